@@ -1,0 +1,6 @@
+#pragma once
+
+// Runs the dialogue on the process's standard input and output, read and
+// written through large buffers, and returns the exit status. A failed write
+// to standard output is named on standard error and makes the status 1.
+int runConsole();

@@ -1,0 +1,117 @@
+#include "console/Dialogue.h"
+
+#include <iostream>
+#include <limits>
+#include <new>
+#include <stdexcept>
+
+#include "graph/Bounds.h"
+#include "graph/Graph.h"
+#include "paths/Paths.h"
+
+namespace {
+
+// Raised by a read that finds the input exhausted: the dialogue then ends normally.
+struct EndOfInput {};
+// Raised by a read once standard output has failed: the dialogue then ends in failure.
+struct OutputFailed {};
+
+// One formatted extraction of an integer. Output is flushed first, so that a
+// broken standard output ends the run before it waits for input.
+void readInteger(int& value) {
+    std::cout.flush();
+    if (std::cout.bad()) throw OutputFailed{};
+    std::cin >> value;
+    // Without this test the retry loop would spin at the end of the input.
+    if (std::cin.bad() || (std::cin.fail() && std::cin.eof())) throw EndOfInput{};
+}
+
+// Reads pairs into g until a pair holds a negative value, listing g after each.
+void enterEdges(Graph& g) {
+    const long long lastId = lastVertexId(g.vertexCount());
+    std::cout << "Enter pairs of ids, or any negative pair of values when done entering pairs "
+                 "(ex:0 1 1 2 2 3 3 4 4 5 5 0 -1 -1) "
+              << std::endl;
+    for (;;) {
+        std::cout << "\nEnter 2 vertex IDs (an edge pair), each between 0 and " << lastId
+                  << " (separated by a space, then return): ";
+        const int x = getIntegerInput();
+        const int y = getIntegerInput();
+        if (x < 0 || y < 0) return;
+        g.addEdge(x, y);
+        g.printAdj();
+    }
+}
+
+// Reads a root, searches g from it depth-first, then answers queries until
+// the input ends.
+[[noreturn]] void queryPaths(const Graph& g) {
+    const long long lastId = lastVertexId(g.vertexCount());
+    int vRoot = -1;
+    std::cout << "\nReady to perform dfs (Depth-First) search" << std::endl;
+    std::cout << "which vertex between 0 and " << lastId << "(inclusive) would you like to study ? ";
+    readInteger(vRoot);
+    std::cout << "Building Path Object to study vertex # " << vRoot << std::endl;
+
+    const bool doBreadthFirst = false;
+    const Paths p(&g, vRoot, doBreadthFirst);
+    for (;;) {
+        std::cout << "\nWhich vertex would you like to test against " << vRoot << ",  between 0 and "
+                  << lastId << " (enter a space, then return): ";
+        const int x = getIntegerInput();
+        if (p.hasPathTo(x)) {
+            std::cout << "Yes there is a path from " << vRoot << " to " << x << "." << std::endl;
+            std::cout << "Vertex " << x << " is reached most directly from vertex ";
+            std::cout << p.getFromVertex(x) << std::endl;
+        } else {
+            std::cout << "NO.  There is NO path from " << vRoot << " to " << x << "." << std::endl;
+        }
+    }
+}
+
+[[noreturn]] void converse() {
+    std::cout << "Varnel " << '\n';
+    int N = 5;
+    std::cout << " How many nodes do you want in your graph(ex: 6)? ";
+    readInteger(N);
+    std::cout << "NOTE: All vertex IDs must be from zero to " << lastVertexId(N) << " (inclusive)"
+              << std::endl;
+
+    const bool isDirected = true;
+    Graph g(N, isDirected);
+    enterEdges(g);
+    queryPaths(g);
+}
+
+int statusOfOutput(int status) { return std::cout.bad() ? 1 : status; }
+
+}  // namespace
+
+int getIntegerInput() {
+    int num = 0;
+    readInteger(num);
+    while (std::cin.fail()) {
+        std::cin.clear();
+        std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+        std::cout << "That's not an integer - please try again: ";
+        readInteger(num);
+    }
+    return num;
+}
+
+int runDialogue() {
+    try {
+        converse();
+    } catch (const EndOfInput&) {
+        std::cout << std::endl;
+        return statusOfOutput(0);
+    } catch (const OutputFailed&) {
+        return 1;
+    } catch (const std::bad_alloc&) {
+        std::cout << "Out of memory. Abort." << std::endl;
+        return 1;
+    } catch (const std::exception& error) {
+        std::cout << error.what() << std::endl;
+        return 1;
+    }
+}

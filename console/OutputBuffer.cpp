@@ -1,0 +1,52 @@
+#include "console/OutputBuffer.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstddef>
+#include <new>
+
+namespace {
+constexpr std::size_t initialSize = 1 << 16;
+}
+
+OutputBuffer::OutputBuffer(int fd) : buffer_(initialSize), fd_(fd) {
+    setp(buffer_.data(), buffer_.data() + buffer_.size());
+}
+
+OutputBuffer::~OutputBuffer() { writePending(); }
+
+OutputBuffer::int_type OutputBuffer::overflow(int_type ch) {
+    if (traits_type::eq_int_type(ch, traits_type::eof())) return traits_type::not_eof(ch);
+    try {
+        const std::ptrdiff_t used = pptr() - pbase();
+        buffer_.resize(buffer_.size() * 2);
+        setp(buffer_.data(), buffer_.data() + buffer_.size());
+        pbump(static_cast<int>(used));
+    } catch (const std::bad_alloc&) {
+        // No room to grow: the line leaves in more than one write instead.
+        if (!writePending()) return traits_type::eof();
+    }
+    *pptr() = traits_type::to_char_type(ch);
+    pbump(1);
+    return ch;
+}
+
+int OutputBuffer::sync() { return writePending() ? 0 : -1; }
+
+bool OutputBuffer::writePending() {
+    const char* next = pbase();
+    const char* const end = pptr();
+    setp(buffer_.data(), buffer_.data() + buffer_.size());
+    if (error_ != 0) return false;
+    while (next < end) {
+        const ssize_t written = ::write(fd_, next, static_cast<std::size_t>(end - next));
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            error_ = errno;
+            return false;
+        }
+        next += written;
+    }
+    return true;
+}

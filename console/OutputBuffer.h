@@ -1,0 +1,29 @@
+#pragma once
+
+#include <streambuf>
+#include <vector>
+
+// A stream buffer that hands what it holds to a file descriptor in one write
+// per flush. A line longer than the buffer grows it instead of being split.
+class OutputBuffer : public std::streambuf {
+public:
+    explicit OutputBuffer(int fd);
+    ~OutputBuffer() override;
+
+    OutputBuffer(const OutputBuffer&) = delete;
+    OutputBuffer& operator=(const OutputBuffer&) = delete;
+
+    // errno of the first write that failed; 0 while every write has succeeded.
+    int error() const { return error_; }
+
+protected:
+    int_type overflow(int_type ch) override;
+    int sync() override;
+
+private:
+    bool writePending();
+
+    std::vector<char> buffer_;
+    int fd_;
+    int error_ = 0;
+};

@@ -1,0 +1,12 @@
+#include "graph/Bounds.h"
+
+#include <iostream>
+
+void writeOutOfBoundsTail(int vertexCount) {
+    std::cout << "is out of bounds 0, " << lastVertexId(vertexCount) << ". Abort." << std::endl;
+}
+
+void reportVertexOutOfBounds(const char* prefix, int vid, int vertexCount) {
+    std::cout << prefix << vid << ' ';
+    writeOutOfBoundsTail(vertexCount);
+}

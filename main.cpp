@@ -1,0 +1,3 @@
+#include "console/Console.h"
+
+int main() { return runConsole(); }

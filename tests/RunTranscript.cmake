@@ -1,0 +1,36 @@
+# Runs one transcript case: the program reads INPUT as its standard input; its
+# standard output must equal GOLDEN byte for byte and its exit status STATUS.
+# With VALGRIND set to its path, the program runs under memcheck, which must
+# find no error and no lost byte. Nothing may reach standard error.
+foreach(required PROGRAM INPUT GOLDEN STATUS ACTUAL)
+  if(NOT DEFINED ${required})
+    message(FATAL_ERROR "RunTranscript.cmake needs -D${required}=...")
+  endif()
+endforeach()
+
+set(launcher "")
+if(VALGRIND)
+  set(launcher ${VALGRIND} --quiet --error-exitcode=99 --leak-check=full
+               --show-leak-kinds=definite,indirect,possible
+               --errors-for-leak-kinds=definite,indirect,possible)
+endif()
+
+execute_process(
+  COMMAND ${launcher} ${PROGRAM}
+  INPUT_FILE ${INPUT}
+  OUTPUT_FILE ${ACTUAL}
+  ERROR_VARIABLE errors
+  RESULT_VARIABLE status)
+
+if(NOT status STREQUAL STATUS)
+  message(SEND_ERROR "exit status ${status}, expected ${STATUS}")
+endif()
+if(NOT errors STREQUAL "")
+  message(SEND_ERROR "standard error was written:\n${errors}")
+endif()
+
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${GOLDEN} ${ACTUAL} RESULT_VARIABLE differs)
+if(differs)
+  execute_process(COMMAND diff -a -u ${GOLDEN} ${ACTUAL} OUTPUT_VARIABLE difference)
+  message(SEND_ERROR "standard output differs from ${GOLDEN}:\n${difference}")
+endif()

@@ -1,0 +1,197 @@
+#include "graph/Graph.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "CoutCapture.h"
+
+namespace {
+
+std::vector<int> listOf(const Graph& g, int vid) {
+    CoutCapture quiet;
+    std::vector<int> ids;
+    for (const Node* cell = g.getAdjVertices(vid); cell != nullptr; cell = cell->next) {
+        ids.push_back(cell->id);
+    }
+    return ids;
+}
+
+std::string listingOf(const Graph& g) {
+    CoutCapture capture;
+    g.printAdj();
+    return capture.take();
+}
+
+struct RefusedEdge {
+    int vertexCount;
+    int va;
+    int vb;
+    const char* line;
+};
+
+class RefusedEdgeTest : public ::testing::TestWithParam<RefusedEdge> {};
+
+TEST_P(RefusedEdgeTest, WritesOneLineAndChangesNothing) {
+    const RefusedEdge& c = GetParam();
+    Graph g(c.vertexCount, true);
+    const std::string before = listingOf(g);
+
+    CoutCapture capture;
+    g.addEdge(c.va, c.vb);
+
+    EXPECT_EQ(capture.take(), c.line);
+    EXPECT_EQ(g.edgeCount(), 0);
+    EXPECT_EQ(listingOf(g), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Graph, RefusedEdgeTest,
+    ::testing::Values(
+        RefusedEdge{0, 0, 0, "AddEdge: edge 0, 0is out of bounds 0, -1. Abort.\n"},
+        RefusedEdge{3, 2, 2, "AddEdge: edge 2, 2is a self-referencing loop. Abort.\n"},
+        RefusedEdge{3, 3, 3, "AddEdge: edge 3, 3is out of bounds 0, 2. Abort.\n"},
+        RefusedEdge{3, -1, 2, "AddEdge: edge -1, 2is out of bounds 0, 2. Abort.\n"},
+        RefusedEdge{3, 0, 3, "AddEdge: edge 0, 3is out of bounds 0, 2. Abort.\n"},
+        RefusedEdge{3, 1, -7, "AddEdge: edge 1, -7is out of bounds 0, 2. Abort.\n"}));
+
+TEST(Graph, DirectedEdgesKeepTheirOrderAndDirection) {
+    Graph g(3, true);
+    CoutCapture capture;
+    g.addEdge(0, 2);
+    g.addEdge(0, 1);
+    g.addEdge(1, 0);
+    EXPECT_EQ(capture.take(), "");
+
+    EXPECT_EQ(listOf(g, 0), (std::vector<int>{2, 1}));
+    EXPECT_EQ(listOf(g, 1), (std::vector<int>{0}));
+    EXPECT_EQ(listOf(g, 2), (std::vector<int>{}));
+    EXPECT_EQ(g.edgeCount(), 3);
+    EXPECT_EQ(g.degree(0), 2);
+    EXPECT_EQ(g.degree(2), 0);
+}
+
+TEST(Graph, DuplicateIsRefusedButCounted) {
+    Graph g(3, true);
+    CoutCapture capture;
+    g.addEdge(0, 1);
+    g.addEdge(0, 1);
+    EXPECT_EQ(capture.take(),
+              "addAdj(): duplicate adjacency 1 already exists for 0. Ignorning add for 1\n");
+    EXPECT_EQ(listOf(g, 0), (std::vector<int>{1}));
+    EXPECT_EQ(g.edgeCount(), 2);
+}
+
+TEST(Graph, DuplicateFoundAtTheEndOfALongerList) {
+    Graph g(4, true);
+    CoutCapture capture;
+    g.addEdge(0, 1);
+    g.addEdge(0, 2);
+    g.addEdge(0, 3);
+    g.addEdge(0, 3);
+    EXPECT_EQ(capture.take(),
+              "addAdj(): duplicate adjacency 3 already exists for 0. Ignorning add for 3\n");
+    EXPECT_EQ(listOf(g, 0), (std::vector<int>{1, 2, 3}));
+}
+
+TEST(Graph, UndirectedEdgeIsStoredBothWays) {
+    Graph g(2, false);
+    CoutCapture capture;
+    g.addEdge(0, 1);
+    EXPECT_EQ(listOf(g, 0), (std::vector<int>{1}));
+    EXPECT_EQ(listOf(g, 1), (std::vector<int>{0}));
+    EXPECT_EQ(capture.take(), "");
+
+    g.addEdge(1, 0);
+    EXPECT_EQ(capture.take(),
+              "addAdj(): duplicate adjacency 0 already exists for 1. Ignorning add for 0\n"
+              "addAdj(): duplicate adjacency 1 already exists for 0. Ignorning add for 1\n");
+    EXPECT_EQ(listOf(g, 0), (std::vector<int>{1}));
+    EXPECT_EQ(listOf(g, 1), (std::vector<int>{0}));
+    EXPECT_EQ(g.edgeCount(), 2);
+}
+
+TEST(Graph, AddAdjChecksRangeButNotLoops) {
+    Graph g(3, true);
+    CoutCapture capture;
+    g.addAdj(1, 5);
+    g.addAdj(-2, 0);
+    EXPECT_EQ(capture.take(),
+              "addAdj: edge 1, 5 is out of bounds 0, 2. Abort.\n"
+              "addAdj: edge -2, 0 is out of bounds 0, 2. Abort.\n");
+    g.addAdj(1, 1);
+    EXPECT_EQ(capture.take(), "");
+    EXPECT_EQ(listOf(g, 1), (std::vector<int>{1}));
+}
+
+TEST(Graph, GetAdjVerticesTracesTheList) {
+    Graph g(4, true);
+    CoutCapture capture;
+    g.addEdge(2, 0);
+    g.addEdge(2, 3);
+
+    const Node* first = g.getAdjVertices(2);
+    EXPECT_EQ(capture.take(), "getAdjVertices() find vertices adjacent to 2: 0, 3, \n");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->id, 0);
+
+    EXPECT_EQ(g.getAdjVertices(1), nullptr);
+    EXPECT_EQ(capture.take(), "getAdjVertices() find vertices adjacent to 1: \n");
+
+    EXPECT_EQ(g.getAdjVertices(9), nullptr);
+    EXPECT_EQ(capture.take(),
+              "getAdjVertices() find vertices adjacent to 9: getAdjVertices: vertex 9 is out of "
+              "bounds 0, 3. Abort.\n");
+}
+
+TEST(Graph, PrintAdjListsEveryVertex) {
+    Graph g(3, true);
+    CoutCapture capture;
+    g.addEdge(0, 1);
+    g.addEdge(0, 2);
+    g.addEdge(1, 2);
+    EXPECT_EQ(listingOf(g),
+              "\nAdjacencies: All Vertices and their respective adj lists:\n"
+              "0-> 1, 2, \n"
+              "1-> 2, \n"
+              "2-> \n");
+    EXPECT_EQ(listingOf(Graph(0, true)),
+              "\nAdjacencies: All Vertices and their respective adj lists:\n");
+}
+
+TEST(Graph, DegreeOutOfRange) {
+    Graph g(2, true);
+    CoutCapture capture;
+    EXPECT_EQ(g.degree(2), -1);
+    EXPECT_EQ(g.degree(-1), -1);
+    EXPECT_EQ(capture.take(),
+              "degree(): vertex 2 is out of bounds 0, 1. Abort.\n"
+              "degree(): vertex -1 is out of bounds 0, 1. Abort.\n");
+}
+
+TEST(Graph, NegativeVertexCountRaises) {
+    CoutCapture capture;
+    try {
+        Graph g(-3, true);
+        FAIL() << "no error raised";
+    } catch (const std::invalid_argument& error) {
+        EXPECT_STREQ(error.what(), "Graph constructor: vertex count is negative. Abort.");
+    }
+    EXPECT_EQ(capture.take(), "Graph constructor: vertex count -3 is negative. Abort.\n");
+}
+
+TEST(Graph, EdgeArrayConstructorAddsPairsInOrder) {
+    const int edges[] = {0, 2, 0, 1, 1, 1, 0, 2, 3, 0};
+    CoutCapture capture;
+    Graph g(3, 5, edges, true);
+    EXPECT_EQ(capture.take(),
+              "AddEdge: edge 1, 1is a self-referencing loop. Abort.\n"
+              "addAdj(): duplicate adjacency 2 already exists for 0. Ignorning add for 2\n"
+              "AddEdge: edge 3, 0is out of bounds 0, 2. Abort.\n");
+    EXPECT_EQ(listOf(g, 0), (std::vector<int>{2, 1}));
+    EXPECT_EQ(g.edgeCount(), 3);
+}
+
+}  // namespace
