@@ -1,0 +1,79 @@
+#!/usr/bin/env python3
+"""Runs varnel under conditions a transcript file cannot set up.
+
+    run_case.py VARNEL CASE GOLDEN_DIR
+
+huge_garbage_line    50 MB of garbage without a newline: the expected output,
+                     and memory that stays flat while it is skipped.
+no_memory_for_heads  a vertex count whose heads array cannot be had under a
+                     lowered address-space limit: "Out of memory. Abort.", 1.
+output_is_full       standard output is /dev/full: status 1 and one line on
+                     standard error naming the failed write.
+"""
+import os
+import resource
+import subprocess
+import sys
+import tempfile
+
+MiB = 1 << 20
+
+
+def fail(message):
+    print(message)
+    sys.exit(1)
+
+
+def expect(what, actual, expected):
+    if actual != expected:
+        fail(f"{what}:\n  expected {expected!r}\n  actual   {actual!r}")
+
+
+def golden(golden_dir, name):
+    with open(os.path.join(golden_dir, name + ".out"), "rb") as f:
+        return f.read()
+
+
+def huge_garbage_line(varnel, golden_dir):
+    # Written a piece at a time: this process's own memory counts in the
+    # child's peak until the child execs.
+    piece = bytes(range(33, 127)) * (MiB // 94)
+    with tempfile.TemporaryFile() as session:
+        session.write(b"3\n0 1\n0 ")
+        for _ in range(50):
+            session.write(piece)
+        session.seek(0)
+        run = subprocess.run([varnel], stdin=session, capture_output=True)
+    expect("exit status", run.returncode, 0)
+    expect("standard output", run.stdout, golden(golden_dir, "huge_garbage_line"))
+    peak = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss * 1024
+    if peak > 40 * MiB:
+        fail(f"peak memory {peak} bytes: the garbage was buffered")
+
+
+def no_memory_for_heads(varnel, golden_dir):
+    def limit_address_space():
+        resource.setrlimit(resource.RLIMIT_AS, (1024 * MiB, 1024 * MiB))
+
+    run = subprocess.run([varnel], input=b"2000000000\n0 1\n", capture_output=True,
+                         preexec_fn=limit_address_space)
+    expect("exit status", run.returncode, 1)
+    expect("standard output", run.stdout, golden(golden_dir, "no_memory_for_heads"))
+    expect("standard error", run.stderr, b"")
+
+
+def output_is_full(varnel, golden_dir):
+    with open("/dev/full", "wb") as full:
+        run = subprocess.run([varnel], input=b"3\n0 1\n-1 -1\n0\n1\n", stdout=full,
+                             stderr=subprocess.PIPE)
+    expect("exit status", run.returncode, 1)
+    expect("standard error", run.stderr,
+           b"varnel: write to standard output failed: No space left on device\n")
+
+
+CASES = {f.__name__: f for f in (huge_garbage_line, no_memory_for_heads, output_is_full)}
+
+if __name__ == "__main__":
+    if len(sys.argv) != 4 or sys.argv[2] not in CASES:
+        fail(__doc__)
+    CASES[sys.argv[2]](sys.argv[1], sys.argv[3])

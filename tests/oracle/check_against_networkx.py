@@ -1,0 +1,116 @@
+#!/usr/bin/env python3
+"""Checks varnel's answers against NetworkX on random directed graphs.
+
+    check_against_networkx.py VARNEL BFS_PROBE [GRAPHS]
+
+Depth-first: a scripted session runs the real varnel binary; every query's
+answer (reachable or not, and the predecessor) must match dfs_predecessors and
+descendants. Breadth-first: bfs_probe searches the same graph through the API;
+predecessors must match bfs_predecessors and distances
+single_source_shortest_path_length. NetworkX keeps neighbours in insertion
+order, as varnel's lists do, so the predecessors must agree exactly.
+"""
+import random
+import re
+import subprocess
+import sys
+
+import networkx as nx
+
+ANSWER = re.compile(
+    rb"Yes there is a path from (-?\d+) to (-?\d+)\.\n"
+    rb"Vertex (-?\d+) is reached most directly from vertex (-?\d+)\n"
+    rb"|NO\.  There is NO path from (-?\d+) to (-?\d+)\.\n")
+
+
+def random_pairs(rng, n):
+    """Edges with self-loops, duplicates and ids out of range mixed in."""
+    pairs = []
+    for _ in range(rng.randint(0, 3 * n)):
+        kind = rng.random()
+        a = rng.randrange(n)
+        if kind < 0.1:
+            pairs.append((a, a))
+        elif kind < 0.2 and pairs:
+            pairs.append(rng.choice(pairs))
+        elif kind < 0.25:
+            pairs.append((a, n + rng.randrange(3)))
+        else:
+            pairs.append((a, rng.randrange(n)))
+    return pairs
+
+
+def networkx_graph(n, pairs):
+    g = nx.DiGraph()
+    g.add_nodes_from(range(n))
+    for a, b in pairs:
+        if a != b and a < n and b < n:
+            g.add_edge(a, b)
+    return g
+
+
+def check_depth_first(varnel, n, pairs, root, queries):
+    lines = [str(n)] + [f"{a} {b}" for a, b in pairs] + ["-1 -1", str(root)]
+    session = ("\n".join(lines + [str(q) for q in queries]) + "\n").encode()
+    run = subprocess.run([varnel], input=session, capture_output=True, timeout=60)
+    if run.returncode != 0:
+        return f"exit status {run.returncode}"
+    answers = ANSWER.findall(run.stdout)
+    if len(answers) != len(queries):
+        return f"{len(answers)} answers to {len(queries)} queries"
+
+    g = networkx_graph(n, pairs)
+    reachable = nx.descendants(g, root) | {root}
+    predecessor = nx.dfs_predecessors(g, source=root)
+    for query, answer in zip(queries, answers):
+        if answer[0]:
+            got = (True, int(answer[1]), int(answer[3]))
+        else:
+            got = (False, int(answer[5]), None)
+        expected = (query in reachable, query,
+                    predecessor.get(query, -1) if query in reachable else None)
+        if got != expected:
+            return f"query {query}: varnel {got}, NetworkX {expected}"
+    return None
+
+
+def check_breadth_first(probe, n, pairs, root):
+    flat = " ".join(f"{a} {b}" for a, b in pairs)
+    session = f"{n} {len(pairs)}\n{flat}\n{root}\n".encode()
+    run = subprocess.run([probe], input=session, capture_output=True, timeout=60)
+    if run.returncode != 0:
+        return f"bfs_probe exit status {run.returncode}"
+
+    g = networkx_graph(n, pairs)
+    predecessor = dict(nx.bfs_predecessors(g, root))
+    distance = nx.single_source_shortest_path_length(g, root)
+    for line in run.stdout.decode().splitlines():
+        v, reached, from_vertex, dist = map(int, line.split())
+        expected = (int(v in distance), predecessor.get(v, -1), distance.get(v, -1))
+        if (reached, from_vertex, dist) != expected:
+            return f"vertex {v}: API {(reached, from_vertex, dist)}, NetworkX {expected}"
+    return None
+
+
+def main():
+    varnel, probe = sys.argv[1], sys.argv[2]
+    graphs = int(sys.argv[3]) if len(sys.argv) > 3 else 300
+    rng = random.Random(20261220)
+    failures = 0
+    for number in range(graphs):
+        n = rng.randint(1, 40)
+        pairs = random_pairs(rng, n)
+        root = rng.randrange(n)
+        queries = list(range(n))
+        rng.shuffle(queries)
+        for problem in (check_depth_first(varnel, n, pairs, root, queries),
+                        check_breadth_first(probe, n, pairs, root)):
+            if problem:
+                failures += 1
+                print(f"graph {number}: n={n} root={root} pairs={pairs}\n  {problem}")
+    print(f"{graphs} graphs checked, {failures} disagreements")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
