@@ -1,0 +1,81 @@
+#include "console/OutputBuffer.h"
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A sequenced-packet socket keeps every write a message of its own, so the
+// reading end sees exactly how the buffer cut its output into writes.
+class WriteRecorder : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(socketpair(AF_UNIX, SOCK_SEQPACKET, 0, ends_), 0); }
+    void TearDown() override {
+        close(ends_[0]);
+        close(ends_[1]);
+    }
+
+    int writingEnd() const { return ends_[1]; }
+
+    std::vector<std::string> writesSoFar() {
+        std::vector<std::string> writes;
+        std::vector<char> message(1 << 20);
+        for (;;) {
+            const ssize_t size = recv(ends_[0], message.data(), message.size(), MSG_DONTWAIT);
+            if (size < 0) break;
+            writes.emplace_back(message.data(), static_cast<std::size_t>(size));
+        }
+        return writes;
+    }
+
+private:
+    int ends_[2] = {-1, -1};
+};
+
+TEST_F(WriteRecorder, OneWritePerFlushAndNoneForAnEmptyFlush) {
+    OutputBuffer buffer(writingEnd());
+    std::ostream out(&buffer);
+    out << "prompt: " << 42;
+    out.flush();
+    out.flush();
+    out << "a line" << std::endl;
+    EXPECT_EQ(writesSoFar(), (std::vector<std::string>{"prompt: 42", "a line\n"}));
+}
+
+TEST_F(WriteRecorder, LineLongerThanTheBufferLeavesInOneWrite) {
+    int size = 1 << 20;
+    ASSERT_EQ(setsockopt(writingEnd(), SOL_SOCKET, SO_SNDBUF, &size, sizeof size), 0);
+    OutputBuffer buffer(writingEnd());
+    std::ostream out(&buffer);
+    std::string line;
+    for (int id = 0; id < 40000; ++id) {
+        out << id << ", ";
+        line += std::to_string(id) + ", ";
+    }
+    out << std::endl;
+    EXPECT_EQ(writesSoFar(), (std::vector<std::string>{line + "\n"}));
+}
+
+TEST(OutputBuffer, FailedWriteIsRememberedAndFailsTheStream) {
+    const int full = open("/dev/full", O_WRONLY);
+    ASSERT_GE(full, 0);
+    {
+        OutputBuffer buffer(full);
+        std::ostream out(&buffer);
+        EXPECT_EQ(buffer.error(), 0);
+        out << "lost" << std::endl;
+        EXPECT_TRUE(out.bad());
+        EXPECT_EQ(buffer.error(), ENOSPC);
+    }
+    close(full);
+}
+
+}  // namespace
