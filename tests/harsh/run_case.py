@@ -6,7 +6,8 @@
 huge_garbage_line    50 MB of garbage without a newline: the expected output,
                      and memory that stays flat while it is skipped.
 no_memory_for_heads  a vertex count whose heads array cannot be had under a
-                     lowered address-space limit: "Out of memory. Abort.", 1.
+                     lowered address-space limit: "Out of memory. Abort.", 1;
+                     a count beyond 32 bits, read as the largest int, likewise.
 output_is_full       standard output is /dev/full: status 1 and one line on
                      standard error naming the failed write.
 """
@@ -55,11 +56,13 @@ def no_memory_for_heads(varnel, golden_dir):
     def limit_address_space():
         resource.setrlimit(resource.RLIMIT_AS, (1024 * MiB, 1024 * MiB))
 
-    run = subprocess.run([varnel], input=b"2000000000\n0 1\n", capture_output=True,
-                         preexec_fn=limit_address_space)
-    expect("exit status", run.returncode, 1)
-    expect("standard output", run.stdout, golden(golden_dir, "no_memory_for_heads"))
-    expect("standard error", run.stderr, b"")
+    for count, name in ((b"2000000000", "no_memory_for_heads"),
+                        (b"99999999999", "no_memory_for_heads_beyond_32_bits")):
+        run = subprocess.run([varnel], input=count + b"\n0 1\n", capture_output=True,
+                             preexec_fn=limit_address_space)
+        expect(f"{name}: exit status", run.returncode, 1)
+        expect(f"{name}: standard output", run.stdout, golden(golden_dir, name))
+        expect(f"{name}: standard error", run.stderr, b"")
 
 
 def output_is_full(varnel, golden_dir):
