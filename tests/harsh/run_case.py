@@ -66,11 +66,21 @@ def no_memory_for_heads(varnel, golden_dir):
 
 
 def output_is_full(varnel, golden_dir):
+    # Standard input stays open and silent: the failed write of the first
+    # prompt must end the run without waiting for input.
     with open("/dev/full", "wb") as full:
-        run = subprocess.run([varnel], input=b"3\n0 1\n-1 -1\n0\n1\n", stdout=full,
-                             stderr=subprocess.PIPE)
-    expect("exit status", run.returncode, 1)
-    expect("standard error", run.stderr,
+        child = subprocess.Popen([varnel], stdin=subprocess.PIPE, stdout=full,
+                                 stderr=subprocess.PIPE)
+        try:
+            status = child.wait(timeout=20)
+            errors = child.stderr.read()
+        except subprocess.TimeoutExpired:
+            child.kill()
+            fail("still waiting for input after its output failed")
+        finally:
+            child.stdin.close()
+    expect("exit status", status, 1)
+    expect("standard error", errors,
            b"varnel: write to standard output failed: No space left on device\n")
 
 
