@@ -49,15 +49,16 @@ void enterEdges(Graph& g) {
     const long long lastId = lastVertexId(g.vertexCount());
     int vRoot = -1;
     std::cout << "\nReady to perform dfs (Depth-First) search" << std::endl;
-    std::cout << "which vertex between 0 and " << lastId << "(inclusive) would you like to study ? ";
+    std::cout << "which vertex between 0 and " << lastId
+              << "(inclusive) would you like to study ? ";
     readInteger(vRoot);
     std::cout << "Building Path Object to study vertex # " << vRoot << std::endl;
 
     const bool doBreadthFirst = false;
     const Paths p(&g, vRoot, doBreadthFirst);
     for (;;) {
-        std::cout << "\nWhich vertex would you like to test against " << vRoot << ",  between 0 and "
-                  << lastId << " (enter a space, then return): ";
+        std::cout << "\nWhich vertex would you like to test against " << vRoot
+                  << ",  between 0 and " << lastId << " (enter a space, then return): ";
         const int x = getIntegerInput();
         if (p.hasPathTo(x)) {
             std::cout << "Yes there is a path from " << vRoot << " to " << x << "." << std::endl;

@@ -4,9 +4,7 @@
 
 // The highest valid id of a graph with vertexCount vertices, computed wide so
 // that even the lowest int count prints its true predecessor.
-inline long long lastVertexId(int vertexCount) {
-    return static_cast<long long>(vertexCount) - 1;
-}
+inline long long lastVertexId(int vertexCount) { return static_cast<long long>(vertexCount) - 1; }
 
 // Writes the end of every range diagnostic, "is out of bounds 0, <last>. Abort.",
 // then a flushed line end.

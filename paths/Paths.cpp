@@ -63,7 +63,8 @@ void Paths::dfs(const Graph* g, int vid) {
         Frame& parent = stack.back();
         const int w = parent.cell->id;
         fromVertex[w] = parent.vid;
-        if (debug) std::cout << "dfs() setting fromVertex for " << w << " to " << parent.vid << std::endl;
+        if (debug)
+            std::cout << "dfs() setting fromVertex for " << w << " to " << parent.vid << std::endl;
         parent.cell = parent.cell->next;
     }
 }
@@ -93,7 +94,8 @@ void Paths::bfs(const Graph* g, int rootVid) {
             queue.push(w);
             fromVertex[w] = frontVid;
             distanceTo[w] = distanceTo[frontVid] + 1;
-            if (debug) std::cout << "bfs(): Distance to " << w << " = " << distanceTo[w] << std::endl;
+            if (debug)
+                std::cout << "bfs(): Distance to " << w << " = " << distanceTo[w] << std::endl;
         }
     }
 }

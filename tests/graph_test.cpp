@@ -49,13 +49,13 @@ TEST_P(RefusedEdgeTest, WritesOneLineAndChangesNothing) {
 
 INSTANTIATE_TEST_SUITE_P(
     Graph, RefusedEdgeTest,
-    ::testing::Values(
-        RefusedEdge{0, 0, 0, "AddEdge: edge 0, 0is out of bounds 0, -1. Abort.\n"},
-        RefusedEdge{3, 2, 2, "AddEdge: edge 2, 2is a self-referencing loop. Abort.\n"},
-        RefusedEdge{3, 3, 3, "AddEdge: edge 3, 3is out of bounds 0, 2. Abort.\n"},
-        RefusedEdge{3, -1, 2, "AddEdge: edge -1, 2is out of bounds 0, 2. Abort.\n"},
-        RefusedEdge{3, 0, 3, "AddEdge: edge 0, 3is out of bounds 0, 2. Abort.\n"},
-        RefusedEdge{3, 1, -7, "AddEdge: edge 1, -7is out of bounds 0, 2. Abort.\n"}));
+    ::testing::Values(RefusedEdge{0, 0, 0, "AddEdge: edge 0, 0is out of bounds 0, -1. Abort.\n"},
+                      RefusedEdge{3, 2, 2,
+                                  "AddEdge: edge 2, 2is a self-referencing loop. Abort.\n"},
+                      RefusedEdge{3, 3, 3, "AddEdge: edge 3, 3is out of bounds 0, 2. Abort.\n"},
+                      RefusedEdge{3, -1, 2, "AddEdge: edge -1, 2is out of bounds 0, 2. Abort.\n"},
+                      RefusedEdge{3, 0, 3, "AddEdge: edge 0, 3is out of bounds 0, 2. Abort.\n"},
+                      RefusedEdge{3, 1, -7, "AddEdge: edge 1, -7is out of bounds 0, 2. Abort.\n"}));
 
 TEST(Graph, DirectedEdgesKeepTheirOrderAndDirection) {
     Graph g(3, true);

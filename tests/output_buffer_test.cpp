@@ -1,15 +1,14 @@
-#include "console/OutputBuffer.h"
-
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <unistd.h>
-
-#include <gtest/gtest.h>
 
 #include <cerrno>
 #include <ostream>
 #include <string>
 #include <vector>
+
+#include "console/OutputBuffer.h"
 
 namespace {
 

@@ -143,9 +143,10 @@ TEST_P(BadRootTest, IsReportedAndRaised) {
 
 INSTANTIATE_TEST_SUITE_P(
     Paths, BadRootTest,
-    ::testing::Values(BadRoot{3, 3, "Paths constructor: vertex 3 is out of bounds 0, 2. Abort.\n"},
-                      BadRoot{3, -1, "Paths constructor: vertex -1 is out of bounds 0, 2. Abort.\n"},
-                      BadRoot{0, 0, "Paths constructor: vertex 0 is out of bounds 0, -1. Abort.\n"}));
+    ::testing::Values(
+        BadRoot{3, 3, "Paths constructor: vertex 3 is out of bounds 0, 2. Abort.\n"},
+        BadRoot{3, -1, "Paths constructor: vertex -1 is out of bounds 0, 2. Abort.\n"},
+        BadRoot{0, 0, "Paths constructor: vertex 0 is out of bounds 0, -1. Abort.\n"}));
 
 TEST(Paths, QueriesOutOfRangeAreReported) {
     const auto g = quietGraph(2, {{0, 1}});
