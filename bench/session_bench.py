@@ -6,9 +6,10 @@
 The session: 500 vertices, 2,000 random edges, 20,000 random queries. varnel's
 output is recorded once, write by write; replay then writes the identical
 bytes in the identical pieces, which is the least possible work for that
-output. strace -c first checks, on a smaller session, that varnel makes one
-write per flushed line end and per prompt and no other. Both write to /dev/null, alternately, K times;
-the report gives the median CPU time (user + system) of each and their ratio.
+output. Both write to /dev/null, alternately, K times; the report gives the
+median CPU time (user + system) of each and their ratio. First, strace -c
+checks on a smaller session that varnel makes one write per flushed line end
+and per prompt, and no other.
 """
 import argparse
 import array
@@ -21,7 +22,6 @@ import sys
 import tempfile
 
 VERTICES, EDGES, QUERIES = 500, 2000, 20000
-
 
 OPENED_BY_BARE_LINE_END = (b"Enter 2 vertex IDs", b"Adjacencies: All", b"Ready to perform",
                            b"Which vertex would")
@@ -69,12 +69,10 @@ def check_write_count(varnel, work):
     input_path = os.path.join(work, "small.in")
     with open(input_path, "wb") as f:
         f.write(session(random.Random(6), 50, 200, 500))
-    with open(input_path, "rb") as stdin:
-        output = subprocess.run([varnel], stdin=stdin, capture_output=True).stdout
     summary = os.path.join(work, "strace.txt")
     with open(input_path, "rb") as stdin:
-        subprocess.run(["strace", "-c", "-e", "trace=write", "-o", summary, varnel],
-                       stdin=stdin, stdout=subprocess.DEVNULL, check=True)
+        output = subprocess.run(["strace", "-c", "-e", "trace=write", "-o", summary, varnel],
+                                stdin=stdin, capture_output=True, check=True).stdout
     with open(summary) as f:
         counted = next(int(line.split()[3]) for line in f if line.rstrip().endswith(" write"))
     expected = expected_write_count(output)
