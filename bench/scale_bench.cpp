@@ -1,6 +1,7 @@
 // Builds and searches large graphs through the API, with the trace discarded,
-// and reports time and memory: a random graph of 1,000,000 vertices and
-// 10,000,000 edges, and a chain of 1,000,000 vertices.
+// and reports time and memory: a chain of 1,000,000 vertices, and a random
+// graph of 1,000,000 vertices and 10,000,000 pairs, built through the
+// edge-array constructor and again pair by pair through addEdge.
 
 #include <malloc.h>
 #include <sys/resource.h>
@@ -35,15 +36,24 @@ long peakResidentBytes() {
     return usage.ru_maxrss * 1024L;
 }
 
-void measure(const char* name, int n, const std::vector<int>& edges) {
+enum class Build { edgeArray, pairByPair };
+
+void measure(const char* name, int n, const std::vector<int>& edges, Build how) {
     const int e = static_cast<int>(edges.size() / 2);
     const NullSink discard;
 
     const std::size_t before = heapInUse();
     Graph* g = nullptr;
-    const double build = secondsFor([&] { g = new Graph(n, e, edges.data(), true); });
+    const double build = secondsFor([&] {
+        if (how == Build::edgeArray) {
+            g = new Graph(n, e, edges.data(), true);
+        } else {
+            g = new Graph(n, true);
+            for (int i = 0; i < e; ++i) g->addEdge(edges[2 * i], edges[2 * i + 1]);
+        }
+    });
+    // Heads, spare counts, cell blocks: every allocation the graph holds.
     const std::size_t graphBytes = heapInUse() - before;
-    const std::size_t headBytes = sizeof(Node*) * static_cast<std::size_t>(n);
     std::size_t cells = 0;
     for (int v = 0; v < n; ++v) cells += static_cast<std::size_t>(g->degree(v));
 
@@ -53,13 +63,11 @@ void measure(const char* name, int n, const std::vector<int>& edges) {
     delete g;
 
     std::fprintf(stderr,
-                 "%s: %d vertices, %d pairs, %zu cells\n"
+                 "%s, %s: %d vertices, %d pairs, %zu cells\n"
                  "  build %.3f s, dfs %.3f s, bfs %.3f s (last vertex %s)\n"
-                 "  graph heap %zu bytes: heads %zu, cells %.2f bytes each (16 of data)\n"
-                 "  graph heap per edge %.2f bytes; process peak so far %ld bytes\n",
-                 name, n, e, cells, build, depthFirst, breadthFirst,
-                 reached ? "reached" : "not reached", graphBytes, headBytes,
-                 static_cast<double>(graphBytes - headBytes) / static_cast<double>(cells),
+                 "  graph heap %zu bytes, %.2f per edge; process peak so far %ld bytes\n",
+                 name, how == Build::edgeArray ? "edge array" : "pair by pair", n, e, cells, build,
+                 depthFirst, breadthFirst, reached ? "reached" : "not reached", graphBytes,
                  static_cast<double>(graphBytes) / static_cast<double>(cells), peakResidentBytes());
 }
 
@@ -74,12 +82,13 @@ int main() {
         chain.push_back(v);
         chain.push_back(v + 1);
     }
-    measure("chain", n, chain);
+    measure("chain", n, chain, Build::edgeArray);
 
     std::mt19937 random(42);
     std::uniform_int_distribution<int> vertex(0, n - 1);
     std::vector<int> edges(2 * static_cast<std::size_t>(10000000));
     for (int& id : edges) id = vertex(random);
-    measure("random", n, edges);
+    measure("random", n, edges, Build::edgeArray);
+    measure("random", n, edges, Build::pairByPair);
     return 0;
 }

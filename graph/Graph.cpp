@@ -1,58 +1,71 @@
 #include "graph/Graph.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <iostream>
 #include <new>
 #include <stdexcept>
+#include <vector>
 
 #include "graph/Bounds.h"
-#include "graph/ListLine.h"
+#include "graph/OutputLine.h"
 
 namespace {
 
-Node** allocateHeads(int N) {
+int checkedVertexCount(int N) {
     if (N < 0) {
         std::cout << "Graph constructor: vertex count " << N << " is negative. Abort." << std::endl;
         throw std::invalid_argument("Graph constructor: vertex count is negative. Abort.");
     }
-    // calloc may answer null for zero bytes, which is no failure.
-    void* heads = std::calloc(N == 0 ? 1 : static_cast<std::size_t>(N), sizeof(Node*));
-    if (heads == nullptr) throw std::bad_alloc();
-    return static_cast<Node**>(heads);
+    return N;
 }
+
+// N zeroed entries of T.
+template <typename T>
+T* zeroedArray(int N) {
+    // calloc may answer null for zero bytes, which is no failure.
+    void* entries = std::calloc(N == 0 ? 1 : static_cast<std::size_t>(N), sizeof(T));
+    if (entries == nullptr) throw std::bad_alloc();
+    return static_cast<T*>(entries);
+}
+
+void reportEdgeOutOfBounds(int va, int vb, int vertexCount) {
+    std::cout << "AddEdge: edge " << va << ", " << vb;
+    writeOutOfBoundsTail(vertexCount);
+}
+
+void reportSelfLoop(int va, int vb) {
+    std::cout << "AddEdge: edge " << va << ", " << vb << "is a self-referencing loop. Abort."
+              << std::endl;
+}
+
+void reportDuplicate(int va, int vb) {
+    std::cout << "addAdj(): duplicate adjacency " << vb << " already exists for " << va
+              << ". Ignorning add for " << vb << std::endl;
+}
+
+constexpr char adjacentTracePrefix[] = "getAdjVertices() find vertices adjacent to ";
 
 }  // namespace
 
 Graph::Graph(int N, bool _isDirected)
-    : adj(allocateHeads(N)), p_vertexCount(N), isDirected(_isDirected) {}
+    : adj(zeroedArray<Node*>(checkedVertexCount(N))),
+      spare(zeroedArray<int>(N)),
+      p_vertexCount(N),
+      isDirected(_isDirected) {}
 
 Graph::Graph(int N, int E, const int* edges, bool isDirected) : Graph(N, isDirected) {
-    for (int i = 0; i < E; ++i) {
-        const std::size_t first = 2 * static_cast<std::size_t>(i);
-        addEdge(edges[first], edges[first + 1]);
-    }
-}
-
-Graph::~Graph() {
-    for (int i = 0; i < p_vertexCount; ++i) {
-        Node* cell = adj[i];
-        while (cell != nullptr) {
-            Node* next = cell->next;
-            delete cell;
-            cell = next;
-        }
-    }
+    layOutPairs(E, edges);
 }
 
 void Graph::addEdge(int va, int vb) {
     if (!inRange(va) || !inRange(vb)) {
-        std::cout << "AddEdge: edge " << va << ", " << vb;
-        writeOutOfBoundsTail(p_vertexCount);
+        reportEdgeOutOfBounds(va, vb, p_vertexCount);
         return;
     }
     if (va == vb) {
-        std::cout << "AddEdge: edge " << va << ", " << vb << "is a self-referencing loop. Abort."
-                  << std::endl;
+        reportSelfLoop(va, vb);
         return;
     }
     addAdj(va, vb);
@@ -66,27 +79,136 @@ void Graph::addAdj(int va, int vb) {
         writeOutOfBoundsTail(p_vertexCount);
         return;
     }
-    // One walk both checks for vb and finds the link a new cell goes into.
-    Node** link = &adj[va];
-    for (; *link != nullptr; link = &(*link)->next) {
-        if ((*link)->id == vb) {
-            std::cout << "addAdj(): duplicate adjacency " << vb << " already exists for " << va
-                      << ". Ignorning add for " << vb << std::endl;
+    // One walk both checks for vb and finds the last cell.
+    Node* last = nullptr;
+    std::size_t length = 0;
+    for (Node* cell = adj[va]; cell != nullptr; cell = cell->next, ++length) {
+        if (cell->id == vb) {
+            reportDuplicate(va, vb);
             return;
         }
+        last = cell;
     }
-    *link = new Node(vb);
+    Node* cell;
+    if (spare[va] > 0) {
+        // Spare cells exist only behind a last cell, in its run.
+        cell = last + 1;
+        --spare[va];
+    } else {
+        // A new run twice as long as the list so far: a list of d cells lies
+        // in about log3(d) runs, so walking it reads few places of memory,
+        // and at most two thirds of its cells stand unused.
+        const std::size_t run = std::max<std::size_t>(2, 2 * length);
+        cell = cells.takeRun(run);
+        spare[va] = static_cast<int>(run - 1);
+    }
+    *cell = Node(vb);
+    (last != nullptr ? last->next : adj[va]) = cell;
+}
+
+// Does in three passes over the pairs what addEdge would do pair by pair:
+// counts the cells each list gets, places them in one block, list after list
+// in arrival order, then drops each list's repeats and links what is left.
+// The refusals are written last, in the order addEdge would write them.
+void Graph::layOutPairs(int E, const int* edges) {
+    const auto pairCount = static_cast<std::size_t>(std::max(E, 0));
+    const int directions = isDirected ? 1 : 2;
+    std::size_t cellCount = 0;
+    for (std::size_t i = 0; i < pairCount; ++i) {
+        if (passesEdgeChecks(edges[2 * i], edges[2 * i + 1])) cellCount += directions;
+    }
+    // The layout needs 12 bytes of scratch for every vertex: a graph with
+    // fewer cells than half its vertices costs less added pair by pair.
+    if (cellCount < static_cast<std::size_t>(p_vertexCount) / 2) {
+        for (std::size_t i = 0; i < pairCount; ++i) addEdge(edges[2 * i], edges[2 * i + 1]);
+        return;
+    }
+
+    // next[v]: where list v's next cell goes. It starts as where the list
+    // begins and ends, once all cells are placed, where it ends.
+    std::vector<std::size_t> next(static_cast<std::size_t>(p_vertexCount) + 1, 0);
+    for (std::size_t i = 0; i < pairCount; ++i) {
+        const int va = edges[2 * i];
+        const int vb = edges[2 * i + 1];
+        if (!passesEdgeChecks(va, vb)) continue;
+        ++next[va + 1];
+        if (!isDirected) ++next[vb + 1];
+    }
+    for (std::size_t v = 1; v < next.size(); ++v) next[v] += next[v - 1];
+
+    Node* const block = cellCount > 0 ? cells.takeRun(cellCount) : nullptr;
+    // The pair each placed cell came from, to name its refusal if it repeats.
+    std::vector<int> pairOf(cellCount);
+    const auto place = [&](int from, int to, std::size_t pair) {
+        const std::size_t at = next[from]++;
+        block[at] = Node(to);
+        pairOf[at] = static_cast<int>(pair);
+    };
+    for (std::size_t i = 0; i < pairCount; ++i) {
+        const int va = edges[2 * i];
+        const int vb = edges[2 * i + 1];
+        if (!passesEdgeChecks(va, vb)) continue;
+        place(va, vb, i);
+        if (!isDirected) place(vb, va, i);
+    }
+
+    // A repeat is named by its pair, and 1 when it is the reverse adjacency
+    // of an undirected pair, which addEdge adds second.
+    std::vector<std::uint64_t> repeats;
+    std::vector<int> lastListOf(static_cast<std::size_t>(p_vertexCount), -1);
+    std::size_t begin = 0;
+    for (int v = 0; v < p_vertexCount; begin = next[v++]) {
+        std::size_t kept = begin;
+        for (std::size_t at = begin; at < next[v]; ++at) {
+            int& seenIn = lastListOf[static_cast<std::size_t>(block[at].id)];
+            if (seenIn == v) {
+                const auto pair = static_cast<std::uint64_t>(pairOf[at]);
+                repeats.push_back(2 * pair + (edges[2 * pair] == v ? 0 : 1));
+                continue;
+            }
+            seenIn = v;
+            block[kept++] = block[at];
+        }
+        for (std::size_t at = begin; at + 1 < kept; ++at) block[at].next = &block[at + 1];
+        if (kept > begin) adj[v] = &block[begin];
+        // The cells of the repeats stay behind the list, for it to grow into.
+        spare[v] = static_cast<int>(next[v] - kept);
+    }
+    std::sort(repeats.begin(), repeats.end());
+
+    auto repeat = repeats.begin();
+    for (std::size_t i = 0; i < pairCount; ++i) {
+        const int va = edges[2 * i];
+        const int vb = edges[2 * i + 1];
+        if (!inRange(va) || !inRange(vb)) {
+            reportEdgeOutOfBounds(va, vb, p_vertexCount);
+        } else if (va == vb) {
+            reportSelfLoop(va, vb);
+        } else {
+            for (; repeat != repeats.end() && *repeat / 2 == i; ++repeat) {
+                if (*repeat % 2 == 0) {
+                    reportDuplicate(va, vb);
+                } else {
+                    reportDuplicate(vb, va);
+                }
+            }
+            ++p_edgeCount;
+        }
+    }
 }
 
 const Node* Graph::getAdjVertices(int vid) const {
     constexpr bool debug = true;
-    if (debug) std::cout << "getAdjVertices() find vertices adjacent to " << vid << ": ";
     if (!inRange(vid)) {
+        if (debug) std::cout << adjacentTracePrefix << vid << ": ";
         reportVertexOutOfBounds("getAdjVertices: vertex ", vid, p_vertexCount);
         return nullptr;
     }
     if (debug) {
-        ListLine line;
+        OutputLine line;
+        line.add(adjacentTracePrefix);
+        line.add(vid);
+        line.add(": ");
         line.addList(adj[vid]);
         line.end();
     }
@@ -106,8 +228,9 @@ int Graph::degree(int vid) const {
 void Graph::printAdj() const {
     std::cout << "\nAdjacencies: All Vertices and their respective adj lists:" << std::endl;
     for (int i = 0; i < p_vertexCount; ++i) {
-        ListLine line;
-        line.addVertex(i);
+        OutputLine line;
+        line.add(i);
+        line.add("-> ");
         line.addList(adj[i]);
         line.end();
     }

@@ -1,13 +1,27 @@
 #include "paths/Paths.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <iostream>
-#include <queue>
 #include <stdexcept>
 #include <vector>
 
 #include "graph/Bounds.h"
 #include "graph/Graph.h"
+#include "graph/OutputLine.h"
+
+namespace {
+
+// text + vid + a flushed line end.
+template <std::size_t size>
+void writeTraceLine(const char (&text)[size], int vid) {
+    OutputLine line;
+    line.add(text);
+    line.add(vid);
+    line.end();
+}
+
+}  // namespace
 
 Paths::Paths(const Graph* g, int vid, bool doBreadthFirstSearch) : N(g->vertexCount()) {
     if (!inRange(vid)) {
@@ -63,8 +77,14 @@ void Paths::dfs(const Graph* g, int vid) {
         Frame& parent = stack.back();
         const int w = parent.cell->id;
         fromVertex[w] = parent.vid;
-        if (debug)
-            std::cout << "dfs() setting fromVertex for " << w << " to " << parent.vid << std::endl;
+        if (debug) {
+            OutputLine line;
+            line.add("dfs() setting fromVertex for ");
+            line.add(w);
+            line.add(" to ");
+            line.add(parent.vid);
+            line.end();
+        }
         parent.cell = parent.cell->next;
     }
 }
@@ -77,25 +97,32 @@ void Paths::bfs(const Graph* g, int rootVid) {
         return;
     }
 
-    std::queue<int> queue;
-    queue.push(rootVid);
-    if (debug) std::cout << "Enqueue " << rootVid << std::endl;
+    // Every vertex enters at most once, so the queue is a vector read from
+    // the front and never shortened.
+    std::vector<int> queue;
+    queue.push_back(rootVid);
+    if (debug) writeTraceLine("Enqueue ", rootVid);
     wasVisited[rootVid] = true;
     distanceTo[rootVid] = 0;
 
-    while (!queue.empty()) {
-        const int frontVid = queue.front();
-        queue.pop();
-        if (debug) std::cout << "Dequeue  " << frontVid << std::endl;
+    for (std::size_t front = 0; front < queue.size(); ++front) {
+        const int frontVid = queue[front];
+        if (debug) writeTraceLine("Dequeue  ", frontVid);
         for (const Node* cell = g->getAdjVertices(frontVid); cell != nullptr; cell = cell->next) {
             const int w = cell->id;
             if (wasVisited[w]) continue;
             wasVisited[w] = true;
-            queue.push(w);
+            queue.push_back(w);
             fromVertex[w] = frontVid;
             distanceTo[w] = distanceTo[frontVid] + 1;
-            if (debug)
-                std::cout << "bfs(): Distance to " << w << " = " << distanceTo[w] << std::endl;
+            if (debug) {
+                OutputLine line;
+                line.add("bfs(): Distance to ");
+                line.add(w);
+                line.add(" = ");
+                line.add(distanceTo[w]);
+                line.end();
+            }
         }
     }
 }
