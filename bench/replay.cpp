@@ -1,12 +1,14 @@
 // The least work that produces a recorded output: writes OUTPUT to standard
-// output in the recorded pieces, one write per piece.
+// output in the recorded pieces, one write per piece, or, without LENGTHS,
+// one write per line.
 //
-//     replay OUTPUT LENGTHS     (LENGTHS: the piece lengths as native uint32)
+//     replay OUTPUT [LENGTHS]     (LENGTHS: the piece lengths as native uint32)
 
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -25,11 +27,25 @@ std::vector<T> slurp(const char* path) {
     return data;
 }
 
+bool writeLines(const std::vector<char>& output) {
+    const char* next = output.data();
+    const char* const end = next + output.size();
+    while (next < end) {
+        const void* newline = std::memchr(next, '\n', static_cast<std::size_t>(end - next));
+        const char* const lineEnd = newline ? static_cast<const char*>(newline) + 1 : end;
+        const auto length = static_cast<std::size_t>(lineEnd - next);
+        if (::write(STDOUT_FILENO, next, length) != static_cast<ssize_t>(length)) return false;
+        next = lineEnd;
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) return 2;
+    if (argc != 2 && argc != 3) return 2;
     const std::vector<char> output = slurp<char>(argv[1]);
+    if (argc == 2) return writeLines(output) ? 0 : 1;
     const std::vector<std::uint32_t> lengths = slurp<std::uint32_t>(argv[2]);
 
     const char* next = output.data();

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <cstring>
 #include <new>
 
 namespace {
@@ -30,6 +31,16 @@ OutputBuffer::int_type OutputBuffer::overflow(int_type ch) {
     *pptr() = traits_type::to_char_type(ch);
     pbump(1);
     return ch;
+}
+
+std::streamsize OutputBuffer::xsputn(const char* text, std::streamsize count) {
+    // A whole line handed over at once nearly always fits: one copy, no loop.
+    if (count <= epptr() - pptr()) {
+        std::memcpy(pptr(), text, static_cast<std::size_t>(count));
+        pbump(static_cast<int>(count));
+        return count;
+    }
+    return std::streambuf::xsputn(text, count);
 }
 
 int OutputBuffer::sync() { return writePending() ? 0 : -1; }

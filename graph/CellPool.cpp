@@ -13,9 +13,9 @@ constexpr std::size_t largestBlockCells = std::size_t{1} << 16;
 
 Node* CellPool::takeRun(std::size_t count) {
     if (blocks_.empty() || blocks_.back().capacity() - blocks_.back().size() < count) {
-        const std::size_t grown =
-            blocks_.empty() ? firstBlockCells
-                            : std::min(2 * blocks_.back().capacity(), largestBlockCells);
+        const std::size_t grown = blocks_.empty()
+                                      ? firstBlockCells
+                                      : std::min(2 * blocks_.back().capacity(), largestBlockCells);
         // A run longer than a block gets a block of its own size.
         blocks_.emplace_back();
         blocks_.back().reserve(std::max(count, grown));
