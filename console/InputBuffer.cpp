@@ -8,9 +8,9 @@ InputBuffer::int_type InputBuffer::underflow() {
     if (gptr() < egptr()) return traits_type::to_int_type(*gptr());
     ssize_t got;
     do {
-        got = ::read(fd_, block_, blockSize);
+        got = ::read(fd_, block_.get(), blockSize);
     } while (got < 0 && errno == EINTR);
     if (got <= 0) return traits_type::eof();
-    setg(block_, block_, block_ + got);
+    setg(block_.get(), block_.get(), block_.get() + got);
     return traits_type::to_int_type(*gptr());
 }

@@ -3,7 +3,8 @@
 #include <cstddef>
 #include <vector>
 
-#include "graph/Node.h"
+// A neighbouring header by file name: installed, it stands in varnel/graph/.
+#include "Node.h"
 
 // Hands out runs of adjacent list cells, carved from large blocks. Every cell
 // lives as long as the pool, which frees them a block at a time.

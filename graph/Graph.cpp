@@ -24,7 +24,9 @@ int checkedVertexCount(int N) {
 // N zeroed entries of T.
 template <typename T>
 T* zeroedArray(int N) {
-    // calloc may answer null for zero bytes, which is no failure.
+    // calloc may answer null for zero bytes, which is no failure. T is a
+    // pointer for the heads array, on purpose.
+    // NOLINTNEXTLINE(bugprone-sizeof-expression)
     void* entries = std::calloc(N == 0 ? 1 : static_cast<std::size_t>(N), sizeof(T));
     if (entries == nullptr) throw std::bad_alloc();
     return static_cast<T*>(entries);

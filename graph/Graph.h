@@ -3,8 +3,9 @@
 #include <cstdlib>
 #include <memory>
 
-#include "graph/CellPool.h"
-#include "graph/Node.h"
+// Neighbouring headers by file name: installed, they stand in varnel/graph/.
+#include "CellPool.h"
+#include "Node.h"
 
 // A graph of N vertices, 0 to N-1, kept as one singly linked adjacency list per
 // vertex, in the order the edges were added. Refused edges and lookups are

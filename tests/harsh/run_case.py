@@ -10,8 +10,11 @@ no_memory_for_heads  a vertex count whose heads array cannot be had under a
                      a count beyond 32 bits, read as the largest int, likewise.
 output_is_full       standard output is /dev/full: status 1 and one line on
                      standard error naming the failed write.
+small_stack          a session of 300 edges, a search and queries under a 64 KiB
+                     stack: the same output as without the limit, status 0.
 """
 import os
+import random
 import resource
 import subprocess
 import sys
@@ -84,7 +87,25 @@ def output_is_full(varnel, golden_dir):
            b"varnel: write to standard output failed: No space left on device\n")
 
 
-CASES = {f.__name__: f for f in (huge_garbage_line, no_memory_for_heads, output_is_full)}
+def small_stack(varnel, golden_dir):
+    rng = random.Random(3)
+    lines = ["40"] + [f"{rng.randrange(42)} {rng.randrange(42)}" for _ in range(300)]
+    lines += ["-1 -1", "0"] + [str(rng.randrange(-2, 42)) for _ in range(100)]
+    session = ("\n".join(lines) + "\n").encode()
+
+    def limit_stack():
+        resource.setrlimit(resource.RLIMIT_STACK, (64 * 1024, 64 * 1024))
+
+    unlimited = subprocess.run([varnel], input=session, capture_output=True)
+    limited = subprocess.run([varnel], input=session, capture_output=True, preexec_fn=limit_stack)
+    expect("exit status under a 64 KiB stack", limited.returncode, 0)
+    expect("standard error under a 64 KiB stack", limited.stderr, b"")
+    if limited.stdout != unlimited.stdout or b"Which vertex would" not in limited.stdout:
+        fail("the output under a 64 KiB stack differs from the output without the limit")
+
+
+CASES = {f.__name__: f for f in (huge_garbage_line, no_memory_for_heads, output_is_full,
+                                 small_stack)}
 
 if __name__ == "__main__":
     if len(sys.argv) != 4 or sys.argv[2] not in CASES:
