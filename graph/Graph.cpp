@@ -49,6 +49,10 @@ void reportDuplicate(int va, int vb) {
 
 constexpr char adjacentTracePrefix[] = "getAdjVertices() find vertices adjacent to ";
 
+// Runs stop growing at 1 MiB: a longer one would save few cache misses, and
+// could leave much memory unused.
+constexpr std::size_t longestRun = std::size_t{1} << 16;
+
 }  // namespace
 
 Graph::Graph(int N, bool _isDirected)
@@ -100,7 +104,7 @@ void Graph::addAdj(int va, int vb) {
         // A new run twice as long as the list so far: a list of d cells lies
         // in about log3(d) runs, so walking it reads few places of memory,
         // and at most two thirds of its cells stand unused.
-        const std::size_t run = std::max<std::size_t>(2, 2 * length);
+        const std::size_t run = std::clamp<std::size_t>(2 * length, 2, longestRun);
         cell = cells.takeRun(run);
         spare[va] = static_cast<int>(run - 1);
     }
