@@ -112,7 +112,7 @@ void Graph::addAdj(int va, int vb) {
     (last != nullptr ? last->next : adj[va]) = cell;
 }
 
-// Does in three passes over the pairs what addEdge would do pair by pair:
+// Does what addEdge would do pair by pair, a pass over the pairs at a time:
 // counts the cells each list gets, places them in one block, list after list
 // in arrival order, then drops each list's repeats and links what is left.
 // The refusals are written last, in the order addEdge would write them.
@@ -158,8 +158,9 @@ void Graph::layOutPairs(int E, const int* edges) {
         if (!isDirected) place(vb, va, i);
     }
 
-    // A repeat is named by its pair, and 1 when it is the reverse adjacency
-    // of an undirected pair, which addEdge adds second.
+    // A repeat is kept as 2 * its pair, plus 1 when it is the reverse
+    // adjacency of an undirected pair (which addEdge adds second), so that
+    // sorted they stand in the order addEdge would meet them.
     std::vector<std::uint64_t> repeats;
     std::vector<int> lastListOf(static_cast<std::size_t>(p_vertexCount), -1);
     std::size_t begin = 0;
