@@ -61,7 +61,7 @@ Graph::Graph(int N, bool _isDirected)
       p_vertexCount(N),
       isDirected(_isDirected) {}
 
-Graph::Graph(int N, int E, const int* edges, bool isDirected) : Graph(N, isDirected) {
+Graph::Graph(int N, int E, const int* edges, bool _isDirected) : Graph(N, _isDirected) {
     layOutPairs(E, edges);
 }
 

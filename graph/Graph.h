@@ -18,7 +18,7 @@ public:
     // The same, then the E pairs of edges[0 .. 2E-1]: what it writes and builds
     // equals adding them through addEdge in order, but each list is laid out in
     // one piece.
-    Graph(int N, int E, const int* edges, bool isDirected);
+    Graph(int N, int E, const int* edges, bool _isDirected);
 
     // The graph's cells are handed out by address; a copy would hold other cells.
     Graph(const Graph&) = delete;

@@ -50,42 +50,40 @@ void Paths::dfs(const Graph* g, int vid) {
         return;
     }
 
-    // One frame per vertex whose list is being walked; cell is the cell the
-    // walk stands on, and while a child's search runs, the cell naming it.
-    struct Frame {
-        int vid;
-        const Node* cell;
-    };
-    std::vector<Frame> stack;
+    // One entry per vertex whose list is being walked: the cell the walk
+    // stands on, which, while a child's search runs, names that child. An
+    // entry's own vertex is thus named by the entry below it (the root's by vid).
+    std::vector<const Node*> walks;
     const auto enter = [&](int w) {
         wasVisited[w] = true;
-        stack.push_back({w, g->getAdjVertices(w)});
+        walks.push_back(g->getAdjVertices(w));
     };
 
     enter(vid);
-    while (!stack.empty()) {
-        Frame& top = stack.back();
-        while (top.cell != nullptr && wasVisited[top.cell->id]) top.cell = top.cell->next;
-        if (top.cell != nullptr) {
-            enter(top.cell->id);
+    while (!walks.empty()) {
+        const Node*& cell = walks.back();
+        while (cell != nullptr && wasVisited[cell->id]) cell = cell->next;
+        if (cell != nullptr) {
+            enter(cell->id);
             continue;
         }
-        stack.pop_back();
-        if (stack.empty()) break;
+        walks.pop_back();
+        if (walks.empty()) break;
 
         // The search from w has ended: only now is its predecessor recorded.
-        Frame& parent = stack.back();
-        const int w = parent.cell->id;
-        fromVertex[w] = parent.vid;
+        const Node*& parentCell = walks.back();
+        const int w = parentCell->id;
+        const int parent = walks.size() > 1 ? walks[walks.size() - 2]->id : vid;
+        fromVertex[w] = parent;
         if (debug) {
             OutputLine line;
             line.add("dfs() setting fromVertex for ");
             line.add(w);
             line.add(" to ");
-            line.add(parent.vid);
+            line.add(parent);
             line.end();
         }
-        parent.cell = parent.cell->next;
+        parentCell = parentCell->next;
     }
 }
 
