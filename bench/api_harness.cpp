@@ -9,6 +9,8 @@
 
 #include <cstring>
 #include <iostream>
+#include <memory>
+#include <vector>
 
 #include "PairsInput.h"
 #include "console/OutputBuffer.h"
@@ -38,7 +40,7 @@ int main(int argc, char** argv) {
     const bool pairByPair = argc == 2 && std::strcmp(argv[1], "--pair-by-pair") == 0;
     if (argc > 2 || (argc == 2 && !pairByPair)) return 2;
     const PairsInput input;
-    if (!input.ok()) return 2;
+    if (!input.ok() || input.root() < 0 || input.root() >= input.vertexCount()) return 2;
 
     OutputBuffer output(STDOUT_FILENO);
     std::streambuf* const previous = std::cout.rdbuf(&output);

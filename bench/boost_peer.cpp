@@ -6,11 +6,13 @@
 //
 //     varnel_boost_peer < INPUT
 
+#include <algorithm>
 #include <boost/graph/adjacency_list.hpp>
 #include <boost/graph/breadth_first_search.hpp>
 #include <boost/graph/depth_first_search.hpp>
 #include <boost/graph/visitors.hpp>
 #include <boost/property_map/property_map.hpp>
+#include <utility>
 #include <vector>
 
 #include "PairsInput.h"
