@@ -118,14 +118,10 @@ void Graph::addAdj(int va, int vb) {
 // The refusals are written last, in the order addEdge would write them.
 void Graph::layOutPairs(int E, const int* edges) {
     const auto pairCount = static_cast<std::size_t>(std::max(E, 0));
-    const int directions = isDirected ? 1 : 2;
-    std::size_t cellCount = 0;
-    for (std::size_t i = 0; i < pairCount; ++i) {
-        if (passesEdgeChecks(edges[2 * i], edges[2 * i + 1])) cellCount += directions;
-    }
-    // The layout needs 12 bytes of scratch for every vertex: a graph with
-    // fewer cells than half its vertices costs less added pair by pair.
-    if (cellCount < static_cast<std::size_t>(p_vertexCount) / 2) {
+    const std::size_t directions = isDirected ? 1 : 2;
+    // The layout needs 12 bytes of scratch for every vertex: an array with
+    // fewer adjacencies than half the vertices costs less added pair by pair.
+    if (directions * pairCount < static_cast<std::size_t>(p_vertexCount) / 2) {
         for (std::size_t i = 0; i < pairCount; ++i) addEdge(edges[2 * i], edges[2 * i + 1]);
         return;
     }
@@ -142,6 +138,7 @@ void Graph::layOutPairs(int E, const int* edges) {
     }
     for (std::size_t v = 1; v < next.size(); ++v) next[v] += next[v - 1];
 
+    const std::size_t cellCount = next.back();
     Node* const block = cellCount > 0 ? cells.takeRun(cellCount) : nullptr;
     // The pair each placed cell came from, to name its refusal if it repeats.
     std::vector<int> pairOf(cellCount);

@@ -1,18 +1,8 @@
 # Installs the build tree BUILD into STAGE, checks what landed there, then
 # configures, builds and runs the consumer project against it: its output
 # must equal EXPECTED.
-foreach(required BUILD STAGE SOURCE EXPECTED CXX)
-  if(NOT DEFINED ${required})
-    message(FATAL_ERROR "RunConsumer.cmake needs -D${required}=...")
-  endif()
-endforeach()
-
-function(run)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  if(status)
-    message(FATAL_ERROR "${ARGN} failed (${status}):\n${out}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/Run.cmake)
+require(BUILD STAGE SOURCE EXPECTED CXX)
 
 file(REMOVE_RECURSE ${STAGE})
 run(${CMAKE_COMMAND} --install ${BUILD} --prefix ${STAGE}/prefix)

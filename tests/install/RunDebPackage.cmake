@@ -1,18 +1,8 @@
 # Makes the Debian packages of the build tree BUILD with cpack in WORK,
 # unpacks them there with dpkg-deb (nothing is installed on the machine),
 # checks their contents and runs the unpacked varnel on one transcript.
-foreach(required CPACK BUILD WORK VERSION TRANSCRIPT_INPUT TRANSCRIPT_GOLDEN RUN_TRANSCRIPT)
-  if(NOT DEFINED ${required})
-    message(FATAL_ERROR "RunDebPackage.cmake needs -D${required}=...")
-  endif()
-endforeach()
-
-function(run)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
-  if(status)
-    message(FATAL_ERROR "${ARGN} failed (${status}):\n${out}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/Run.cmake)
+require(CPACK BUILD WORK VERSION TRANSCRIPT_INPUT TRANSCRIPT_GOLDEN RUN_TRANSCRIPT)
 
 file(REMOVE_RECURSE ${WORK})
 run(${CPACK} -G DEB --config ${BUILD}/CPackConfig.cmake -B ${WORK})
