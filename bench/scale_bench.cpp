@@ -1,15 +1,22 @@
 // Builds and searches large graphs through the API, with the trace discarded,
-// and reports time and memory: a chain of 1,000,000 vertices, and a random
-// graph of 1,000,000 vertices and 10,000,000 pairs, built through the
-// edge-array constructor and again pair by pair through addEdge.
+// and reports time and memory: a chain of 1,000,000 vertices; then, each
+// built through the edge-array constructor and again pair by pair through
+// addEdge, a random graph of 1,000,000 vertices and 10,000,000 pairs, a star
+// of 1,000,000 leaves, a power-law graph of 1,000,000 vertices and
+// 10,000,000 pairs from 1,000 sources.
+//
+//     varnel_scale_bench [chain|random|star|power-law|sources]
 
 #include <malloc.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "NullSink.h"
@@ -71,24 +78,75 @@ void measure(const char* name, int n, const std::vector<int>& edges, Build how) 
                  static_cast<double>(graphBytes) / static_cast<double>(cells), peakResidentBytes());
 }
 
+std::vector<int> chain(int n) {
+    std::vector<int> edges;
+    edges.reserve(2 * static_cast<std::size_t>(n));
+    for (int v = 0; v + 1 < n; ++v) {
+        edges.push_back(v);
+        edges.push_back(v + 1);
+    }
+    return edges;
+}
+
+// pairCount pairs from vertices below sources to any of n vertices, uniform.
+std::vector<int> randomPairs(int n, int sources, int pairCount) {
+    std::mt19937 random(42);
+    std::uniform_int_distribution<int> source(0, sources - 1);
+    std::uniform_int_distribution<int> target(0, n - 1);
+    std::vector<int> edges;
+    edges.reserve(2 * static_cast<std::size_t>(pairCount));
+    for (int i = 0; i < pairCount; ++i) {
+        edges.push_back(source(random));
+        edges.push_back(target(random));
+    }
+    return edges;
+}
+
+// Vertex 0 to each of the others.
+std::vector<int> star(int n) {
+    std::vector<int> edges;
+    edges.reserve(2 * static_cast<std::size_t>(n));
+    for (int v = 1; v < n; ++v) {
+        edges.push_back(0);
+        edges.push_back(v);
+    }
+    return edges;
+}
+
+// Out-degrees from a Pareto law of shape 1.5, at most n / 10, to uniform
+// random targets.
+std::vector<int> powerLaw(int n) {
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    std::uniform_int_distribution<int> target(0, n - 1);
+    std::vector<int> edges;
+    for (int v = 0; v < n; ++v) {
+        const double degree = std::pow(1.0 - unit(random), -1.0 / 1.5);
+        const int cells = static_cast<int>(std::min(degree, n / 10.0));
+        for (int i = 0; i < cells; ++i) {
+            edges.push_back(v);
+            edges.push_back(target(random));
+        }
+    }
+    return edges;
+}
+
+void measureBothWays(const char* name, int n, const std::vector<int>& edges) {
+    measure(name, n, edges, Build::edgeArray);
+    measure(name, n, edges, Build::pairByPair);
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
     constexpr int n = 1000000;
+    const std::string only = argc > 1 ? argv[1] : "";
+    const auto wanted = [&](const char* name) { return only.empty() || only == name; };
 
-    std::vector<int> chain;
-    chain.reserve(2 * static_cast<std::size_t>(n));
-    for (int v = 0; v + 1 < n; ++v) {
-        chain.push_back(v);
-        chain.push_back(v + 1);
-    }
-    measure("chain", n, chain, Build::edgeArray);
-
-    std::mt19937 random(42);
-    std::uniform_int_distribution<int> vertex(0, n - 1);
-    std::vector<int> edges(2 * static_cast<std::size_t>(10000000));
-    for (int& id : edges) id = vertex(random);
-    measure("random", n, edges, Build::edgeArray);
-    measure("random", n, edges, Build::pairByPair);
+    if (wanted("chain")) measure("chain", n, chain(n), Build::edgeArray);
+    if (wanted("random")) measureBothWays("random", n, randomPairs(n, n, 10 * n));
+    if (wanted("star")) measureBothWays("star", n + 1, star(n + 1));
+    if (wanted("power-law")) measureBothWays("power-law", n, powerLaw(n));
+    if (wanted("sources")) measureBothWays("1,000 sources", n, randomPairs(n, 1000, 10 * n));
     return 0;
 }

@@ -9,15 +9,29 @@ varnel_replay. Each program reads the same input (vertex count, pairs, root),
 builds the graph refusing what Varnel refuses, and searches it from the root
 depth-first and then breadth-first, writing Varnel's trace one line per write.
 
-The workloads: a random graph of 1,000,000 vertices and 10,000,000 uniform
-random pairs (self-loops and repeats appear as they come), built through the
-edge-array constructor and again pair by pair through addEdge; and a chain of
-1,000,000 vertices. The programs run as whole processes, alternately, K times
-each, with standard output on /dev/null; the report gives medians of CPU time
-(user + system), wall time and peak memory, the ratios of Varnel's figures to
-each peer's, and the floor: the harness's recorded output replayed with one
-write per line. Before timing, every program's output must equal the
-harness's byte for byte.
+The workloads, each built through the edge-array constructor ("varnel") and
+pair by pair through addEdge:
+  random    1,000,000 vertices and 10,000,000 uniform random pairs
+            (self-loops and repeats appear as they come);
+  chain     1,000,000 vertices in a row;
+  star      vertex 0 to each of 1,000,000 leaves (the peers, quadratic
+            there, at 100,000 leaves);
+  power-law 1,000,000 vertices, out-degrees from a Pareto law of shape 1.5
+            capped at 100,000, uniform random targets;
+  sources   10,000,000 pairs from 1,000 sources to uniform random targets
+            among 1,000,000 vertices: lists of about 10,000 cells, with
+            repeats found in them (LEMON left out: one run takes minutes);
+  sparse    a star of 100,000 leaves over 200,002 vertices, which the
+            edge-array constructor adds pair by pair, against the same star
+            over 200,000 vertices, which it lays out.
+The programs run as whole processes, alternately, K times each, with
+standard output on /dev/null; the report gives medians of CPU time
+(user + system), wall time and peak memory, the ratios of the first
+program's figures to each other's, and the floor: the first program's
+recorded output replayed with one write per line. Before timing, every
+program's output must equal the first one's byte for byte. --baseline DIR
+adds the harness of another build (say, of an earlier commit) to every
+workload but the largest star, as "before" or "before pair by pair".
 
 --check runs the same comparison of outputs on small random graphs, as a test.
 """
@@ -55,11 +69,37 @@ def random_input(rng, n, pair_count, low, high, repeat_chance):
 LARGE_N = 1000000
 
 
+def star_input(leaves, n):
+    return input_text(n, [v * (k & 1) for v in range(1, leaves + 1) for k in (0, 1)], 0)
+
+
+def power_law_input(n):
+    rng = random.Random(15)
+    pairs = []
+    for v in range(n):
+        degree = min(int(rng.paretovariate(1.5)), n // 10)
+        pairs += [x for _ in range(degree) for x in (v, rng.randrange(n))]
+    return input_text(n, pairs, 0)
+
+
 def large_input(kind):
     if kind == "chain":
         return input_text(LARGE_N, [v + (k & 1) for v in range(LARGE_N - 1) for k in (0, 1)], 0)
+    if kind == "star":
+        return star_input(LARGE_N, LARGE_N + 1)
+    if kind == "small-star":
+        return star_input(LARGE_N // 10, LARGE_N // 10 + 1)
+    if kind == "sparse-star":
+        return star_input(LARGE_N // 10, 2 * LARGE_N // 10 + 2)
+    if kind == "dense-star":
+        return star_input(LARGE_N // 10, 2 * LARGE_N // 10)
+    if kind == "power-law":
+        return power_law_input(LARGE_N)
     # Bytes to ids in bulk: a call per id would take minutes at this size.
     words = array.array("I", random.Random(42).randbytes(8 * 10 * LARGE_N))
+    if kind == "sources":
+        return input_text(LARGE_N, [w % (1000 if i % 2 == 0 else LARGE_N)
+                                    for i, w in enumerate(words)], 0)
     return input_text(LARGE_N, [w % LARGE_N for w in words], 0)
 
 
@@ -69,14 +109,18 @@ def write_large_input(kind, path):
     subprocess.run([sys.executable, __file__, "--write-input", kind, path], check=True)
 
 
-def commands(bin_dir):
+def commands(bin_dir, baseline=None):
     path = lambda name: os.path.join(bin_dir, name)
-    return {
+    programs = {
         "varnel": [path(HARNESS)],
         "varnel pair by pair": [path(HARNESS), "--pair-by-pair"],
         "boost": [path(BOOST)],
         "lemon": [path(LEMON)],
     }
+    if baseline:
+        programs["before"] = [os.path.join(baseline, HARNESS)]
+        programs["before pair by pair"] = [os.path.join(baseline, HARNESS), "--pair-by-pair"]
+    return programs
 
 
 def output_of(command, input_path, output_path=None):
@@ -133,8 +177,8 @@ def digest(path):
     return h.hexdigest()
 
 
-def measure(workload, input_path, names, bin_dir, rounds, work):
-    programs = commands(bin_dir)
+def measure(workload, input_path, names, bin_dir, rounds, work, baseline=None):
+    programs = commands(bin_dir, baseline)
     recorded = os.path.join(work, "recorded")
     status, _ = output_of(programs[names[0]], input_path, recorded)
     if status != 0:
@@ -161,10 +205,10 @@ def measure(workload, input_path, names, bin_dir, rounds, work):
     size = os.path.getsize(input_path)
     print(f"\n{workload}: {lines} lines of trace, input {size / 1e6:.0f} MB, "
           f"medians of {rounds} runs")
-    print(f"  {'':22}{'CPU s':>8}{'wall s':>8}{'peak MB':>9}")
+    print(f"  {'':24}{'CPU s':>8}{'wall s':>8}{'peak MB':>9}")
     for name, (cpu, wall, peak) in medians.items():
         peak_text = f"{peak / 1e6:9.0f}" if name != "floor" else f"{'-':>9}"
-        print(f"  {name:22}{cpu:8.2f}{wall:8.2f}{peak_text}")
+        print(f"  {name:24}{cpu:8.2f}{wall:8.2f}{peak_text}")
     varnel = medians[names[0]]
     for name in names[1:] + ["floor"]:
         peer = medians[name]
@@ -173,11 +217,36 @@ def measure(workload, input_path, names, bin_dir, rounds, work):
               f"wall {varnel[1] / peer[1]:.2f}x{memory}")
 
 
+# Each workload: its input, and the programs run on it, the first one measured
+# against the others. --baseline leaves out the star of 1,000,000 leaves,
+# which took the earlier builds about 1,000 s pair by pair.
+WORKLOADS = {
+    "random": [("random graph, edge-array constructor", "random", ["varnel", "boost", "lemon"]),
+               ("random graph, pair by pair through addEdge", "random",
+                ["varnel pair by pair", "varnel", "boost", "lemon"])],
+    "chain": [("chain", "chain", ["varnel", "boost", "lemon"])],
+    "star": [("star of 1,000,000 leaves", "star", ["varnel pair by pair", "varnel"]),
+             ("star of 100,000 leaves", "small-star",
+              ["varnel pair by pair", "varnel", "boost", "lemon"])],
+    "power-law": [("power-law graph", "power-law",
+                   ["varnel pair by pair", "varnel", "boost", "lemon"])],
+    # LEMON's findArc walks a linked list of arcs: past 4 minutes for one run here.
+    "sources": [("1,000 sources", "sources", ["varnel pair by pair", "varnel", "boost"])],
+    "sparse": [("star of 100,000 leaves over 200,002 vertices (pair-by-pair fallback)",
+                "sparse-star", ["varnel"]),
+               ("star of 100,000 leaves over 200,000 vertices (laid out)", "dense-star",
+                ["varnel"])],
+}
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("bin_dir", nargs="?")
     parser.add_argument("--rounds", type=int, default=3)
     parser.add_argument("--check", action="store_true")
+    parser.add_argument("--workloads", default=",".join(WORKLOADS),
+                        help="comma-separated, from " + ", ".join(WORKLOADS))
+    parser.add_argument("--baseline", help="a BIN_DIR of another build, measured beside")
     parser.add_argument("--write-input", nargs=2, help=argparse.SUPPRESS)
     args = parser.parse_args()
     if args.write_input:
@@ -195,15 +264,16 @@ def main():
         return 0
 
     with tempfile.TemporaryDirectory() as work:
-        random_graph = os.path.join(work, "random.in")
-        chain = os.path.join(work, "chain.in")
-        write_large_input("random", random_graph)
-        write_large_input("chain", chain)
-        measure("random graph, edge-array constructor", random_graph,
-                ["varnel", "boost", "lemon"], args.bin_dir, args.rounds, work)
-        measure("random graph, pair by pair through addEdge", random_graph,
-                ["varnel pair by pair", "boost", "lemon"], args.bin_dir, args.rounds, work)
-        measure("chain", chain, ["varnel", "boost", "lemon"], args.bin_dir, args.rounds, work)
+        for workload in args.workloads.split(","):
+            if workload not in WORKLOADS:
+                parser.error(f"no workload {workload!r}")
+            for title, kind, names in WORKLOADS[workload]:
+                input_path = os.path.join(work, kind + ".in")
+                if not os.path.exists(input_path):
+                    write_large_input(kind, input_path)
+                if args.baseline and kind != "star":
+                    names = names + ["before pair by pair" if "pair" in names[0] else "before"]
+                measure(title, input_path, names, args.bin_dir, args.rounds, work, args.baseline)
     return 0
 
 

@@ -1,6 +1,7 @@
 #include "graph/CellPool.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -16,9 +17,13 @@ Node* CellPool::takeRun(std::size_t count) {
         const std::size_t grown = blocks_.empty()
                                       ? firstBlockCells
                                       : std::min(2 * blocks_.back().capacity(), largestBlockCells);
-        // A run longer than a block gets a block of its own size.
-        blocks_.emplace_back();
-        blocks_.back().reserve(std::max(count, grown));
+        // A run longer than a block gets a block of its own size. Both
+        // allocations come before the pool changes, so a failure leaves it
+        // as it was.
+        std::vector<Node> block;
+        block.reserve(std::max(count, grown));
+        blocks_.reserve(blocks_.size() + 1);
+        blocks_.push_back(std::move(block));
     }
     std::vector<Node>& block = blocks_.back();
     const std::size_t first = block.size();

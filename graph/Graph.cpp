@@ -10,6 +10,7 @@
 
 #include "graph/Bounds.h"
 #include "graph/OutputLine.h"
+#include "graph/SaturatingCount.h"
 
 namespace {
 
@@ -49,15 +50,26 @@ void reportDuplicate(int va, int vb) {
 
 constexpr char adjacentTracePrefix[] = "getAdjVertices() find vertices adjacent to ";
 
+// A list gets its LongList once it holds this many cells. Walking a shorter
+// one reads few runs; a LongList costs a lookup and its slots.
+constexpr std::size_t longListLength = 128;
+
 // Runs stop growing at 1 MiB: a longer one would save few cache misses, and
 // could leave much memory unused.
 constexpr std::size_t longestRun = std::size_t{1} << 16;
+
+// The cells a grown list of length cells has room for.
+std::size_t grownCapacity(std::size_t length) {
+    std::size_t capacity = length == 0 ? 0 : 1;
+    while (capacity < length) capacity *= 2;
+    return capacity;
+}
 
 }  // namespace
 
 Graph::Graph(int N, bool _isDirected)
     : adj(zeroedArray<Node*>(checkedVertexCount(N))),
-      spare(zeroedArray<int>(N)),
+      shape(zeroedArray<Shape>(N)),
       p_vertexCount(N),
       isDirected(_isDirected) {}
 
@@ -74,9 +86,18 @@ void Graph::addEdge(int va, int vb) {
         reportSelfLoop(va, vb);
         return;
     }
-    addAdj(va, vb);
-    if (!isDirected) addAdj(vb, va);
-    ++p_edgeCount;
+    // Both cells are had before either is linked: a failure leaves no
+    // one-way edge behind.
+    const std::optional<PendingCell> forward = findRoomFor(va, vb);
+    if (!forward) reportDuplicate(va, vb);
+    std::optional<PendingCell> backward;
+    if (!isDirected) {
+        backward = findRoomFor(vb, va);
+        if (!backward) reportDuplicate(vb, va);
+    }
+    if (forward) link(*forward);
+    if (backward) link(*backward);
+    p_edgeCount = saturatingIncrement(p_edgeCount);
 }
 
 void Graph::addAdj(int va, int vb) {
@@ -85,49 +106,90 @@ void Graph::addAdj(int va, int vb) {
         writeOutOfBoundsTail(p_vertexCount);
         return;
     }
-    // One walk both checks for vb and finds the last cell.
-    Node* last = nullptr;
-    std::size_t length = 0;
-    for (Node* cell = adj[va]; cell != nullptr; cell = cell->next, ++length) {
-        if (cell->id == vb) {
-            reportDuplicate(va, vb);
-            return;
-        }
-        last = cell;
-    }
-    Node* cell;
-    if (spare[va] > 0) {
-        // Spare cells exist only behind a last cell, in its run.
-        cell = last + 1;
-        --spare[va];
+    const std::optional<PendingCell> pending = findRoomFor(va, vb);
+    if (pending) {
+        link(*pending);
     } else {
-        // A new run twice as long as the list so far: a list of d cells lies
-        // in about log3(d) runs, so walking it reads few places of memory,
-        // and at most two thirds of its cells stand unused.
-        const std::size_t run = std::clamp<std::size_t>(2 * length, 2, longestRun);
-        cell = cells.takeRun(run);
-        spare[va] = static_cast<int>(run - 1);
+        reportDuplicate(va, vb);
     }
-    *cell = Node(vb);
-    (last != nullptr ? last->next : adj[va]) = cell;
+}
+
+std::optional<Graph::PendingCell> Graph::findRoomFor(int va, int id) {
+    LongList* longList = nullptr;
+    if (shape[va] == Shape::indexed) {
+        longList = &longLists.find(va)->second;
+    } else {
+        // One walk both checks for id and finds the last cell.
+        Node* last = nullptr;
+        std::size_t length = 0;
+        for (Node* cell = adj[va]; cell != nullptr; cell = cell->next, ++length) {
+            if (cell->id == id) return std::nullopt;
+            last = cell;
+        }
+        const std::size_t capacity = shape[va] == Shape::laidOut ? length : grownCapacity(length);
+        if (length < longListLength) {
+            if (capacity > length) return PendingCell{va, id, last, last + 1, 0, nullptr};
+            // A new run that fills the list up to the next power of two: a
+            // list of d cells lies in about log2(d) runs, and at most half
+            // of its cells stand unused.
+            const std::size_t run = grownCapacity(length + 1) - length;
+            return PendingCell{va, id, last, cells.takeRun(run), run, nullptr};
+        }
+        longList = &indexList(va, last, length, capacity - length);
+    }
+    if (longList->contains(id)) return std::nullopt;
+    longList->reserveOne();
+    if (longList->spare() > 0) {
+        return PendingCell{va, id, longList->last(), longList->last() + 1, 0, longList};
+    }
+    const std::size_t run = std::clamp(longList->length() / 2, longListLength, longestRun);
+    return PendingCell{va, id, longList->last(), cells.takeRun(run), run, longList};
+}
+
+void Graph::link(const PendingCell& pending) noexcept {
+    *pending.cell = Node(pending.id);
+    (pending.last != nullptr ? pending.last->next : adj[pending.va]) = pending.cell;
+    if (pending.longList != nullptr) {
+        pending.longList->append(pending.cell, pending.runCells);
+    } else if (pending.runCells > 0) {
+        shape[pending.va] = Shape::grown;
+    }
+}
+
+LongList& Graph::indexList(int va, Node* last, std::size_t length, std::size_t spare) {
+    LongList& longList =
+        longLists.emplace(va, LongList(adj[va], last, length, spare)).first->second;
+    shape[va] = Shape::indexed;
+    return longList;
+}
+
+std::size_t Graph::acceptedPairs(std::size_t pairCount, const int* edges) const {
+    std::size_t accepted = 0;
+    for (std::size_t i = 0; i < pairCount; ++i) {
+        if (passesEdgeChecks(edges[2 * i], edges[2 * i + 1])) ++accepted;
+    }
+    return accepted;
 }
 
 // Does what addEdge would do pair by pair, a pass over the pairs at a time:
-// counts the cells each list gets, places them in one block, list after list
-// in arrival order, then drops each list's repeats and links what is left.
-// The refusals are written last, in the order addEdge would write them.
+// counts the cells each list gets, gathers their ids list after list in
+// arrival order, drops each list's repeats, then places what is left in one
+// block. The refusals are written last, in the order addEdge would write them.
 void Graph::layOutPairs(int E, const int* edges) {
     const auto pairCount = static_cast<std::size_t>(std::max(E, 0));
     const std::size_t directions = isDirected ? 1 : 2;
     // The layout needs 12 bytes of scratch for every vertex: an array with
     // fewer adjacencies than half the vertices costs less added pair by pair.
-    if (directions * pairCount < static_cast<std::size_t>(p_vertexCount) / 2) {
+    // Refused pairs add none, so they are left out of the count.
+    const auto halfTheVertices = static_cast<std::size_t>(p_vertexCount) / 2;
+    if (directions * pairCount < halfTheVertices ||
+        directions * acceptedPairs(pairCount, edges) < halfTheVertices) {
         for (std::size_t i = 0; i < pairCount; ++i) addEdge(edges[2 * i], edges[2 * i + 1]);
         return;
     }
 
-    // next[v]: where list v's next cell goes. It starts as where the list
-    // begins and ends, once all cells are placed, where it ends.
+    // next[v]: where list v's next id goes. It starts as where the list
+    // begins and ends, once all ids are gathered, where it ends.
     std::vector<std::size_t> next(static_cast<std::size_t>(p_vertexCount) + 1, 0);
     for (std::size_t i = 0; i < pairCount; ++i) {
         const int va = edges[2 * i];
@@ -138,47 +200,64 @@ void Graph::layOutPairs(int E, const int* edges) {
     }
     for (std::size_t v = 1; v < next.size(); ++v) next[v] += next[v - 1];
 
-    const std::size_t cellCount = next.back();
-    Node* const block = cellCount > 0 ? cells.takeRun(cellCount) : nullptr;
-    // The pair each placed cell came from, to name its refusal if it repeats.
-    std::vector<int> pairOf(cellCount);
-    const auto place = [&](int from, int to, std::size_t pair) {
+    std::vector<int> ids(next.back());
+    // The pair each gathered id came from, to name its refusal if it repeats.
+    std::vector<int> pairOf(ids.size());
+    const auto gather = [&](int from, int to, std::size_t pair) {
         const std::size_t at = next[from]++;
-        block[at] = Node(to);
+        ids[at] = to;
         pairOf[at] = static_cast<int>(pair);
     };
     for (std::size_t i = 0; i < pairCount; ++i) {
         const int va = edges[2 * i];
         const int vb = edges[2 * i + 1];
         if (!passesEdgeChecks(va, vb)) continue;
-        place(va, vb, i);
-        if (!isDirected) place(vb, va, i);
+        gather(va, vb, i);
+        if (!isDirected) gather(vb, va, i);
     }
 
-    // A repeat is kept as 2 * its pair, plus 1 when it is the reverse
-    // adjacency of an undirected pair (which addEdge adds second), so that
-    // sorted they stand in the order addEdge would meet them.
+    // Each list's ids that are not repeats move to the front, list after
+    // list; next[v] becomes where list v's kept ids end. A repeat is kept as
+    // 2 * its pair, plus 1 when it is the reverse adjacency of an undirected
+    // pair (which addEdge adds second), so that sorted they stand in the
+    // order addEdge would meet them.
     std::vector<std::uint64_t> repeats;
-    std::vector<int> lastListOf(static_cast<std::size_t>(p_vertexCount), -1);
+    {
+        std::vector<int> lastListOf(static_cast<std::size_t>(p_vertexCount), -1);
+        std::size_t begin = 0;
+        std::size_t kept = 0;
+        for (int v = 0; v < p_vertexCount; ++v) {
+            const std::size_t end = next[v];
+            for (std::size_t at = begin; at < end; ++at) {
+                int& seenIn = lastListOf[static_cast<std::size_t>(ids[at])];
+                if (seenIn == v) {
+                    const auto pair = static_cast<std::uint64_t>(pairOf[at]);
+                    repeats.push_back(2 * pair + (edges[2 * pair] == v ? 0 : 1));
+                    continue;
+                }
+                seenIn = v;
+                ids[kept++] = ids[at];
+            }
+            next[v] = kept;
+            begin = end;
+        }
+        ids.resize(kept);
+    }
+    // Gone before the cells are taken, so that both are never held at once.
+    std::vector<int>().swap(pairOf);
+    std::sort(repeats.begin(), repeats.end());
+
+    // The repeats take no cells: the block holds the kept ids alone.
+    Node* const block = ids.empty() ? nullptr : cells.takeRun(ids.size());
     std::size_t begin = 0;
     for (int v = 0; v < p_vertexCount; begin = next[v++]) {
-        std::size_t kept = begin;
-        for (std::size_t at = begin; at < next[v]; ++at) {
-            int& seenIn = lastListOf[static_cast<std::size_t>(block[at].id)];
-            if (seenIn == v) {
-                const auto pair = static_cast<std::uint64_t>(pairOf[at]);
-                repeats.push_back(2 * pair + (edges[2 * pair] == v ? 0 : 1));
-                continue;
-            }
-            seenIn = v;
-            block[kept++] = block[at];
-        }
-        for (std::size_t at = begin; at + 1 < kept; ++at) block[at].next = &block[at + 1];
-        if (kept > begin) adj[v] = &block[begin];
-        // The cells of the repeats stay behind the list, for it to grow into.
-        spare[v] = static_cast<int>(next[v] - kept);
+        const std::size_t end = next[v];
+        if (end == begin) continue;
+        for (std::size_t at = begin; at < end; ++at) block[at] = Node(ids[at]);
+        for (std::size_t at = begin; at + 1 < end; ++at) block[at].next = &block[at + 1];
+        adj[v] = &block[begin];
+        shape[v] = Shape::laidOut;
     }
-    std::sort(repeats.begin(), repeats.end());
 
     auto repeat = repeats.begin();
     for (std::size_t i = 0; i < pairCount; ++i) {
@@ -196,7 +275,7 @@ void Graph::layOutPairs(int E, const int* edges) {
                     reportDuplicate(vb, va);
                 }
             }
-            ++p_edgeCount;
+            p_edgeCount = saturatingIncrement(p_edgeCount);
         }
     }
 }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdlib>
 #include <memory>
+#include <optional>
+#include <unordered_map>
 
 // Neighbouring headers by file name: installed, they stand in varnel/graph/.
 #include "CellPool.h"
+#include "LongList.h"
 #include "Node.h"
 
 // A graph of N vertices, 0 to N-1, kept as one singly linked adjacency list per
@@ -26,6 +30,7 @@ public:
 
     // Refuses an edge out of range or from a vertex to itself; otherwise stores
     // va->vb (and vb->va when undirected) and counts the edge, duplicate or not.
+    // When memory runs out it raises std::bad_alloc and changes nothing.
     void addEdge(int va, int vb);
     // Appends vb to va's list unless an id is out of range or vb is already there.
     void addAdj(int va, int vb);
@@ -34,6 +39,7 @@ public:
     const Node* getAdjVertices(int vid) const;
 
     int vertexCount() const { return p_vertexCount; }
+    // Stops at the largest int.
     int edgeCount() const { return p_edgeCount; }
     // The number of cells in vid's list; -1, after a diagnostic, when out of range.
     int degree(int vid) const;
@@ -46,6 +52,34 @@ private:
     bool passesEdgeChecks(int va, int vb) const { return inRange(va) && inRange(vb) && va != vb; }
     // The edge-array constructor's work, once the lists are empty.
     void layOutPairs(int E, const int* edges);
+    std::size_t acceptedPairs(std::size_t pairCount, const int* edges) const;
+
+    // Where a new cell for id goes at the end of a list: found, and paid for,
+    // before anything is linked, so that linking cannot fail.
+    struct PendingCell {
+        int va;
+        int id;
+        Node* last;            // null when the list is empty
+        Node* cell;            // a spare cell behind last, or the first of a new run
+        std::size_t runCells;  // the new run's length; 0 for a spare cell
+        LongList* longList;    // null for a short list
+    };
+    // Nothing when id is in va's list already.
+    std::optional<PendingCell> findRoomFor(int va, int id);
+    void link(const PendingCell& pending) noexcept;
+    // Gives va's list, of length cells ending at last, its LongList.
+    LongList& indexList(int va, Node* last, std::size_t length, std::size_t spare);
+
+    // How a list's cells lie, which tells how many unused cells follow its end.
+    enum class Shape : unsigned char {
+        // Runs of 1, 1, 2, 4 ... cells: its capacity is the least power of
+        // two that holds it.
+        grown,
+        // One run, full: laid out by the edge-array constructor.
+        laidOut,
+        // A long list, whose LongList keeps the count.
+        indexed,
+    };
 
     struct Free {
         void operator()(void* memory) const { std::free(memory); }
@@ -54,9 +88,9 @@ private:
     // Both arrays are zeroed by calloc: a huge count costs no memory until
     // lists are filled.
     std::unique_ptr<Node*[], Free> adj;
-    // Per vertex: how many unused cells follow its list's last cell in the
-    // same run. The list grows into them before it takes a new run.
-    std::unique_ptr<int[], Free> spare;
+    std::unique_ptr<Shape[], Free> shape;
+    // The few lists long enough that walking them would cost more than an index.
+    std::unordered_map<int, LongList> longLists;
     CellPool cells;
     int p_edgeCount = 0;
     int p_vertexCount;

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Runs varnel under conditions a transcript file cannot set up.
 
-    run_case.py VARNEL CASE GOLDEN_DIR
+    run_case.py VARNEL CASE GOLDEN_DIR [EDGE_ARRAY_PROBE]
 
 huge_garbage_line    50 MB of garbage without a newline: the expected output,
                      and memory that stays flat while it is skipped.
@@ -12,13 +12,22 @@ output_is_full       standard output is /dev/full: status 1 and one line on
                      standard error naming the failed write.
 small_stack          a session of 300 edges, a search and queries under a 64 KiB
                      stack: the same output as without the limit, status 0.
+write_boundaries     a varied session with standard output on a socket that
+                     keeps each write apart: the writes must fall where the
+                     golden list has them, one per flushed line end and prompt.
+sparse_edge_array    through the API (EDGE_ARRAY_PROBE), an edge array of one
+                     pair over 50,000,000 vertices, under a 768 MiB
+                     address-space limit: the constructor adds it alone
+                     instead of taking 12 bytes of scratch for every vertex.
 """
 import os
 import random
 import resource
+import socket
 import subprocess
 import sys
 import tempfile
+import threading
 
 MiB = 1 << 20
 
@@ -104,10 +113,50 @@ def small_stack(varnel, golden_dir):
         fail("the output under a 64 KiB stack differs from the output without the limit")
 
 
+WRITE_BOUNDARIES_SESSION = (b"4\n0 1 0 2\n2 2\n0 1\n5 1\nx\n1 3 -1 -1\n0\n3\n9\n"
+                            b"-4 2\n")
+
+
+def write_boundaries(varnel, golden_dir):
+    # A sequenced-packet socket delivers each write as one message.
+    ours, theirs = socket.socketpair(socket.AF_UNIX, socket.SOCK_SEQPACKET)
+    writes = []
+
+    def collect():
+        while message := ours.recv(1 << 20):
+            writes.append(message)
+
+    reader = threading.Thread(target=collect)
+    reader.start()
+    with theirs:
+        run = subprocess.run([varnel], input=WRITE_BOUNDARIES_SESSION, stdout=theirs,
+                             stderr=subprocess.PIPE, timeout=20)
+    reader.join(timeout=20)
+    ours.close()
+    expect("exit status", run.returncode, 0)
+    expect("standard error", run.stderr, b"")
+    listed = b"".join(repr(w).encode() + b"\n" for w in writes)
+    expect("the writes, one per line", listed, golden(golden_dir, "write_boundaries"))
+
+
+def sparse_edge_array(probe, golden_dir):
+    def limit_address_space():
+        resource.setrlimit(resource.RLIMIT_AS, (768 * MiB, 768 * MiB))
+
+    run = subprocess.run([probe, "50000000", "0", "1"], capture_output=True,
+                         preexec_fn=limit_address_space)
+    expect("exit status", run.returncode, 0)
+    expect("standard output", run.stdout, b"edges 1\n")
+
+
 CASES = {f.__name__: f for f in (huge_garbage_line, no_memory_for_heads, output_is_full,
-                                 small_stack)}
+                                 small_stack, write_boundaries)}
+PROBE_CASES = {f.__name__: f for f in (sparse_edge_array,)}
 
 if __name__ == "__main__":
-    if len(sys.argv) != 4 or sys.argv[2] not in CASES:
+    if len(sys.argv) == 5 and sys.argv[2] in PROBE_CASES:
+        PROBE_CASES[sys.argv[2]](sys.argv[4], sys.argv[3])
+    elif len(sys.argv) == 4 and sys.argv[2] in CASES:
+        CASES[sys.argv[2]](sys.argv[1], sys.argv[3])
+    else:
         fail(__doc__)
-    CASES[sys.argv[2]](sys.argv[1], sys.argv[3])

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+// A neighbouring header by file name: installed, it stands in varnel/graph/.
+#include "Node.h"
+
+// What a long list keeps beside its cells, so that adding to it costs the same
+// at any length: where it ends, how many unused cells follow that end in its
+// run, and the set of its ids.
+class LongList {
+public:
+    // Indexes the list that starts at head and ends at last, with spare unused
+    // cells behind last.
+    LongList(const Node* head, Node* last, std::size_t length, std::size_t spare);
+
+    bool contains(int id) const;
+
+    Node* last() const { return last_; }
+    std::size_t length() const { return length_; }
+    std::size_t spare() const { return spare_; }
+
+    // Makes room in the set for one more id, so that append cannot fail.
+    void reserveOne();
+    // Records cell, already linked behind last(), as the list's new end. When
+    // cell opens a new run of runCells cells, the rest of that run is spare.
+    void append(Node* cell, std::size_t runCells) noexcept;
+
+private:
+    void insert(int id) noexcept;
+    void rehash(std::size_t slotCount);
+
+    Node* last_;
+    std::size_t length_;
+    std::size_t spare_;
+    // Open addressing with linear probing; -1 marks an empty slot. The slot
+    // count is a power of two, at least a quarter empty.
+    std::vector<int> slots_;
+    unsigned shift_ = 0;
+};

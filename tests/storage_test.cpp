@@ -1,0 +1,283 @@
+// The graph's storage when memory runs out, and the memory it holds. This
+// program replaces operator new, so that a test can make the k-th allocation
+// fail and count the bytes that allocations hold.
+
+#include <gtest/gtest.h>
+#include <malloc.h>
+
+#include <cstddef>
+#include <cstdlib>
+#include <iostream>
+#include <limits>
+#include <new>
+#include <streambuf>
+#include <string>
+#include <vector>
+
+#include "graph/Graph.h"
+#include "graph/SaturatingCount.h"
+
+namespace {
+
+constexpr std::size_t never = std::numeric_limits<std::size_t>::max();
+// How many allocations may still succeed; never: all of them.
+std::size_t allocationsLeft = never;
+std::size_t bytesHeld = 0;
+std::size_t peakBytesHeld = 0;
+
+void* allocate(std::size_t size) {
+    if (allocationsLeft == 0) throw std::bad_alloc();
+    if (allocationsLeft != never) --allocationsLeft;
+    void* memory = std::malloc(size == 0 ? 1 : size);
+    if (memory == nullptr) throw std::bad_alloc();
+    bytesHeld += malloc_usable_size(memory);
+    peakBytesHeld = std::max(peakBytesHeld, bytesHeld);
+    return memory;
+}
+
+void release(void* memory) noexcept {
+    if (memory == nullptr) return;
+    bytesHeld -= malloc_usable_size(memory);
+    std::free(memory);
+}
+
+}  // namespace
+
+void* operator new(std::size_t size) { return allocate(size); }
+void* operator new[](std::size_t size) { return allocate(size); }
+void operator delete(void* memory) noexcept { release(memory); }
+void operator delete[](void* memory) noexcept { release(memory); }
+void operator delete(void* memory, std::size_t) noexcept { release(memory); }
+void operator delete[](void* memory, std::size_t) noexcept { release(memory); }
+
+namespace {
+
+// Keeps what std::cout is given in a buffer of fixed size, taken from malloc
+// and not from operator new: writing allocates nothing, so a failure made for
+// the graph cannot strike the capture, and the capture is not counted.
+class FixedCapture : public std::streambuf {
+public:
+    FixedCapture()
+        : text_(static_cast<char*>(std::malloc(room))), previous_(std::cout.rdbuf(this)) {
+        setp(text_, text_ + room);
+    }
+    ~FixedCapture() override {
+        std::cout.rdbuf(previous_);
+        std::free(text_);
+    }
+    FixedCapture(const FixedCapture&) = delete;
+    FixedCapture& operator=(const FixedCapture&) = delete;
+
+    // What was written since the last take; forgets it.
+    std::string take() {
+        std::string text(pbase(), pptr());
+        setp(text_, text_ + room);
+        return text;
+    }
+
+private:
+    // Pages are touched only as they are written.
+    static constexpr std::size_t room = std::size_t{64} << 20;
+
+    char* text_;
+    std::streambuf* previous_;
+};
+
+// Lists and the edge count: what a failed call must leave as it was.
+std::string stateOf(const Graph& g) {
+    const std::size_t left = allocationsLeft;
+    allocationsLeft = never;
+    std::string state = "edges " + std::to_string(g.edgeCount()) + '\n';
+    FixedCapture quiet;
+    for (int v = 0; v < g.vertexCount(); ++v) {
+        state += std::to_string(v) + ':';
+        for (const Node* cell = g.getAdjVertices(v); cell != nullptr; cell = cell->next) {
+            state += ' ' + std::to_string(cell->id);
+        }
+        state += '\n';
+    }
+    allocationsLeft = left;
+    return state;
+}
+
+// A small graph that still reaches every path of the storage: a hub long
+// enough for an index, past the first cell block, with repeats and mirrors in
+// it, short lists, a self-loop and an id out of range.
+constexpr int hubGraphVertices = 200;
+std::vector<int> hubGraphPairs() {
+    std::vector<int> edges;
+    for (int i = 1; i < 180; ++i) edges.insert(edges.end(), {0, (i * 37) % hubGraphVertices});
+    for (int i = 0; i < 30; ++i) edges.insert(edges.end(), {i % 7 + 1, (i * 11) % 13});
+    edges.insert(edges.end(), {0, 37, 37, 0, 5, 5, 3, 250, 0, 74, 9, 0});
+    return edges;
+}
+
+struct Build {
+    const char* name;
+    bool isDirected;
+};
+
+class AllocationFailure : public ::testing::TestWithParam<Build> {};
+
+// For every k, the k-th allocation of a pair-by-pair build fails: the call
+// that raised std::bad_alloc leaves the lists and count as they were, and the
+// build, taken up again, then writes and holds what a build without the
+// failure does.
+TEST_P(AllocationFailure, PairByPairLeavesTheGraphAsItWas) {
+    const std::vector<int> edges = hubGraphPairs();
+    FixedCapture capture;
+    Graph reference(hubGraphVertices, GetParam().isDirected);
+    for (std::size_t i = 0; i < edges.size(); i += 2) reference.addEdge(edges[i], edges[i + 1]);
+    const std::string referenceWrote = capture.take();
+
+    bool failed = true;
+    for (std::size_t k = 0; failed; ++k) {
+        SCOPED_TRACE("allocation " + std::to_string(k) + " fails");
+        const std::size_t heldBefore = bytesHeld;
+        {
+            Graph g(hubGraphVertices, GetParam().isDirected);
+            failed = false;
+            allocationsLeft = k;
+            for (std::size_t i = 0; i < edges.size(); i += 2) {
+                const std::string before = failed ? "" : stateOf(g);
+                try {
+                    g.addEdge(edges[i], edges[i + 1]);
+                } catch (const std::bad_alloc&) {
+                    allocationsLeft = never;
+                    failed = true;
+                    ASSERT_EQ(stateOf(g), before) << "pair " << i / 2;
+                    capture.take();
+                    g.addEdge(edges[i], edges[i + 1]);
+                }
+            }
+            allocationsLeft = never;
+            const std::string wrote = capture.take();
+            if (failed) {
+                // The writes from the retried pair on equal the reference's.
+                ASSERT_NE(referenceWrote.find(wrote), std::string::npos);
+                ASSERT_EQ(referenceWrote.compare(referenceWrote.size() - wrote.size(), wrote.size(),
+                                                 wrote),
+                          0);
+            }
+            ASSERT_EQ(stateOf(g), stateOf(reference));
+        }
+        ASSERT_EQ(bytesHeld, heldBefore) << "leaked";
+    }
+}
+
+// For every k, the k-th allocation of the edge-array constructor fails:
+// nothing is left held.
+TEST_P(AllocationFailure, EdgeArrayConstructorLeaksNothing) {
+    const std::vector<int> edges = hubGraphPairs();
+    const int pairCount = static_cast<int>(edges.size() / 2);
+    FixedCapture capture;
+    const Graph reference(hubGraphVertices, pairCount, edges.data(), GetParam().isDirected);
+    const std::string referenceState = stateOf(reference);
+    capture.take();
+
+    for (std::size_t k = 0;; ++k) {
+        SCOPED_TRACE("allocation " + std::to_string(k) + " fails");
+        const std::size_t heldBefore = bytesHeld;
+        allocationsLeft = k;
+        try {
+            const Graph g(hubGraphVertices, pairCount, edges.data(), GetParam().isDirected);
+            allocationsLeft = never;
+            ASSERT_EQ(stateOf(g), referenceState);
+            break;
+        } catch (const std::bad_alloc&) {
+            allocationsLeft = never;
+        }
+        ASSERT_EQ(bytesHeld, heldBefore) << "leaked";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Storage, AllocationFailure,
+                         ::testing::Values(Build{"directed", true}, Build{"undirected", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Edge arrays that once held memory out of proportion to what they keep.
+struct EdgeArrayCase {
+    const char* name;
+    int vertexCount;
+    std::vector<int> edges;
+    int pairCount;  // may differ from edges.size() / 2
+    bool isDirected;
+    std::size_t mostBytesHeld;  // after the build, by new: cells, index, pool
+    std::size_t mostPeakBytes;  // during it, scratch included
+};
+
+std::vector<int> copiesOf(int va, int vb, int count) {
+    std::vector<int> edges;
+    for (int i = 0; i < count; ++i) edges.insert(edges.end(), {va, vb});
+    return edges;
+}
+
+// Self-loops and ids out of range, no pair accepted.
+std::vector<int> refusedPairs(int vertexCount, int count) {
+    std::vector<int> edges;
+    for (int i = 0; i < count; ++i) {
+        edges.insert(edges.end(), {i % vertexCount, i % 2 == 0 ? i % vertexCount : -1});
+    }
+    return edges;
+}
+
+class EdgeArrayMemory : public ::testing::TestWithParam<EdgeArrayCase> {};
+
+TEST_P(EdgeArrayMemory, HoldsWhatItKeepsAndBuildsWhatPairByPairBuilds) {
+    const EdgeArrayCase& c = GetParam();
+    FixedCapture capture;
+    Graph pairByPair(c.vertexCount, c.isDirected);
+    for (int i = 0; i < c.pairCount; ++i) pairByPair.addEdge(c.edges[2 * i], c.edges[2 * i + 1]);
+    const std::string pairByPairWrote = capture.take();
+
+    const std::size_t heldBefore = bytesHeld;
+    peakBytesHeld = bytesHeld;
+    const Graph laidOut(c.vertexCount, c.pairCount, c.edges.data(), c.isDirected);
+    EXPECT_LE(bytesHeld - heldBefore, c.mostBytesHeld);
+    EXPECT_LE(peakBytesHeld - heldBefore, c.mostPeakBytes);
+    EXPECT_EQ(capture.take(), pairByPairWrote);
+    EXPECT_EQ(stateOf(laidOut), stateOf(pairByPair));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Storage, EdgeArrayMemory,
+    ::testing::Values(
+        // A negative count is no pairs; the array is not read past its end.
+        EdgeArrayCase{"count_minus_1_directed", 4, {0, 1, 1, 2}, -1, true, 0, 0},
+        EdgeArrayCase{"count_minus_1_undirected", 4, {0, 1, 1, 2}, -1, false, 0, 0},
+        EdgeArrayCase{"count_0_directed", 4, {0, 1}, 0, true, 0, 0},
+        EdgeArrayCase{"count_0_undirected", 4, {0, 1}, 0, false, 0, 0},
+        // One cell kept, or two: one block of the pool.
+        EdgeArrayCase{"only_repeats_directed", 2, copiesOf(0, 1, 100000), 100000, true, 2048,
+                      never},
+        EdgeArrayCase{"only_repeats_undirected", 2, copiesOf(1, 0, 100000), 100000, false, 2048,
+                      never},
+        // Refused pairs take no scratch: 200,000 vertices would take 2.4 MB.
+        EdgeArrayCase{"only_refused", 200000, refusedPairs(200000, 100000), 100000, true, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A block that cannot be had leaves the pool as it was: the blocks after it
+// keep growing, so runs taken one after another still lie side by side.
+TEST(Storage, FailedBlockLeavesThePoolAsItWas) {
+    // A new block takes two allocations: the block, and room in the pool's list.
+    for (const std::size_t k : {0, 1}) {
+        SCOPED_TRACE("allocation " + std::to_string(k) + " fails");
+        CellPool pool;
+        pool.takeRun(64);  // fills the first block
+        allocationsLeft = k;
+        EXPECT_THROW(pool.takeRun(1), std::bad_alloc);
+        allocationsLeft = never;
+        const Node* first = pool.takeRun(1);
+        const Node* second = pool.takeRun(1);
+        EXPECT_EQ(second, first + 1);
+    }
+}
+
+TEST(Storage, EdgeCountStopsAtTheLargestInt) {
+    constexpr int largest = std::numeric_limits<int>::max();
+    EXPECT_EQ(saturatingIncrement(0), 1);
+    EXPECT_EQ(saturatingIncrement(largest - 1), largest);
+    EXPECT_EQ(saturatingIncrement(largest), largest);
+}
+
+}  // namespace
