@@ -1,20 +1,53 @@
 # cmake --install: the program and its man page (component runtime); the
-# libraries, their headers under include/varnel/ and a CMake package that
-# exports varnel::graph and varnel::paths (component development).
+# libraries, their headers under include/varnel/, a CMake package that
+# exports varnel::graph and varnel::paths and a pkg-config file (component
+# development); each component with its copyright and changelog, as Debian
+# documents a package. GNUInstallDirs decides every folder: under the prefix
+# /usr, which the presets set, the libraries go to Debian's multiarch folder.
 include(CMakePackageConfigHelpers)
 
 set(VARNEL_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/varnel)
 
 install(TARGETS varnel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime)
 
-# Debian ships man pages compressed.
+# Debian ships man pages and changelogs compressed, without a time stamp.
 find_program(GZIP gzip REQUIRED)
 set(VARNEL_MAN_PAGE ${PROJECT_BINARY_DIR}/varnel.1.gz)
-add_custom_command(OUTPUT ${VARNEL_MAN_PAGE}
-                   COMMAND ${GZIP} -9n -c ${PROJECT_SOURCE_DIR}/doc/varnel.1 > ${VARNEL_MAN_PAGE}
-                   DEPENDS doc/varnel.1 VERBATIM)
-add_custom_target(varnel_man_page ALL DEPENDS ${VARNEL_MAN_PAGE})
+set(VARNEL_CHANGELOG ${PROJECT_BINARY_DIR}/changelog.gz)
+foreach(source_and_output doc/varnel.1|${VARNEL_MAN_PAGE} doc/changelog|${VARNEL_CHANGELOG})
+  string(REPLACE "|" ";" source_and_output ${source_and_output})
+  list(GET source_and_output 0 source)
+  list(GET source_and_output 1 output)
+  add_custom_command(OUTPUT ${output}
+                     COMMAND ${GZIP} -9n -c ${PROJECT_SOURCE_DIR}/${source} > ${output}
+                     DEPENDS ${source} VERBATIM)
+endforeach()
+add_custom_target(varnel_compressed_docs ALL DEPENDS ${VARNEL_MAN_PAGE} ${VARNEL_CHANGELOG})
 install(FILES ${VARNEL_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT runtime)
+
+# Debian's machine-readable copyright file, its licence text taken from LICENSE:
+# each line indented by one space, an empty line written as " .".
+file(READ ${PROJECT_SOURCE_DIR}/LICENSE licence)
+string(REGEX REPLACE "^MIT License\n\nCopyright \\(c\\) [^\n]*\n\n" "" licence "${licence}")
+string(STRIP "${licence}" licence)
+string(REPLACE "\n\n" "\n.\n" licence "${licence}")
+string(REPLACE "\n" "\n " licence "${licence}")
+set(VARNEL_COPYRIGHT ${PROJECT_BINARY_DIR}/copyright)
+file(WRITE ${VARNEL_COPYRIGHT}
+     "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
+     "Upstream-Name: ${PROJECT_NAME}\n"
+     "Upstream-Contact: The Varnel developers <varnel@example.org>\n\n"
+     "Files: *\n"
+     "Copyright: 2026 The Varnel developers\n"
+     "License: Expat\n ${licence}\n")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/LICENSE)
+foreach(component_and_package runtime|varnel development|varnel-dev)
+  string(REPLACE "|" ";" component_and_package ${component_and_package})
+  list(GET component_and_package 0 component)
+  list(GET component_and_package 1 package)
+  install(FILES ${VARNEL_COPYRIGHT} ${VARNEL_CHANGELOG}
+          DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package} COMPONENT ${component})
+endforeach()
 
 install(TARGETS varnel_graph varnel_paths EXPORT varnelTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
@@ -34,3 +67,18 @@ write_basic_package_version_file(${PROJECT_BINARY_DIR}/varnelConfigVersion.cmake
 install(FILES ${PROJECT_BINARY_DIR}/varnelConfig.cmake
               ${PROJECT_BINARY_DIR}/varnelConfigVersion.cmake
         DESTINATION ${VARNEL_CMAKE_DIR} COMPONENT development)
+
+# For builds without CMake: pkg-config --cflags --libs varnel. Its folders
+# are given from the file's own, not from prefix: pkg-config --define-prefix
+# would take the prefix of a multiarch folder to be <prefix>/lib.
+set(VARNEL_PC_DIR ${CMAKE_INSTALL_LIBDIR}/pkgconfig)
+file(RELATIVE_PATH VARNEL_PC_TO_PREFIX /prefix/${VARNEL_PC_DIR} /prefix)
+file(RELATIVE_PATH to_libdir /prefix/${VARNEL_PC_DIR} /prefix/${CMAKE_INSTALL_LIBDIR})
+file(RELATIVE_PATH to_includedir /prefix/${VARNEL_PC_DIR} /prefix/${CMAKE_INSTALL_INCLUDEDIR})
+string(REGEX REPLACE "/$" "" VARNEL_PC_TO_PREFIX ${VARNEL_PC_TO_PREFIX})
+string(REGEX REPLACE "/$" "" to_libdir ${to_libdir})
+set(VARNEL_PC_LIBDIR \${pcfiledir}/${to_libdir})
+set(VARNEL_PC_INCLUDEDIR \${pcfiledir}/${to_includedir})
+configure_file(cmake/varnel.pc.in ${PROJECT_BINARY_DIR}/varnel.pc @ONLY)
+install(FILES ${PROJECT_BINARY_DIR}/varnel.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
+        COMPONENT development)

@@ -1,12 +1,16 @@
 # cpack -G DEB: varnel_<version>_<arch>.deb with the program and its man
-# page, and varnel-dev_<version>_<arch>.deb with the libraries, headers and
-# CMake package.
+# page, and varnel-dev_<version>_<arch>.deb with the libraries, headers,
+# CMake package and pkg-config file; each with its copyright and changelog.
 set(CPACK_PACKAGE_NAME varnel)
 set(CPACK_PACKAGE_VENDOR "The Varnel developers")
 set(CPACK_PACKAGE_CONTACT "The Varnel developers <varnel@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-set(CPACK_DEBIAN_RUNTIME_DESCRIPTION
-    "Varnel reads a vertex count and edges typed at the console, lists every adjacency list after every edge, searches the graph depth-first from a root with a full trace, and answers whether a path leads from the root to each vertex asked for.")
+# Debian wants the lines of a long description within 80 columns.
+string(JOIN "\n" CPACK_DEBIAN_RUNTIME_DESCRIPTION
+       "Varnel reads a vertex count and edges typed at the console, lists every"
+       "adjacency list after every edge, searches the graph depth-first from a"
+       "root with a full trace, and answers whether a path leads from the root"
+       "to each vertex asked for.")
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEB_COMPONENT_INSTALL ON)
 set(CPACK_COMPONENTS_ALL runtime development)
@@ -16,6 +20,15 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_NAME varnel)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_NAME varnel-dev)
 set(CPACK_DEBIAN_DEVELOPMENT_PACKAGE_SECTION libdevel)
-set(CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION
-    "Static libraries, headers and CMake package of Varnel's graph and path search, for find_package(varnel).")
+string(JOIN "\n" CPACK_DEBIAN_DEVELOPMENT_DESCRIPTION
+       "Static libraries and headers of Varnel's graph and path search, with a"
+       "CMake package for find_package(varnel) and a pkg-config file, varnel.pc.")
+# The program ships without its symbols.
+set(CPACK_STRIP_FILES ON)
+
+# cpack --config CPackSourceConfig.cmake: varnel-<version>.tar.gz, the sources
+# without the version control and build folders.
+set(CPACK_SOURCE_GENERATOR TGZ)
+set(CPACK_SOURCE_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION})
+set(CPACK_SOURCE_IGNORE_FILES "/\\.git/" "/\\.cache/" "/build/" "/__pycache__/" "~$" "\\.swp$")
 include(CPack)

@@ -16,3 +16,32 @@ function(run)
     message(FATAL_ERROR "${ARGN} failed (${status}):\n${out}")
   endif()
 endfunction()
+
+# Runs PROGRAM; stops the script unless it ends with status 0 and writes
+# what the file EXPECTED holds. ACTUAL keeps what it wrote.
+function(expect_output program expected actual)
+  execute_process(COMMAND ${program} OUTPUT_FILE ${actual} RESULT_VARIABLE status)
+  if(status)
+    message(FATAL_ERROR "${program} ended with status ${status}")
+  endif()
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${expected} ${actual}
+                  RESULT_VARIABLE differs)
+  if(differs)
+    file(READ ${actual} wrote)
+    message(FATAL_ERROR "${program} wrote:\n${wrote}")
+  endif()
+endfunction()
+
+# Compiles SOURCE into OUTPUT with a plain compiler line, as a build without
+# CMake would, taking the flags from pkg-config --cflags --libs varnel run
+# over the .pc files in PC_DIR, with any further pkg-config options after.
+function(build_with_pkg_config cxx source pc_dir output)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${pc_dir}
+                          pkg-config ${ARGN} --cflags --libs varnel
+                  OUTPUT_VARIABLE flags RESULT_VARIABLE status OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(status)
+    message(FATAL_ERROR "pkg-config finds no varnel in ${pc_dir}")
+  endif()
+  separate_arguments(flags UNIX_COMMAND "${flags}")
+  run(${cxx} -std=c++17 ${source} ${flags} -o ${output})
+endfunction()

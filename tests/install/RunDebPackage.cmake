@@ -1,8 +1,12 @@
 # Makes the Debian packages of the build tree BUILD with cpack in WORK,
-# unpacks them there with dpkg-deb (nothing is installed on the machine),
-# checks their contents and runs the unpacked varnel on one transcript.
+# checks them with lintian, unpacks them there with dpkg-deb (nothing is
+# installed on the machine), checks their contents, runs the unpacked varnel
+# on one transcript, and builds the consumer project against the unpacked
+# -dev package with find_package and with pkg-config: both must write
+# CONSUMER_EXPECTED.
 include(${CMAKE_CURRENT_LIST_DIR}/Run.cmake)
-require(CPACK BUILD WORK VERSION TRANSCRIPT_INPUT TRANSCRIPT_GOLDEN RUN_TRANSCRIPT)
+require(CPACK BUILD WORK VERSION TRANSCRIPT_INPUT TRANSCRIPT_GOLDEN RUN_TRANSCRIPT LIBDIR CXX
+        CONSUMER CONSUMER_EXPECTED LINTIAN)
 
 file(REMOVE_RECURSE ${WORK})
 run(${CPACK} -G DEB --config ${BUILD}/CPackConfig.cmake -B ${WORK})
@@ -19,8 +23,22 @@ foreach(package ${program_package} ${development_package})
   run(dpkg-deb -x ${package} ${WORK}/root)
 endforeach()
 
+# Every error and warning of Debian's checker fails the packages. The
+# information tags stay: "Ignorning" is the program's own text, and the
+# hardening and section tags ask for build flags the project leaves to its
+# builders.
+execute_process(COMMAND ${LINTIAN} --tag-display-limit 0 ${program_package}
+                        ${development_package}
+                OUTPUT_VARIABLE tags ERROR_VARIABLE tags RESULT_VARIABLE status)
+if(status OR tags MATCHES "(^|\n)[EW]: ")
+  message(FATAL_ERROR "lintian (status ${status}):\n${tags}")
+endif()
+
 foreach(packaged usr/bin/varnel usr/share/man/man1/varnel.1.gz usr/include/varnel/graph/Graph.h
-                 usr/include/varnel/paths/Paths.h usr/lib/cmake/varnel/varnelConfig.cmake)
+                 usr/include/varnel/paths/Paths.h usr/${LIBDIR}/cmake/varnel/varnelConfig.cmake
+                 usr/${LIBDIR}/pkgconfig/varnel.pc usr/share/doc/varnel/copyright
+                 usr/share/doc/varnel/changelog.gz usr/share/doc/varnel-dev/copyright
+                 usr/share/doc/varnel-dev/changelog.gz)
   if(NOT EXISTS ${WORK}/root/${packaged})
     message(FATAL_ERROR "the packages hold no ${packaged}")
   endif()
@@ -34,3 +52,11 @@ endif()
 run(${CMAKE_COMMAND} -DPROGRAM=${WORK}/root/usr/bin/varnel -DINPUT=${TRANSCRIPT_INPUT}
     -DGOLDEN=${TRANSCRIPT_GOLDEN} -DSTATUS=0 -DACTUAL=${WORK}/transcript.actual
     -P ${RUN_TRANSCRIPT})
+
+run(${CMAKE_COMMAND} -S ${CONSUMER} -B ${WORK}/consumer -DCMAKE_CXX_COMPILER=${CXX}
+    -DCMAKE_PREFIX_PATH=${WORK}/root/usr)
+run(${CMAKE_COMMAND} --build ${WORK}/consumer)
+expect_output(${WORK}/consumer/consumer ${CONSUMER_EXPECTED} ${WORK}/consumer.actual)
+build_with_pkg_config(${CXX} ${CONSUMER}/main.cpp ${WORK}/root/usr/${LIBDIR}/pkgconfig
+                      ${WORK}/pkg-config-consumer --define-prefix)
+expect_output(${WORK}/pkg-config-consumer ${CONSUMER_EXPECTED} ${WORK}/pkg-config.actual)
