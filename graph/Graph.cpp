@@ -58,9 +58,12 @@ constexpr std::size_t longListLength = 128;
 // could leave much memory unused.
 constexpr std::size_t longestRun = std::size_t{1} << 16;
 
-// The cells a grown list of length cells has room for.
+// The cells a grown list of length cells has room for: its first cell, then
+// runs that fill it up to 4, 8, 16 ... cells, so that a list of d cells lies
+// in about log2(d) places and at most half of its cells stand unused.
 std::size_t grownCapacity(std::size_t length) {
-    std::size_t capacity = length == 0 ? 0 : 1;
+    if (length <= 1) return length;
+    std::size_t capacity = 4;
     while (capacity < length) capacity *= 2;
     return capacity;
 }
@@ -68,7 +71,7 @@ std::size_t grownCapacity(std::size_t length) {
 }  // namespace
 
 Graph::Graph(int N, bool _isDirected)
-    : adj(zeroedArray<Node*>(checkedVertexCount(N))),
+    : adj(zeroedArray<Node>(checkedVertexCount(N))),
       shape(zeroedArray<Shape>(N)),
       p_vertexCount(N),
       isDirected(_isDirected) {}
@@ -114,6 +117,8 @@ void Graph::addAdj(int va, int vb) {
     }
 }
 
+Node* Graph::firstCell(int vid) const { return shape[vid] == Shape::empty ? nullptr : &adj[vid]; }
+
 std::optional<Graph::PendingCell> Graph::findRoomFor(int va, int id) {
     LongList* longList = nullptr;
     if (shape[va] == Shape::indexed) {
@@ -122,16 +127,15 @@ std::optional<Graph::PendingCell> Graph::findRoomFor(int va, int id) {
         // One walk both checks for id and finds the last cell.
         Node* last = nullptr;
         std::size_t length = 0;
-        for (Node* cell = adj[va]; cell != nullptr; cell = cell->next, ++length) {
+        for (Node* cell = firstCell(va); cell != nullptr; cell = cell->next, ++length) {
             if (cell->id == id) return std::nullopt;
             last = cell;
         }
+        if (last == nullptr) return PendingCell{va, id, nullptr, &adj[va], 0, nullptr};
+        // Only a list of one cell ends in adj, and it is always full.
         const std::size_t capacity = shape[va] == Shape::laidOut ? length : grownCapacity(length);
         if (length < longListLength) {
             if (capacity > length) return PendingCell{va, id, last, last + 1, 0, nullptr};
-            // A new run that fills the list up to the next power of two: a
-            // list of d cells lies in about log2(d) runs, and at most half
-            // of its cells stand unused.
             const std::size_t run = grownCapacity(length + 1) - length;
             return PendingCell{va, id, last, cells.takeRun(run), run, nullptr};
         }
@@ -147,18 +151,18 @@ std::optional<Graph::PendingCell> Graph::findRoomFor(int va, int id) {
 }
 
 void Graph::link(const PendingCell& pending) noexcept {
-    *pending.cell = Node(pending.id);
-    (pending.last != nullptr ? pending.last->next : adj[pending.va]) = pending.cell;
+    new (pending.cell) Node(pending.id);
+    if (pending.last != nullptr) pending.last->next = pending.cell;
     if (pending.longList != nullptr) {
         pending.longList->append(pending.cell, pending.runCells);
-    } else if (pending.runCells > 0) {
+    } else if (pending.last == nullptr || pending.runCells > 0) {
         shape[pending.va] = Shape::grown;
     }
 }
 
 LongList& Graph::indexList(int va, Node* last, std::size_t length, std::size_t spare) {
     LongList& longList =
-        longLists.emplace(va, LongList(adj[va], last, length, spare)).first->second;
+        longLists.emplace(va, LongList(&adj[va], last, length, spare, p_vertexCount)).first->second;
     shape[va] = Shape::indexed;
     return longList;
 }
@@ -222,12 +226,14 @@ void Graph::layOutPairs(int E, const int* edges) {
     // pair (which addEdge adds second), so that sorted they stand in the
     // order addEdge would meet them.
     std::vector<std::uint64_t> repeats;
+    std::size_t listsWithCells = 0;
     {
         std::vector<int> lastListOf(static_cast<std::size_t>(p_vertexCount), -1);
         std::size_t begin = 0;
         std::size_t kept = 0;
         for (int v = 0; v < p_vertexCount; ++v) {
             const std::size_t end = next[v];
+            const std::size_t keptBefore = kept;
             for (std::size_t at = begin; at < end; ++at) {
                 int& seenIn = lastListOf[static_cast<std::size_t>(ids[at])];
                 if (seenIn == v) {
@@ -238,6 +244,7 @@ void Graph::layOutPairs(int E, const int* edges) {
                 seenIn = v;
                 ids[kept++] = ids[at];
             }
+            if (kept > keptBefore) ++listsWithCells;
             next[v] = kept;
             begin = end;
         }
@@ -247,15 +254,20 @@ void Graph::layOutPairs(int E, const int* edges) {
     std::vector<int>().swap(pairOf);
     std::sort(repeats.begin(), repeats.end());
 
-    // The repeats take no cells: the block holds the kept ids alone.
-    Node* const block = ids.empty() ? nullptr : cells.takeRun(ids.size());
+    // Each list's first id goes to its cell in adj, the rest to one block, list
+    // after list. The repeats take no cells.
+    const std::size_t blockCells = ids.size() - listsWithCells;
+    Node* block = blockCells > 0 ? cells.takeRun(blockCells) : nullptr;
     std::size_t begin = 0;
     for (int v = 0; v < p_vertexCount; begin = next[v++]) {
         const std::size_t end = next[v];
         if (end == begin) continue;
-        for (std::size_t at = begin; at < end; ++at) block[at] = Node(ids[at]);
-        for (std::size_t at = begin; at + 1 < end; ++at) block[at].next = &block[at + 1];
-        adj[v] = &block[begin];
+        Node* last = new (&adj[v]) Node(ids[begin]);
+        for (std::size_t at = begin + 1; at < end; ++at, ++block) {
+            *block = Node(ids[at]);
+            last->next = block;
+            last = block;
+        }
         shape[v] = Shape::laidOut;
     }
 
@@ -292,10 +304,10 @@ const Node* Graph::getAdjVertices(int vid) const {
         line.add(adjacentTracePrefix);
         line.add(vid);
         line.add(": ");
-        line.addList(adj[vid]);
+        line.addList(firstCell(vid));
         line.end();
     }
-    return adj[vid];
+    return firstCell(vid);
 }
 
 int Graph::degree(int vid) const {
@@ -304,7 +316,7 @@ int Graph::degree(int vid) const {
         return -1;
     }
     int cells = 0;
-    for (const Node* cell = adj[vid]; cell != nullptr; cell = cell->next) ++cells;
+    for (const Node* cell = firstCell(vid); cell != nullptr; cell = cell->next) ++cells;
     return cells;
 }
 
@@ -314,7 +326,7 @@ void Graph::printAdj() const {
         OutputLine line;
         line.add(i);
         line.add("-> ");
-        line.addList(adj[i]);
+        line.addList(firstCell(i));
         line.end();
     }
 }

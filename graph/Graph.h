@@ -60,7 +60,8 @@ private:
         int va;
         int id;
         Node* last;            // null when the list is empty
-        Node* cell;            // a spare cell behind last, or the first of a new run
+        Node* cell;            // the list's first cell in adj, a spare cell behind
+                               // last, or the first of a new run
         std::size_t runCells;  // the new run's length; 0 for a spare cell
         LongList* longList;    // null for a short list
     };
@@ -70,12 +71,18 @@ private:
     // Gives va's list, of length cells ending at last, its LongList.
     LongList& indexList(int va, Node* last, std::size_t length, std::size_t spare);
 
-    // How a list's cells lie, which tells how many unused cells follow its end.
+    // The first cell of vid's list, null when it is empty.
+    Node* firstCell(int vid) const;
+
+    // Whether a list has cells and, if so, how they lie, which tells how many
+    // unused cells follow its end.
     enum class Shape : unsigned char {
-        // Runs of 1, 1, 2, 4 ... cells: its capacity is the least power of
-        // two that holds it.
+        empty,
+        // Its first cell in adj, then runs of 3, 4, 8, 16 ... cells: its
+        // capacity follows from its length (see grownCapacity).
         grown,
-        // One run, full: laid out by the edge-array constructor.
+        // Its first cell in adj, the rest in one run, full: laid out by the
+        // edge-array constructor.
         laidOut,
         // A long list, whose LongList keeps the count.
         indexed,
@@ -85,9 +92,11 @@ private:
         void operator()(void* memory) const { std::free(memory); }
     };
 
-    // Both arrays are zeroed by calloc: a huge count costs no memory until
-    // lists are filled.
-    std::unique_ptr<Node*[], Free> adj;
+    // Each list's first cell, where a walk of the list starts anyway, so that
+    // a list of one cell takes no cell of its own; a cell whose list is empty
+    // holds nothing. Both arrays are zeroed by calloc: a huge count costs no
+    // memory until lists are filled.
+    std::unique_ptr<Node[], Free> adj;
     std::unique_ptr<Shape[], Free> shape;
     // The few lists long enough that walking them would cost more than an index.
     std::unordered_map<int, LongList> longLists;

@@ -1,7 +1,5 @@
 #include "graph/LongList.h"
 
-#include <cstdint>
-
 namespace {
 
 constexpr int emptySlot = -1;
@@ -15,26 +13,34 @@ std::size_t hashed(int id, unsigned shift) {
 
 bool overfull(std::size_t count, std::size_t slotCount) { return 4 * count > 3 * slotCount; }
 
+constexpr std::size_t bitsPerWord = 64;
+
 }  // namespace
 
-LongList::LongList(const Node* head, Node* last, std::size_t length, std::size_t spare)
-    : last_(last), length_(length), spare_(spare) {
+LongList::LongList(const Node* head, Node* last, std::size_t length, std::size_t spare,
+                   int vertexCount)
+    : last_(last),
+      length_(length),
+      spare_(spare),
+      vertexCount_(static_cast<std::size_t>(vertexCount)) {
     std::size_t slotCount = 8;
     while (overfull(length + 1, slotCount)) slotCount *= 2;
-    rehash(slotCount);
+    rebuild(slotCount);
     for (const Node* cell = head; cell != nullptr; cell = cell->next) insert(cell->id);
 }
 
 bool LongList::contains(int id) const {
+    const auto at = static_cast<std::size_t>(id);
+    if (!bits_.empty()) return (bits_[at / bitsPerWord] >> (at % bitsPerWord) & 1U) != 0;
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t at = hashed(id, shift_);; at = (at + 1) & mask) {
-        if (slots_[at] == id) return true;
-        if (slots_[at] == emptySlot) return false;
+    for (std::size_t slot = hashed(id, shift_);; slot = (slot + 1) & mask) {
+        if (slots_[slot] == id) return true;
+        if (slots_[slot] == emptySlot) return false;
     }
 }
 
 void LongList::reserveOne() {
-    if (overfull(length_ + 1, slots_.size())) rehash(2 * slots_.size());
+    if (bits_.empty() && overfull(length_ + 1, slots_.size())) rebuild(2 * slots_.size());
 }
 
 void LongList::append(Node* cell, std::size_t runCells) noexcept {
@@ -49,17 +55,32 @@ void LongList::append(Node* cell, std::size_t runCells) noexcept {
 }
 
 void LongList::insert(int id) noexcept {
+    const auto at = static_cast<std::size_t>(id);
+    if (!bits_.empty()) {
+        bits_[at / bitsPerWord] |= std::uint64_t{1} << (at % bitsPerWord);
+        return;
+    }
     const std::size_t mask = slots_.size() - 1;
-    std::size_t at = hashed(id, shift_);
-    while (slots_[at] != emptySlot) at = (at + 1) & mask;
-    slots_[at] = id;
+    std::size_t slot = hashed(id, shift_);
+    while (slots_[slot] != emptySlot) slot = (slot + 1) & mask;
+    slots_[slot] = id;
 }
 
-void LongList::rehash(std::size_t slotCount) {
-    std::vector<int> old(slotCount, emptySlot);
-    old.swap(slots_);
-    shift_ = 64;
-    for (std::size_t size = slotCount; size > 1; size /= 2) --shift_;
+void LongList::rebuild(std::size_t slotCount) {
+    // The new set is had before the old one is let go: a failure keeps it.
+    std::vector<int> old;
+    const std::size_t words = (vertexCount_ + bitsPerWord - 1) / bitsPerWord;
+    if (words * sizeof(std::uint64_t) <= slotCount * sizeof(int)) {
+        std::vector<std::uint64_t> bits(words, 0);
+        old.swap(slots_);
+        bits_.swap(bits);
+    } else {
+        std::vector<int> table(slotCount, emptySlot);
+        old.swap(slots_);
+        slots_.swap(table);
+        shift_ = 64;
+        for (std::size_t size = slotCount; size > 1; size /= 2) --shift_;
+    }
     for (const int id : old) {
         if (id != emptySlot) insert(id);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 // A neighbouring header by file name: installed, it stands in varnel/graph/.
@@ -12,8 +13,8 @@
 class LongList {
 public:
     // Indexes the list that starts at head and ends at last, with spare unused
-    // cells behind last.
-    LongList(const Node* head, Node* last, std::size_t length, std::size_t spare);
+    // cells behind last, in a graph of vertexCount vertices.
+    LongList(const Node* head, Node* last, std::size_t length, std::size_t spare, int vertexCount);
 
     bool contains(int id) const;
 
@@ -29,13 +30,19 @@ public:
 
 private:
     void insert(int id) noexcept;
-    void rehash(std::size_t slotCount);
+    // Makes the set a table of slotCount slots or, when that is smaller, a
+    // bit per vertex, keeping its ids.
+    void rebuild(std::size_t slotCount);
 
     Node* last_;
     std::size_t length_;
     std::size_t spare_;
+    std::size_t vertexCount_;
     // Open addressing with linear probing; -1 marks an empty slot. The slot
-    // count is a power of two, at least a quarter empty.
+    // count is a power of two, at least a quarter empty. Unused once the
+    // set is a bitmap.
     std::vector<int> slots_;
     unsigned shift_ = 0;
+    // A bit per vertex, for the very longest lists; empty while the set is a table.
+    std::vector<std::uint64_t> bits_;
 };

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <set>
 #include <string>
@@ -99,28 +100,34 @@ TEST(EdgeArray, BuildsWhatPairByPairBuilds) {
     }
 }
 
-// Pairs from one hub to random targets among n, with repeats among them.
-std::vector<int> hubPairs(std::mt19937& random, int hub, int n, int count) {
-    std::uniform_int_distribution<int> target(0, n - 1);
+// Pairs from one hub to random targets among the first span of n vertices,
+// with repeats among them.
+std::vector<int> hubPairs(std::mt19937& random, int hub, int span, int count) {
+    std::uniform_int_distribution<int> target(0, span - 1);
     std::vector<int> edges;
     for (int i = 0; i < count; ++i) edges.insert(edges.end(), {hub, target(random)});
     return edges;
 }
 
 // Lists long enough to be indexed, laid out and then grown, or grown one pair
-// at a time past the index's threshold, with repeats found in them.
+// at a time past the index's threshold, with repeats found in them. Over a
+// few hundred vertices the index is a bitmap; over thousands, a table, which
+// grows and may turn into a bitmap.
 TEST(EdgeArray, BuildsWhatPairByPairBuildsWithLongLists) {
     std::mt19937 random(12);
     for (int round = 0; round < 60; ++round) {
-        const int n = 150 + static_cast<int>(random() % 250);
+        const int n = round % 3 == 0 ? 9000 + static_cast<int>(random() % 12000)
+                                     : 150 + static_cast<int>(random() % 250);
         const bool isDirected = random() % 2 == 0;
         const int hub = static_cast<int>(random() % n);
         std::vector<int> first = randomPairs(random, n, static_cast<int>(random() % (2 * n)), 0.2);
-        const std::vector<int> spokes = hubPairs(random, hub, n, static_cast<int>(random() % 400));
+        const int span = std::min(n, 140 + static_cast<int>(random() % 300));
+        const std::vector<int> spokes =
+            hubPairs(random, hub, span, static_cast<int>(random() % 400));
         first.insert(
             first.begin() + static_cast<std::ptrdiff_t>(random() % (first.size() + 1) / 2 * 2),
             spokes.begin(), spokes.end());
-        std::vector<int> more = hubPairs(random, hub, n, static_cast<int>(random() % 300));
+        std::vector<int> more = hubPairs(random, hub, span, static_cast<int>(random() % 300));
         const std::vector<int> others = randomPairs(random, n, 20, 0.3);
         more.insert(more.end(), others.begin(), others.end());
         SCOPED_TRACE("round " + std::to_string(round));

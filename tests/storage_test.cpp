@@ -90,6 +90,7 @@ std::string stateOf(const Graph& g) {
     std::string state = "edges " + std::to_string(g.edgeCount()) + '\n';
     FixedCapture quiet;
     for (int v = 0; v < g.vertexCount(); ++v) {
+        if (g.degree(v) == 0) continue;
         state += std::to_string(v) + ':';
         for (const Node* cell = g.getAdjVertices(v); cell != nullptr; cell = cell->next) {
             state += ' ' + std::to_string(cell->id);
@@ -102,11 +103,11 @@ std::string stateOf(const Graph& g) {
 
 // A small graph that still reaches every path of the storage: a hub long
 // enough for an index, past the first cell block, with repeats and mirrors in
-// it, short lists, a self-loop and an id out of range.
-constexpr int hubGraphVertices = 200;
-std::vector<int> hubGraphPairs() {
+// it, short lists, a self-loop and an id out of range. Over a few hundred
+// vertices the hub's index is a bitmap; over many, a table that grows.
+std::vector<int> hubGraphPairs(int vertexCount) {
     std::vector<int> edges;
-    for (int i = 1; i < 180; ++i) edges.insert(edges.end(), {0, (i * 37) % hubGraphVertices});
+    for (int i = 1; i < 260; ++i) edges.insert(edges.end(), {0, (i * 37) % vertexCount});
     for (int i = 0; i < 30; ++i) edges.insert(edges.end(), {i % 7 + 1, (i * 11) % 13});
     edges.insert(edges.end(), {0, 37, 37, 0, 5, 5, 3, 250, 0, 74, 9, 0});
     return edges;
@@ -115,6 +116,7 @@ std::vector<int> hubGraphPairs() {
 struct Build {
     const char* name;
     bool isDirected;
+    int vertexCount;
 };
 
 class AllocationFailure : public ::testing::TestWithParam<Build> {};
@@ -124,9 +126,10 @@ class AllocationFailure : public ::testing::TestWithParam<Build> {};
 // build, taken up again, then writes and holds what a build without the
 // failure does.
 TEST_P(AllocationFailure, PairByPairLeavesTheGraphAsItWas) {
-    const std::vector<int> edges = hubGraphPairs();
+    const int n = GetParam().vertexCount;
+    const std::vector<int> edges = hubGraphPairs(n);
     FixedCapture capture;
-    Graph reference(hubGraphVertices, GetParam().isDirected);
+    Graph reference(n, GetParam().isDirected);
     for (std::size_t i = 0; i < edges.size(); i += 2) reference.addEdge(edges[i], edges[i + 1]);
     const std::string referenceWrote = capture.take();
 
@@ -135,7 +138,7 @@ TEST_P(AllocationFailure, PairByPairLeavesTheGraphAsItWas) {
         SCOPED_TRACE("allocation " + std::to_string(k) + " fails");
         const std::size_t heldBefore = bytesHeld;
         {
-            Graph g(hubGraphVertices, GetParam().isDirected);
+            Graph g(n, GetParam().isDirected);
             failed = false;
             allocationsLeft = k;
             for (std::size_t i = 0; i < edges.size(); i += 2) {
@@ -168,10 +171,11 @@ TEST_P(AllocationFailure, PairByPairLeavesTheGraphAsItWas) {
 // For every k, the k-th allocation of the edge-array constructor fails:
 // nothing is left held.
 TEST_P(AllocationFailure, EdgeArrayConstructorLeaksNothing) {
-    const std::vector<int> edges = hubGraphPairs();
+    const int n = GetParam().vertexCount;
+    const std::vector<int> edges = hubGraphPairs(n);
     const int pairCount = static_cast<int>(edges.size() / 2);
     FixedCapture capture;
-    const Graph reference(hubGraphVertices, pairCount, edges.data(), GetParam().isDirected);
+    const Graph reference(n, pairCount, edges.data(), GetParam().isDirected);
     const std::string referenceState = stateOf(reference);
     capture.take();
 
@@ -180,7 +184,7 @@ TEST_P(AllocationFailure, EdgeArrayConstructorLeaksNothing) {
         const std::size_t heldBefore = bytesHeld;
         allocationsLeft = k;
         try {
-            const Graph g(hubGraphVertices, pairCount, edges.data(), GetParam().isDirected);
+            const Graph g(n, pairCount, edges.data(), GetParam().isDirected);
             allocationsLeft = never;
             ASSERT_EQ(stateOf(g), referenceState);
             break;
@@ -192,7 +196,10 @@ TEST_P(AllocationFailure, EdgeArrayConstructorLeaksNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Storage, AllocationFailure,
-                         ::testing::Values(Build{"directed", true}, Build{"undirected", false}),
+                         ::testing::Values(Build{"directed", true, 200},
+                                           Build{"undirected", false, 200},
+                                           Build{"directed_wide", true, 20000},
+                                           Build{"undirected_wide", false, 20000}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Edge arrays that once held memory out of proportion to what they keep.

@@ -37,14 +37,17 @@ std::vector<unsigned> decodePairs(ByteReader& bytes, std::size_t largestCount) {
         if (op % 8 == 0) {
             // A hub: many pairs from one source, to random or consecutive
             // targets, long enough to pass the index and the pool's blocks.
+            // Random targets come from the first span ids, so that repeats
+            // are found in the hub's list however many vertices there are.
             const unsigned source = bytes.next();
             const unsigned count = 32 + 3 * bytes.next();
+            const unsigned span = 130 + 4 * bytes.next();
             std::uint32_t state = bytes.next() * 2654435761U + 1;
             const bool consecutive = op % 16 == 8;
             for (unsigned i = 0; i < count; ++i) {
                 state = state * 1664525U + 1013904223U;
                 raw.push_back(source);
-                raw.push_back(consecutive ? i : state >> 16);
+                raw.push_back(consecutive ? i : (state >> 16) % span);
             }
         } else if ((op % 8 == 1 || op % 8 == 2) && raw.size() >= 2) {
             // A repeat (1) or the mirror (2) of an earlier pair.
@@ -140,7 +143,7 @@ std::string searched(const Graph& g, int root, bool breadthFirst) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     ByteReader bytes(data, size);
-    const unsigned countMode = bytes.next() % 3;
+    const unsigned countMode = bytes.next() % 4;
     const unsigned countByte = bytes.next();
     const bool isDirected = bytes.next() % 2 == 0;
     const unsigned rootByte = bytes.next();
@@ -148,11 +151,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<unsigned> rawMore = decodePairs(bytes, moreCount);
     const std::vector<unsigned> rawFirst = decodePairs(bytes, 3000);
 
-    // Small; large enough for lists past the index; or close to where the
-    // edge-array constructor turns to adding pairs one by one.
+    // Small; large enough for lists past the index, kept as a bitmap (1) or
+    // as a table (3); or close to where the edge-array constructor turns to
+    // adding pairs one by one.
     const auto firstCount = static_cast<int>(rawFirst.size() / 2);
     int n = static_cast<int>(countByte % 48);
     if (countMode == 1) n = 100 + 2 * static_cast<int>(countByte);
+    if (countMode == 3) n = 8200 + 50 * static_cast<int>(countByte);
     if (countMode == 2) {
         n = std::max(0, (isDirected ? 2 : 4) * firstCount + static_cast<int>(countByte % 17) - 8);
     }

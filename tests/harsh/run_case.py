@@ -16,9 +16,9 @@ write_boundaries     a varied session with standard output on a socket that
                      keeps each write apart: the writes must fall where the
                      golden list has them, one per flushed line end and prompt.
 sparse_edge_array    through the API (EDGE_ARRAY_PROBE), an edge array of one
-                     pair over 50,000,000 vertices, under a 768 MiB
-                     address-space limit: the constructor adds it alone
-                     instead of taking 12 bytes of scratch for every vertex.
+                     pair over 50,000,000 vertices, under a 1 GiB address-space
+                     limit: the constructor adds it alone instead of taking
+                     12 bytes of scratch for every vertex.
 """
 import os
 import random
@@ -141,7 +141,7 @@ def write_boundaries(varnel, golden_dir):
 
 def sparse_edge_array(probe, golden_dir):
     def limit_address_space():
-        resource.setrlimit(resource.RLIMIT_AS, (768 * MiB, 768 * MiB))
+        resource.setrlimit(resource.RLIMIT_AS, (1024 * MiB, 1024 * MiB))
 
     run = subprocess.run([probe, "50000000", "0", "1"], capture_output=True,
                          preexec_fn=limit_address_space)
