@@ -299,15 +299,21 @@ const Node* Graph::getAdjVertices(int vid) const {
         reportVertexOutOfBounds("getAdjVertices: vertex ", vid, p_vertexCount);
         return nullptr;
     }
+    const Node* const first = firstCell(vid);
+    // A search expands these vertices next: their first cells, far apart in
+    // memory, are asked for now, to arrive while this list is written out.
+    for (const Node* cell = first; cell != nullptr; cell = cell->next) {
+        __builtin_prefetch(&adj[cell->id]);
+    }
     if (debug) {
         OutputLine line;
         line.add(adjacentTracePrefix);
         line.add(vid);
         line.add(": ");
-        line.addList(firstCell(vid));
+        line.addList(first);
         line.end();
     }
-    return firstCell(vid);
+    return first;
 }
 
 int Graph::degree(int vid) const {

@@ -20,8 +20,8 @@ public:
     // memory that cannot be had raises std::bad_alloc.
     Graph(int N, bool _isDirected);
     // The same, then the E pairs of edges[0 .. 2E-1]: what it writes and builds
-    // equals adding them through addEdge in order, but each list is laid out in
-    // one piece.
+    // equals adding them through addEdge in order, but all lists are laid out
+    // at once, the cells of each after its first side by side.
     Graph(int N, int E, const int* edges, bool _isDirected);
 
     // The graph's cells are handed out by address; a copy would hold other cells.
