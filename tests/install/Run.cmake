@@ -33,11 +33,11 @@ function(expect_output program expected actual)
 endfunction()
 
 # Compiles SOURCE into OUTPUT with a plain compiler line, as a build without
-# CMake would, taking the flags from pkg-config --cflags --libs varnel run
+# CMake would, taking the flags from PKG_CONFIG --cflags --libs varnel run
 # over the .pc files in PC_DIR, with any further pkg-config options after.
-function(build_with_pkg_config cxx source pc_dir output)
+function(build_with_pkg_config pkg_config cxx source pc_dir output)
   execute_process(COMMAND ${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${pc_dir}
-                          pkg-config ${ARGN} --cflags --libs varnel
+                          ${pkg_config} ${ARGN} --cflags --libs varnel
                   OUTPUT_VARIABLE flags RESULT_VARIABLE status OUTPUT_STRIP_TRAILING_WHITESPACE)
   if(status)
     message(FATAL_ERROR "pkg-config finds no varnel in ${pc_dir}")

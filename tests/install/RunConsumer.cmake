@@ -2,7 +2,7 @@
 # builds the consumer project against it twice: with find_package, and with a
 # plain compiler line from pkg-config. Both must write EXPECTED.
 include(${CMAKE_CURRENT_LIST_DIR}/Run.cmake)
-require(BUILD STAGE SOURCE EXPECTED CXX LIBDIR)
+require(BUILD STAGE SOURCE EXPECTED CXX LIBDIR PKG_CONFIG)
 
 file(REMOVE_RECURSE ${STAGE})
 run(${CMAKE_COMMAND} --install ${BUILD} --prefix ${STAGE}/prefix)
@@ -24,6 +24,6 @@ run(${CMAKE_COMMAND} -S ${SOURCE} -B ${STAGE}/build -DCMAKE_CXX_COMPILER=${CXX}
 run(${CMAKE_COMMAND} --build ${STAGE}/build)
 expect_output(${STAGE}/build/consumer ${EXPECTED} ${STAGE}/actual)
 
-build_with_pkg_config(${CXX} ${SOURCE}/main.cpp ${STAGE}/prefix/${LIBDIR}/pkgconfig
+build_with_pkg_config(${PKG_CONFIG} ${CXX} ${SOURCE}/main.cpp ${STAGE}/prefix/${LIBDIR}/pkgconfig
                       ${STAGE}/pkg-config-consumer)
 expect_output(${STAGE}/pkg-config-consumer ${EXPECTED} ${STAGE}/pkg-config-actual)

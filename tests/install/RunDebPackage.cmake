@@ -6,7 +6,7 @@
 # CONSUMER_EXPECTED.
 include(${CMAKE_CURRENT_LIST_DIR}/Run.cmake)
 require(CPACK BUILD WORK VERSION TRANSCRIPT_INPUT TRANSCRIPT_GOLDEN RUN_TRANSCRIPT LIBDIR CXX
-        CONSUMER CONSUMER_EXPECTED LINTIAN)
+        CONSUMER CONSUMER_EXPECTED LINTIAN PKG_CONFIG)
 
 file(REMOVE_RECURSE ${WORK})
 run(${CPACK} -G DEB --config ${BUILD}/CPackConfig.cmake -B ${WORK})
@@ -57,6 +57,6 @@ run(${CMAKE_COMMAND} -S ${CONSUMER} -B ${WORK}/consumer -DCMAKE_CXX_COMPILER=${C
     -DCMAKE_PREFIX_PATH=${WORK}/root/usr)
 run(${CMAKE_COMMAND} --build ${WORK}/consumer)
 expect_output(${WORK}/consumer/consumer ${CONSUMER_EXPECTED} ${WORK}/consumer.actual)
-build_with_pkg_config(${CXX} ${CONSUMER}/main.cpp ${WORK}/root/usr/${LIBDIR}/pkgconfig
+build_with_pkg_config(${PKG_CONFIG} ${CXX} ${CONSUMER}/main.cpp ${WORK}/root/usr/${LIBDIR}/pkgconfig
                       ${WORK}/pkg-config-consumer --define-prefix)
 expect_output(${WORK}/pkg-config-consumer ${CONSUMER_EXPECTED} ${WORK}/pkg-config.actual)
