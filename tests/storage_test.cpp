@@ -156,11 +156,9 @@ TEST_P(AllocationFailure, PairByPairLeavesTheGraphAsItWas) {
             allocationsLeft = never;
             const std::string wrote = capture.take();
             if (failed) {
-                // The writes from the retried pair on equal the reference's.
-                ASSERT_NE(referenceWrote.find(wrote), std::string::npos);
-                ASSERT_EQ(referenceWrote.compare(referenceWrote.size() - wrote.size(), wrote.size(),
-                                                 wrote),
-                          0);
+                // The writes from the retried pair on end the reference's.
+                ASSERT_LE(wrote.size(), referenceWrote.size());
+                ASSERT_EQ(referenceWrote.substr(referenceWrote.size() - wrote.size()), wrote);
             }
             ASSERT_EQ(stateOf(g), stateOf(reference));
         }
