@@ -11,18 +11,25 @@ set(VARNEL_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/varnel)
 install(TARGETS varnel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime)
 
 # Debian ships man pages and changelogs compressed, without a time stamp.
-find_program(GZIP gzip REQUIRED)
-set(VARNEL_MAN_PAGE ${PROJECT_BINARY_DIR}/varnel.1.gz)
-set(VARNEL_CHANGELOG ${PROJECT_BINARY_DIR}/changelog.gz)
-foreach(source_and_output doc/varnel.1|${VARNEL_MAN_PAGE} doc/changelog|${VARNEL_CHANGELOG})
-  string(REPLACE "|" ";" source_and_output ${source_and_output})
-  list(GET source_and_output 0 source)
-  list(GET source_and_output 1 output)
-  add_custom_command(OUTPUT ${output}
-                     COMMAND ${GZIP} -9n -c ${PROJECT_SOURCE_DIR}/${source} > ${output}
-                     DEPENDS ${source} VERBATIM)
-endforeach()
-add_custom_target(varnel_compressed_docs ALL DEPENDS ${VARNEL_MAN_PAGE} ${VARNEL_CHANGELOG})
+# Where gzip is missing (a Windows machine, a minimal container) they are
+# installed as they are.
+find_program(GZIP gzip)
+if(GZIP)
+  set(VARNEL_MAN_PAGE ${PROJECT_BINARY_DIR}/varnel.1.gz)
+  set(VARNEL_CHANGELOG ${PROJECT_BINARY_DIR}/changelog.gz)
+  foreach(source_and_output doc/varnel.1|${VARNEL_MAN_PAGE} doc/changelog|${VARNEL_CHANGELOG})
+    string(REPLACE "|" ";" source_and_output ${source_and_output})
+    list(GET source_and_output 0 source)
+    list(GET source_and_output 1 output)
+    add_custom_command(OUTPUT ${output}
+                       COMMAND ${GZIP} -9n -c ${PROJECT_SOURCE_DIR}/${source} > ${output}
+                       DEPENDS ${source} VERBATIM)
+  endforeach()
+  add_custom_target(varnel_compressed_docs ALL DEPENDS ${VARNEL_MAN_PAGE} ${VARNEL_CHANGELOG})
+else()
+  set(VARNEL_MAN_PAGE ${PROJECT_SOURCE_DIR}/doc/varnel.1)
+  set(VARNEL_CHANGELOG ${PROJECT_SOURCE_DIR}/doc/changelog)
+endif()
 install(FILES ${VARNEL_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT runtime)
 
 # Debian's machine-readable copyright file, its licence text taken from LICENSE:

@@ -26,6 +26,11 @@ private:
     std::streambuf* previous_;
 };
 
+// One line on standard error naming what failed.
+void reportFailure(const char* what, int error) {
+    std::cerr << "varnel: " << what << " failed: " << std::strerror(error) << std::endl;
+}
+
 }  // namespace
 
 int runConsole() {
@@ -39,8 +44,11 @@ int runConsole() {
         std::cout.flush();
     }
     if (output.error() != 0) {
-        std::cerr << "varnel: write to standard output failed: " << std::strerror(output.error())
-                  << std::endl;
+        reportFailure("write to standard output", output.error());
+        return 1;
+    }
+    if (input.error() != 0) {
+        reportFailure("read from standard input", input.error());
         return 1;
     }
     return status;

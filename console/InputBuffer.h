@@ -5,13 +5,16 @@
 #include <streambuf>
 
 // A stream buffer that reads a file descriptor in large blocks. A failed read
-// counts as the end of the input.
+// ends the input as its end does, and is remembered.
 class InputBuffer : public std::streambuf {
 public:
     explicit InputBuffer(int fd) : fd_(fd), block_(new char[blockSize]) {}
 
     InputBuffer(const InputBuffer&) = delete;
     InputBuffer& operator=(const InputBuffer&) = delete;
+
+    // errno of the read that failed; 0 while the input has only ended.
+    int error() const { return error_; }
 
 protected:
     int_type underflow() override;
@@ -20,6 +23,7 @@ private:
     static constexpr std::size_t blockSize = 1 << 16;
 
     int fd_;
+    int error_ = 0;
     // On the heap: the buffer lives in a caller's frame, and the program must
     // run under a small stack.
     std::unique_ptr<char[]> block_;

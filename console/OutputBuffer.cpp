@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
+#include <limits>
 #include <new>
 
 namespace {
@@ -23,7 +24,7 @@ OutputBuffer::int_type OutputBuffer::overflow(int_type ch) {
         const std::ptrdiff_t used = pptr() - pbase();
         buffer_.resize(buffer_.size() * 2);
         setp(buffer_.data(), buffer_.data() + buffer_.size());
-        pbump(static_cast<int>(used));
+        advancePut(used);
     } catch (const std::bad_alloc&) {
         // No room to grow: the line leaves in more than one write instead.
         if (!writePending()) return traits_type::eof();
@@ -37,10 +38,16 @@ std::streamsize OutputBuffer::xsputn(const char* text, std::streamsize count) {
     // A whole line handed over at once nearly always fits: one copy, no loop.
     if (count <= epptr() - pptr()) {
         std::memcpy(pptr(), text, static_cast<std::size_t>(count));
-        pbump(static_cast<int>(count));
+        advancePut(count);
         return count;
     }
     return std::streambuf::xsputn(text, count);
+}
+
+void OutputBuffer::advancePut(std::ptrdiff_t count) {
+    constexpr int largestStep = std::numeric_limits<int>::max();
+    for (; count > largestStep; count -= largestStep) pbump(largestStep);
+    pbump(static_cast<int>(count));
 }
 
 int OutputBuffer::sync() { return writePending() ? 0 : -1; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <streambuf>
 #include <vector>
 
@@ -20,6 +21,10 @@ protected:
     int_type overflow(int_type ch) override;
     std::streamsize xsputn(const char* text, std::streamsize count) override;
     int sync() override;
+
+    // Moves the put pointer count bytes on, in steps that fit pbump's int, so
+    // that a line past 2 GiB does not wrap it.
+    void advancePut(std::ptrdiff_t count);
 
 private:
     bool writePending();

@@ -12,8 +12,9 @@
 #include "Node.h"
 
 // A graph of N vertices, 0 to N-1, kept as one singly linked adjacency list per
-// vertex, in the order the edges were added. Refused edges and lookups are
-// reported on standard output; the caller is never told.
+// vertex, in the order the edges were added. Refused edges and lookups out of
+// range are reported on standard output; an edge's caller is not told, a
+// lookup answers as its comment says, and the constructors raise.
 class Graph {
 public:
     // N empty lists. A negative N is reported and raises std::invalid_argument;
@@ -21,7 +22,8 @@ public:
     Graph(int N, bool _isDirected);
     // The same, then the E pairs of edges[0 .. 2E-1]: what it writes and builds
     // equals adding them through addEdge in order, but all lists are laid out
-    // at once, the cells of each after its first side by side.
+    // at once, the cells of each after its first side by side. A negative E is
+    // taken as 0.
     Graph(int N, int E, const int* edges, bool _isDirected);
 
     // The graph's cells are handed out by address; a copy would hold other cells.
@@ -35,7 +37,8 @@ public:
     // Appends vb to va's list unless an id is out of range or vb is already there.
     void addAdj(int va, int vb);
     // Traces vid's list and returns its first cell (null when empty or out of
-    // range). The cells stay the graph's, unchanged while it lives.
+    // range). The cells stay the graph's while it lives; a later edge of vid
+    // changes the next of the list's last cell.
     const Node* getAdjVertices(int vid) const;
 
     int vertexCount() const { return p_vertexCount; }

@@ -23,6 +23,14 @@ void writeTraceLine(const char (&text)[size], int vid) {
 
 }  // namespace
 
+bool Paths::fitsArrays(const Graph* g, const char* prefix) const {
+    const int count = g->vertexCount();
+    if (count <= N) return true;
+    // Counts up to N fit, so the bound written is N itself.
+    reportVertexOutOfBounds(prefix, count, N + 1);
+    return false;
+}
+
 Paths::Paths(const Graph* g, int vid, bool doBreadthFirstSearch) : N(g->vertexCount()) {
     if (!inRange(vid)) {
         reportVertexOutOfBounds("Paths constructor: vertex ", vid, N);
@@ -45,6 +53,7 @@ Paths::Paths(const Graph* g, int vid, bool doBreadthFirstSearch) : N(g->vertexCo
 
 void Paths::dfs(const Graph* g, int vid) {
     constexpr bool debug = true;
+    if (!fitsArrays(g, "dfs(): vertex count ")) return;
     if (!inRange(vid)) {
         reportVertexOutOfBounds("dfs(): vertex ", vid, N);
         return;
@@ -89,7 +98,8 @@ void Paths::dfs(const Graph* g, int vid) {
 
 void Paths::bfs(const Graph* g, int rootVid) {
     constexpr bool debug = true;
-    // The constructor checks its root; this guards direct calls.
+    // The constructor checks its root and graph; this guards direct calls.
+    if (!fitsArrays(g, "bfs(): vertex count ")) return;
     if (!inRange(rootVid)) {
         reportVertexOutOfBounds("bfs(): vertex ", rootVid, N);
         return;

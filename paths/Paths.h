@@ -15,13 +15,15 @@ public:
     // std::invalid_argument. No pointer to g is kept.
     Paths(const Graph* g, int vid, bool doBreadthFirstSearch);
 
-    // Paths owns its arrays; copies would share them.
+    // One search's answers, not to be copied.
     Paths(const Paths&) = delete;
     Paths& operator=(const Paths&) = delete;
 
     // Depth-first search from vid, with the lines a recursive search would
     // write, in the same order; it keeps its own stack, so depth is not limited
-    // by the call stack.
+    // by the call stack. Both searches add to what earlier searches recorded.
+    // A graph with more vertices than the constructor's, or a root out of
+    // range, gets one diagnostic line and no search.
     void dfs(const Graph* g, int vid);
     // Breadth-first search from rootVid, recording distances.
     void bfs(const Graph* g, int rootVid);
@@ -38,6 +40,8 @@ public:
 
 private:
     bool inRange(int vid) const { return vid >= 0 && vid < N; }
+    // Whether g's ids all index the arrays; if not, says so after prefix.
+    bool fitsArrays(const Graph* g, const char* prefix) const;
 
     int rootVid = -1;
     int N;

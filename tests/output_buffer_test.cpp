@@ -4,6 +4,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstddef>
+#include <limits>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -75,6 +78,32 @@ TEST(OutputBuffer, FailedWriteIsRememberedAndFailsTheStream) {
         EXPECT_EQ(buffer.error(), ENOSPC);
     }
     close(full);
+}
+
+// A put area just past what an int counts, over memory that is never touched,
+// so that no line of that length has to be written.
+class LongPutArea : public OutputBuffer {
+public:
+    LongPutArea() : OutputBuffer(-1) {}
+    ~LongPutArea() override { setp(nullptr, nullptr); }
+
+    LongPutArea(const LongPutArea&) = delete;
+    LongPutArea& operator=(const LongPutArea&) = delete;
+
+    using OutputBuffer::advancePut;
+    void span(char* begin, std::ptrdiff_t size) { setp(begin, begin + size); }
+    std::ptrdiff_t used() const { return pptr() - pbase(); }
+};
+
+TEST(OutputBuffer, PutPointerMovesPastTheLargestInt) {
+    constexpr std::ptrdiff_t size = std::ptrdiff_t{std::numeric_limits<int>::max()} + 64;
+    const std::unique_ptr<char[]> memory(new char[size]);
+    LongPutArea area;
+    area.span(memory.get(), size);
+    area.advancePut(size - 32);
+    EXPECT_EQ(area.used(), size - 32);
+    area.advancePut(5);
+    EXPECT_EQ(area.used(), size - 27);
 }
 
 }  // namespace

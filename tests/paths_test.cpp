@@ -175,6 +175,37 @@ TEST(Paths, DirectSearchesCheckTheirRoot) {
               "bfs(): vertex -1 is out of bounds 0, 1. Abort.\n");
 }
 
+TEST(Paths, DirectSearchesRefuseAGraphLargerThanTheirArrays) {
+    const auto small = quietGraph(2, {});
+    std::vector<Edge> chain;
+    for (int v = 0; v + 1 < 100000; ++v) chain.push_back({v, v + 1});
+    const auto big = quietGraph(100000, chain);
+    CoutCapture capture;
+    Paths p(small.get(), 0, false);
+    capture.take();
+    p.dfs(big.get(), 0);
+    p.bfs(big.get(), 0);
+    EXPECT_EQ(capture.take(),
+              "dfs(): vertex count 100000 is out of bounds 0, 2. Abort.\n"
+              "bfs(): vertex count 100000 is out of bounds 0, 2. Abort.\n");
+    EXPECT_EQ(predecessorsOf(p, 2), (std::vector<int>{-1, -1}));
+    EXPECT_FALSE(p.hasPathTo(1));
+}
+
+TEST(Paths, DirectSearchOfTheSameGraphAddsToTheAnswers) {
+    const auto g = quietGraph(3, {{1, 2}});
+    CoutCapture capture;
+    Paths p(g.get(), 0, false);
+    p.dfs(g.get(), 1);
+    EXPECT_EQ(capture.take(),
+              "getAdjVertices() find vertices adjacent to 0: \n"
+              "getAdjVertices() find vertices adjacent to 1: 2, \n"
+              "getAdjVertices() find vertices adjacent to 2: \n"
+              "dfs() setting fromVertex for 2 to 1\n");
+    EXPECT_EQ(predecessorsOf(p, 3), (std::vector<int>{-1, -1, 1}));
+    EXPECT_TRUE(p.hasPathTo(2));
+}
+
 // The recursive search as the trace describes it, writing the lines it expects.
 void recursiveDfs(const std::vector<std::vector<int>>& lists, int vid, std::vector<bool>& visited,
                   std::ostream& out) {

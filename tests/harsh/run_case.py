@@ -10,6 +10,9 @@ no_memory_for_heads  a vertex count whose heads array cannot be had under a
                      a count beyond 32 bits, read as the largest int, likewise.
 output_is_full       standard output is /dev/full: status 1 and one line on
                      standard error naming the failed write.
+input_is_a_folder    standard input is a folder, so the first read fails: status 1
+                     and one line on standard error naming the failed read,
+                     after the output of a session whose input ended there.
 small_stack          a session of 300 edges, a search and queries under a 64 KiB
                      stack: the same output as without the limit, status 0.
 write_boundaries     a varied session with standard output on a socket that
@@ -96,6 +99,18 @@ def output_is_full(varnel, golden_dir):
            b"varnel: write to standard output failed: No space left on device\n")
 
 
+def input_is_a_folder(varnel, golden_dir):
+    folder = os.open("/", os.O_RDONLY)
+    try:
+        run = subprocess.run([varnel], stdin=folder, capture_output=True, timeout=20)
+    finally:
+        os.close(folder)
+    expect("exit status", run.returncode, 1)
+    expect("standard output", run.stdout, golden(golden_dir, "input_is_a_folder"))
+    expect("standard error", run.stderr,
+           b"varnel: read from standard input failed: Is a directory\n")
+
+
 def small_stack(varnel, golden_dir):
     rng = random.Random(3)
     lines = ["40"] + [f"{rng.randrange(42)} {rng.randrange(42)}" for _ in range(300)]
@@ -149,8 +164,8 @@ def sparse_edge_array(probe, golden_dir):
     expect("standard output", run.stdout, b"edges 1\n")
 
 
-CASES = {f.__name__: f for f in (huge_garbage_line, no_memory_for_heads, output_is_full,
-                                 small_stack, write_boundaries)}
+CASES = {f.__name__: f for f in (huge_garbage_line, input_is_a_folder, no_memory_for_heads,
+                                 output_is_full, small_stack, write_boundaries)}
 PROBE_CASES = {f.__name__: f for f in (sparse_edge_array,)}
 
 if __name__ == "__main__":

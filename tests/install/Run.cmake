@@ -32,10 +32,10 @@ function(expect_output program expected actual)
   endif()
 endfunction()
 
-# Compiles SOURCE into OUTPUT with a plain compiler line, as a build without
+# Compiles the SOURCES (a list) into OUTPUT with a plain compiler line, as a build without
 # CMake would, taking the flags from PKG_CONFIG --cflags --libs varnel run
 # over the .pc files in PC_DIR, with any further pkg-config options after.
-function(build_with_pkg_config pkg_config cxx source pc_dir output)
+function(build_with_pkg_config pkg_config cxx sources pc_dir output)
   execute_process(COMMAND ${CMAKE_COMMAND} -E env PKG_CONFIG_PATH=${pc_dir}
                           ${pkg_config} ${ARGN} --cflags --libs varnel
                   OUTPUT_VARIABLE flags RESULT_VARIABLE status OUTPUT_STRIP_TRAILING_WHITESPACE)
@@ -43,5 +43,5 @@ function(build_with_pkg_config pkg_config cxx source pc_dir output)
     message(FATAL_ERROR "pkg-config finds no varnel in ${pc_dir}")
   endif()
   separate_arguments(flags UNIX_COMMAND "${flags}")
-  run(${cxx} -std=c++17 ${source} ${flags} -o ${output})
+  run(${cxx} -std=c++17 ${sources} ${flags} -o ${output})
 endfunction()

@@ -1,6 +1,7 @@
 # Installs the build tree BUILD into STAGE and checks what landed there, then
 # builds the consumer project against it twice: with find_package, and with a
-# plain compiler line from pkg-config. Both must write EXPECTED.
+# plain compiler line from pkg-config. Its programs must write EXPECTED, the
+# one that takes the library through a shared library of its own too.
 include(${CMAKE_CURRENT_LIST_DIR}/Run.cmake)
 require(BUILD STAGE SOURCE EXPECTED CXX LIBDIR PKG_CONFIG)
 
@@ -23,7 +24,9 @@ run(${CMAKE_COMMAND} -S ${SOURCE} -B ${STAGE}/build -DCMAKE_CXX_COMPILER=${CXX}
     -DCMAKE_PREFIX_PATH=${STAGE}/prefix)
 run(${CMAKE_COMMAND} --build ${STAGE}/build)
 expect_output(${STAGE}/build/consumer ${EXPECTED} ${STAGE}/actual)
+expect_output(${STAGE}/build/shared_consumer ${EXPECTED} ${STAGE}/shared-actual)
 
-build_with_pkg_config(${PKG_CONFIG} ${CXX} ${SOURCE}/main.cpp ${STAGE}/prefix/${LIBDIR}/pkgconfig
+build_with_pkg_config(${PKG_CONFIG} ${CXX} "${SOURCE}/main.cpp;${SOURCE}/search.cpp"
+                      ${STAGE}/prefix/${LIBDIR}/pkgconfig
                       ${STAGE}/pkg-config-consumer)
 expect_output(${STAGE}/pkg-config-consumer ${EXPECTED} ${STAGE}/pkg-config-actual)

@@ -57,6 +57,7 @@ run(${CMAKE_COMMAND} -S ${CONSUMER} -B ${WORK}/consumer -DCMAKE_CXX_COMPILER=${C
     -DCMAKE_PREFIX_PATH=${WORK}/root/usr)
 run(${CMAKE_COMMAND} --build ${WORK}/consumer)
 expect_output(${WORK}/consumer/consumer ${CONSUMER_EXPECTED} ${WORK}/consumer.actual)
-build_with_pkg_config(${PKG_CONFIG} ${CXX} ${CONSUMER}/main.cpp ${WORK}/root/usr/${LIBDIR}/pkgconfig
+build_with_pkg_config(${PKG_CONFIG} ${CXX} "${CONSUMER}/main.cpp;${CONSUMER}/search.cpp"
+                      ${WORK}/root/usr/${LIBDIR}/pkgconfig
                       ${WORK}/pkg-config-consumer --define-prefix)
 expect_output(${WORK}/pkg-config-consumer ${CONSUMER_EXPECTED} ${WORK}/pkg-config.actual)

@@ -52,3 +52,10 @@ run(${CMAKE_COMMAND} --build ${WORK}/build --target varnel -j 2)
 run(${CMAKE_COMMAND} -DPROGRAM=${WORK}/build/varnel -DINPUT=${TRANSCRIPT_INPUT}
     -DGOLDEN=${TRANSCRIPT_GOLDEN} -DSTATUS=0 -DACTUAL=${WORK}/transcript.actual
     -P ${RUN_TRANSCRIPT})
+
+# A packager's newer compiler may warn where this one does not: a build
+# without the presets must not stop on warnings.
+file(READ ${WORK}/build/CMakeFiles/varnel.dir/flags.make flags)
+if(flags MATCHES "-Werror")
+  message(FATAL_ERROR "a build from the tarball treats warnings as errors:\n${flags}")
+endif()

@@ -1,18 +1,9 @@
-// Searches a small graph breadth-first through the installed library and
-// prints, after the search's own trace, each vertex's predecessor and distance.
+// A program outside the project that uses Varnel's library, as a user would:
+// linked in directly, or through a shared library of the user's.
 
-#include <varnel/graph/Graph.h>
-#include <varnel/paths/Paths.h>
-
-#include <iostream>
+#include "search.h"
 
 int main() {
-    const int edges[] = {0, 1, 0, 2, 1, 3, 2, 3, 3, 1};
-    const Graph g(5, 5, edges, true);
-    const Paths p(&g, 0, true);
-    for (int v = 0; v < g.vertexCount(); ++v) {
-        std::cout << v << ": reached " << p.hasPathTo(v) << ", from " << p.getFromVertex(v)
-                  << ", distance " << p.getDistanceTo(v) << '\n';
-    }
+    searchSmallGraph();
     return 0;
 }

@@ -1,0 +1,5 @@
+#pragma once
+
+// Searches a small graph breadth-first through Varnel's library and prints,
+// after the search's own trace, each vertex's predecessor and distance.
+void searchSmallGraph();
