@@ -22,17 +22,6 @@ int checkedVertexCount(int N) {
     return N;
 }
 
-// N zeroed entries of T.
-template <typename T>
-T* zeroedArray(int N) {
-    // calloc may answer null for zero bytes, which is no failure. T is a
-    // pointer for the heads array, on purpose.
-    // NOLINTNEXTLINE(bugprone-sizeof-expression)
-    void* entries = std::calloc(N == 0 ? 1 : static_cast<std::size_t>(N), sizeof(T));
-    if (entries == nullptr) throw std::bad_alloc();
-    return static_cast<T*>(entries);
-}
-
 void reportEdgeOutOfBounds(int va, int vb, int vertexCount) {
     std::cout << "AddEdge: edge " << va << ", " << vb;
     writeOutOfBoundsTail(vertexCount);
@@ -71,8 +60,8 @@ std::size_t grownCapacity(std::size_t length) {
 }  // namespace
 
 Graph::Graph(int N, bool _isDirected)
-    : adj(zeroedArray<Node>(checkedVertexCount(N))),
-      shape(zeroedArray<Shape>(N)),
+    : adj(makeZeroedArray<Node>(static_cast<std::size_t>(checkedVertexCount(N)))),
+      shape(makeZeroedArray<Shape>(static_cast<std::size_t>(N))),
       p_vertexCount(N),
       isDirected(_isDirected) {}
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -10,6 +9,7 @@
 #include "CellPool.h"
 #include "LongList.h"
 #include "Node.h"
+#include "ZeroedArray.h"
 
 // A graph of N vertices, 0 to N-1, kept as one singly linked adjacency list per
 // vertex, in the order the edges were added. Refused edges and lookups out of
@@ -91,16 +91,12 @@ private:
         indexed,
     };
 
-    struct Free {
-        void operator()(void* memory) const { std::free(memory); }
-    };
-
     // Each list's first cell, where a walk of the list starts anyway, so that
     // a list of one cell takes no cell of its own; a cell whose list is empty
-    // holds nothing. Both arrays are zeroed by calloc: a huge count costs no
-    // memory until lists are filled.
-    std::unique_ptr<Node[], Free> adj;
-    std::unique_ptr<Shape[], Free> shape;
+    // holds nothing. Both arrays read as zero until written: a huge count
+    // costs no memory until lists are filled.
+    ZeroedArray<Node> adj;
+    ZeroedArray<Shape> shape;
     // The few lists long enough that walking them would cost more than an index.
     std::unordered_map<int, LongList> longLists;
     CellPool cells;

@@ -5,6 +5,9 @@
 
 huge_garbage_line    50 MB of garbage without a newline: the expected output,
                      and memory that stays flat while it is skipped.
+largest_count        a vertex count of 2,147,483,647, then the end of input: status
+                     0 at once, touching little memory (skipped, status 77, where
+                     the kernel never overcommits).
 no_memory_for_heads  a vertex count whose heads array cannot be had under a
                      lowered address-space limit: "Out of memory. Abort.", 1;
                      a count beyond 32 bits, read as the largest int, likewise.
@@ -65,6 +68,25 @@ def huge_garbage_line(varnel, golden_dir):
     peak = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss * 1024
     if peak > 40 * MiB:
         fail(f"peak memory {peak} bytes: the garbage was buffered")
+
+
+SKIPPED = 77
+
+
+def largest_count(varnel, golden_dir):
+    # Its 36 GB of heads are reserved, not committed, which a kernel that
+    # never overcommits refuses.
+    with open("/proc/sys/vm/overcommit_memory") as policy:
+        if policy.read().strip() == "2":
+            print("skipped: vm.overcommit_memory is 2, so nothing is reserved uncommitted")
+            sys.exit(SKIPPED)
+    run = subprocess.run([varnel], input=b"2147483647\n", capture_output=True, timeout=20)
+    expect("exit status", run.returncode, 0)
+    expect("standard output", run.stdout, golden(golden_dir, "largest_count"))
+    expect("standard error", run.stderr, b"")
+    peak = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss * 1024
+    if peak > 64 * MiB:
+        fail(f"peak memory {peak} bytes: the heads were touched")
 
 
 def no_memory_for_heads(varnel, golden_dir):
@@ -164,8 +186,9 @@ def sparse_edge_array(probe, golden_dir):
     expect("standard output", run.stdout, b"edges 1\n")
 
 
-CASES = {f.__name__: f for f in (huge_garbage_line, input_is_a_folder, no_memory_for_heads,
-                                 output_is_full, small_stack, write_boundaries)}
+CASES = {f.__name__: f for f in (huge_garbage_line, input_is_a_folder, largest_count,
+                                 no_memory_for_heads, output_is_full, small_stack,
+                                 write_boundaries)}
 PROBE_CASES = {f.__name__: f for f in (sparse_edge_array,)}
 
 if __name__ == "__main__":
