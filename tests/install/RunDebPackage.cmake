@@ -23,10 +23,9 @@ foreach(package ${program_package} ${development_package})
   run(dpkg-deb -x ${package} ${WORK}/root)
 endforeach()
 
-# Every error and warning of Debian's checker fails the packages. The
-# information tags stay: "Ignorning" is the program's own text, and the
-# hardening and section tags ask for build flags the project leaves to its
-# builders.
+# Every error and warning of Debian's checker fails the packages. This
+# build is a debug one, so its information tags stay: the hardened release
+# build's packages must have none (RunHardened.cmake).
 execute_process(COMMAND ${LINTIAN} --tag-display-limit 0 ${program_package}
                         ${development_package}
                 OUTPUT_VARIABLE tags ERROR_VARIABLE tags RESULT_VARIABLE status)
