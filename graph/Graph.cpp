@@ -2,15 +2,13 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdint>
 #include <iostream>
 #include <new>
 #include <stdexcept>
-#include <vector>
 
 #include "graph/Bounds.h"
 #include "graph/OutputLine.h"
-#include "graph/SaturatingCount.h"
+#include "graph/Refusals.h"
 
 namespace {
 
@@ -20,21 +18,6 @@ int checkedVertexCount(int N) {
         throw std::invalid_argument("Graph constructor: vertex count is negative. Abort.");
     }
     return N;
-}
-
-void reportEdgeOutOfBounds(int va, int vb, int vertexCount) {
-    std::cout << "AddEdge: edge " << va << ", " << vb;
-    writeOutOfBoundsTail(vertexCount);
-}
-
-void reportSelfLoop(int va, int vb) {
-    std::cout << "AddEdge: edge " << va << ", " << vb << "is a self-referencing loop. Abort."
-              << std::endl;
-}
-
-void reportDuplicate(int va, int vb) {
-    std::cout << "addAdj(): duplicate adjacency " << vb << " already exists for " << va
-              << ". Ignorning add for " << vb << std::endl;
 }
 
 constexpr char adjacentTracePrefix[] = "getAdjVertices() find vertices adjacent to ";
@@ -89,7 +72,7 @@ void Graph::addEdge(int va, int vb) {
     }
     if (forward) link(*forward);
     if (backward) link(*backward);
-    p_edgeCount = saturatingIncrement(p_edgeCount);
+    p_edgeCount.countOne();
 }
 
 void Graph::addAdj(int va, int vb) {
@@ -154,131 +137,6 @@ LongList& Graph::indexList(int va, Node* last, std::size_t length, std::size_t s
         longLists.emplace(va, LongList(&adj[va], last, length, spare, p_vertexCount)).first->second;
     shape[va] = Shape::indexed;
     return longList;
-}
-
-std::size_t Graph::acceptedPairs(std::size_t pairCount, const int* edges) const {
-    std::size_t accepted = 0;
-    for (std::size_t i = 0; i < pairCount; ++i) {
-        if (passesEdgeChecks(edges[2 * i], edges[2 * i + 1])) ++accepted;
-    }
-    return accepted;
-}
-
-// Does what addEdge would do pair by pair, a pass over the pairs at a time:
-// counts the cells each list gets, gathers their ids list after list in
-// arrival order, drops each list's repeats, then places what is left in one
-// block. The refusals are written last, in the order addEdge would write them.
-void Graph::layOutPairs(int E, const int* edges) {
-    const auto pairCount = static_cast<std::size_t>(std::max(E, 0));
-    const std::size_t directions = isDirected ? 1 : 2;
-    // The layout needs 12 bytes of scratch for every vertex: an array with
-    // fewer adjacencies than half the vertices costs less added pair by pair.
-    // Refused pairs add none, so they are left out of the count.
-    const auto halfTheVertices = static_cast<std::size_t>(p_vertexCount) / 2;
-    if (directions * pairCount < halfTheVertices ||
-        directions * acceptedPairs(pairCount, edges) < halfTheVertices) {
-        for (std::size_t i = 0; i < pairCount; ++i) addEdge(edges[2 * i], edges[2 * i + 1]);
-        return;
-    }
-
-    // next[v]: where list v's next id goes. It starts as where the list
-    // begins and ends, once all ids are gathered, where it ends.
-    std::vector<std::size_t> next(static_cast<std::size_t>(p_vertexCount) + 1, 0);
-    for (std::size_t i = 0; i < pairCount; ++i) {
-        const int va = edges[2 * i];
-        const int vb = edges[2 * i + 1];
-        if (!passesEdgeChecks(va, vb)) continue;
-        ++next[va + 1];
-        if (!isDirected) ++next[vb + 1];
-    }
-    for (std::size_t v = 1; v < next.size(); ++v) next[v] += next[v - 1];
-
-    std::vector<int> ids(next.back());
-    // The pair each gathered id came from, to name its refusal if it repeats.
-    std::vector<int> pairOf(ids.size());
-    const auto gather = [&](int from, int to, std::size_t pair) {
-        const std::size_t at = next[from]++;
-        ids[at] = to;
-        pairOf[at] = static_cast<int>(pair);
-    };
-    for (std::size_t i = 0; i < pairCount; ++i) {
-        const int va = edges[2 * i];
-        const int vb = edges[2 * i + 1];
-        if (!passesEdgeChecks(va, vb)) continue;
-        gather(va, vb, i);
-        if (!isDirected) gather(vb, va, i);
-    }
-
-    // Each list's ids that are not repeats move to the front, list after
-    // list; next[v] becomes where list v's kept ids end. A repeat is kept as
-    // 2 * its pair, plus 1 when it is the reverse adjacency of an undirected
-    // pair (which addEdge adds second), so that sorted they stand in the
-    // order addEdge would meet them.
-    std::vector<std::uint64_t> repeats;
-    std::size_t listsWithCells = 0;
-    {
-        std::vector<int> lastListOf(static_cast<std::size_t>(p_vertexCount), -1);
-        std::size_t begin = 0;
-        std::size_t kept = 0;
-        for (int v = 0; v < p_vertexCount; ++v) {
-            const std::size_t end = next[v];
-            const std::size_t keptBefore = kept;
-            for (std::size_t at = begin; at < end; ++at) {
-                int& seenIn = lastListOf[static_cast<std::size_t>(ids[at])];
-                if (seenIn == v) {
-                    const auto pair = static_cast<std::uint64_t>(pairOf[at]);
-                    repeats.push_back(2 * pair + (edges[2 * pair] == v ? 0 : 1));
-                    continue;
-                }
-                seenIn = v;
-                ids[kept++] = ids[at];
-            }
-            if (kept > keptBefore) ++listsWithCells;
-            next[v] = kept;
-            begin = end;
-        }
-        ids.resize(kept);
-    }
-    // Gone before the cells are taken, so that both are never held at once.
-    std::vector<int>().swap(pairOf);
-    std::sort(repeats.begin(), repeats.end());
-
-    // Each list's first id goes to its cell in adj, the rest to one block, list
-    // after list. The repeats take no cells.
-    const std::size_t blockCells = ids.size() - listsWithCells;
-    Node* block = blockCells > 0 ? cells.takeRun(blockCells) : nullptr;
-    std::size_t begin = 0;
-    for (int v = 0; v < p_vertexCount; begin = next[v++]) {
-        const std::size_t end = next[v];
-        if (end == begin) continue;
-        Node* last = new (&adj[v]) Node(ids[begin]);
-        for (std::size_t at = begin + 1; at < end; ++at, ++block) {
-            *block = Node(ids[at]);
-            last->next = block;
-            last = block;
-        }
-        shape[v] = Shape::laidOut;
-    }
-
-    auto repeat = repeats.begin();
-    for (std::size_t i = 0; i < pairCount; ++i) {
-        const int va = edges[2 * i];
-        const int vb = edges[2 * i + 1];
-        if (!inRange(va) || !inRange(vb)) {
-            reportEdgeOutOfBounds(va, vb, p_vertexCount);
-        } else if (va == vb) {
-            reportSelfLoop(va, vb);
-        } else {
-            for (; repeat != repeats.end() && *repeat / 2 == i; ++repeat) {
-                if (*repeat % 2 == 0) {
-                    reportDuplicate(va, vb);
-                } else {
-                    reportDuplicate(vb, va);
-                }
-            }
-            p_edgeCount = saturatingIncrement(p_edgeCount);
-        }
-    }
 }
 
 const Node* Graph::getAdjVertices(int vid) const {

@@ -9,6 +9,7 @@
 #include "CellPool.h"
 #include "LongList.h"
 #include "Node.h"
+#include "SaturatingCount.h"
 #include "ZeroedArray.h"
 
 // A graph of N vertices, 0 to N-1, kept as one singly linked adjacency list per
@@ -43,7 +44,7 @@ public:
 
     int vertexCount() const { return p_vertexCount; }
     // Stops at the largest int.
-    int edgeCount() const { return p_edgeCount; }
+    int edgeCount() const { return p_edgeCount.value(); }
     // The number of cells in vid's list; -1, after a diagnostic, when out of range.
     int degree(int vid) const;
 
@@ -53,9 +54,16 @@ public:
 private:
     bool inRange(int vid) const { return vid >= 0 && vid < p_vertexCount; }
     bool passesEdgeChecks(int va, int vb) const { return inRange(va) && inRange(vb) && va != vb; }
-    // The edge-array constructor's work, once the lists are empty.
+    // The edge-array constructor's work, once the lists are empty, and its
+    // steps, in graph/EdgeArrayLayout.cpp.
+    struct Layout;
     void layOutPairs(int E, const int* edges);
-    std::size_t acceptedPairs(std::size_t pairCount, const int* edges) const;
+    bool costsLessPairByPair(const Layout& layout) const;
+    void countCells(Layout& layout) const;
+    void gatherIds(Layout& layout) const;
+    void dropRepeats(Layout& layout) const;
+    void placeLists(const Layout& layout);
+    void reportPairs(const Layout& layout);
 
     // Where a new cell for id goes at the end of a list: found, and paid for,
     // before anything is linked, so that linking cannot fail.
@@ -100,7 +108,7 @@ private:
     // The few lists long enough that walking them would cost more than an index.
     std::unordered_map<int, LongList> longLists;
     CellPool cells;
-    int p_edgeCount = 0;
+    SaturatingCount p_edgeCount;
     int p_vertexCount;
     bool isDirected;
 };

@@ -2,8 +2,20 @@
 
 #include <limits>
 
-// The count after one more, stopping at the largest int: duplicate edges are
-// counted too, so enough calls would otherwise overflow it.
-constexpr int saturatingIncrement(int count) {
-    return count < std::numeric_limits<int>::max() ? count + 1 : count;
-}
+// A count that stops at the largest int instead of overflowing: duplicate
+// edges are counted too, so enough of them would otherwise wrap it. It can
+// only be counted up one at a time, so no plain increment can slip in.
+class SaturatingCount {
+public:
+    constexpr SaturatingCount() = default;
+    // Starting elsewhere than 0 is for tests of the limit.
+    constexpr explicit SaturatingCount(int start) : count_(start) {}
+
+    constexpr void countOne() {
+        if (count_ < std::numeric_limits<int>::max()) ++count_;
+    }
+    constexpr int value() const { return count_; }
+
+private:
+    int count_ = 0;
+};

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -111,6 +113,66 @@ TEST(Graph, UndirectedEdgeIsStoredBothWays) {
     EXPECT_EQ(listOf(g, 0), (std::vector<int>{1}));
     EXPECT_EQ(listOf(g, 1), (std::vector<int>{0}));
     EXPECT_EQ(g.edgeCount(), 2);
+}
+
+TEST(Graph, UndirectedEdgeWithOneSideThereAddsTheOther) {
+    const struct {
+        int va;
+        int vb;
+        const char* wrote;
+    } cases[] = {
+        {1, 0, "addAdj(): duplicate adjacency 0 already exists for 1. Ignorning add for 0\n"},
+        {0, 1, "addAdj(): duplicate adjacency 1 already exists for 0. Ignorning add for 1\n"},
+    };
+    for (const auto& c : cases) {
+        Graph g(2, false);
+        CoutCapture capture;
+        g.addAdj(c.va, c.vb);
+        g.addEdge(0, 1);
+        EXPECT_EQ(capture.take(), c.wrote);
+        EXPECT_EQ(listOf(g, 0), (std::vector<int>{1}));
+        EXPECT_EQ(listOf(g, 1), (std::vector<int>{0}));
+    }
+}
+
+// Ids whose Fibonacci hash falls in the given slot of a table of 2^bits slots,
+// the table a long list's ids are kept in.
+std::vector<int> idsHashedTo(std::uint64_t slot, unsigned bits, int below, std::size_t count) {
+    std::vector<int> ids;
+    for (int id = 1; id < below && ids.size() < count; ++id) {
+        const std::uint64_t hash = static_cast<std::uint64_t>(id) * 0x9E3779B97F4A7C15ULL;
+        if (hash >> (64 - bits) == slot) ids.push_back(id);
+    }
+    return ids;
+}
+
+// A list of 128 cells gets a table of 256 slots. Two ids that hash to the
+// last slot, and two to the one before, make probes wrap past the table's
+// end, both when they are put in and when they are looked for.
+TEST(Graph, LongListFindsIdsThatWrapPastTheTablesEnd) {
+    constexpr int vertexCount = 100000;
+    std::vector<int> wrapping = idsHashedTo(254, 8, vertexCount, 2);
+    const std::vector<int> last = idsHashedTo(255, 8, vertexCount, 2);
+    wrapping.insert(wrapping.end(), last.begin(), last.end());
+    ASSERT_EQ(wrapping.size(), 4U);
+
+    Graph g(vertexCount, true);
+    CoutCapture capture;
+    // The others, one to each slot from 20 to 159, stay clear of the end.
+    for (std::uint64_t slot = 20; slot < 160; ++slot) {
+        const std::vector<int> filler = idsHashedTo(slot, 8, vertexCount, 1);
+        ASSERT_EQ(filler.size(), 1U);
+        g.addEdge(0, filler.front());
+    }
+    for (const int id : wrapping) g.addEdge(0, id);
+    ASSERT_EQ(capture.take(), "");
+    for (const int id : wrapping) {
+        g.addEdge(0, id);
+        EXPECT_EQ(capture.take(), "addAdj(): duplicate adjacency " + std::to_string(id) +
+                                      " already exists for 0. Ignorning add for " +
+                                      std::to_string(id) + "\n");
+    }
+    EXPECT_EQ(g.degree(0), 144);
 }
 
 TEST(Graph, AddAdjChecksRangeButNotLoops) {

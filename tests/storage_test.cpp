@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "graph/Graph.h"
-#include "graph/SaturatingCount.h"
 
 namespace {
 
@@ -261,6 +260,65 @@ INSTANTIATE_TEST_SUITE_P(
         EdgeArrayCase{"only_refused", 200000, refusedPairs(200000, 100000), 100000, true, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Graphs larger than the others here, laid out by the edge-array constructor
+// and then grown through addEdge, whose growth must hold memory in
+// proportion to the cells it keeps.
+struct GrowthCase {
+    const char* name;
+    int vertexCount;
+    std::vector<int> laidOut;
+    std::vector<int> added;
+    std::size_t mostBytesHeld;
+};
+
+// Lists 0 .. lists-1, each given cells ids from lists up, starting at first.
+std::vector<int> shortLists(int lists, int first, int cells) {
+    std::vector<int> edges;
+    for (int v = 0; v < lists; ++v) {
+        for (int i = first; i < first + cells; ++i) edges.insert(edges.end(), {v, lists + i});
+    }
+    return edges;
+}
+
+std::vector<int> star(int leaves) {
+    std::vector<int> edges;
+    for (int leaf = 1; leaf <= leaves; ++leaf) edges.insert(edges.end(), {0, leaf});
+    return edges;
+}
+
+class GrowthMemory : public ::testing::TestWithParam<GrowthCase> {};
+
+TEST_P(GrowthMemory, HoldsMemoryInProportionToItsCells) {
+    const GrowthCase& c = GetParam();
+    FixedCapture quiet;
+    const std::size_t heldBefore = bytesHeld;
+    Graph g(c.vertexCount, static_cast<int>(c.laidOut.size() / 2), c.laidOut.data(), true);
+    for (std::size_t i = 0; i < c.added.size(); i += 2) g.addEdge(c.added[i], c.added[i + 1]);
+    EXPECT_LE(bytesHeld - heldBefore, c.mostBytesHeld);
+}
+
+constexpr std::size_t cellBytes = sizeof(Node);
+// The pool's largest block, which may stand mostly unused at the end.
+constexpr std::size_t largestBlockBytes = cellBytes << 16;
+
+INSTANTIATE_TEST_SUITE_P(
+    Storage, GrowthMemory,
+    ::testing::Values(
+        // 1,000 lists laid out with 2 cells each, then grown to 122: a grown
+        // list has at most as many unused cells as used ones.
+        GrowthCase{"laid_out_then_grown", 2000, shortLists(1000, 0, 2), shortLists(1000, 2, 120),
+                   1000 * 128 * cellBytes + largestBlockBytes},
+        // A list past 2^18 cells: its runs stop growing at 2^16 cells. Beyond
+        // its cells and one run's spare, it holds its bitmap and the pool's
+        // first small blocks.
+        GrowthCase{"long_list", 262146, {}, star(262145),
+                   (262145 + (1 << 16)) * cellBytes + (128 << 10)},
+        // 200,000 lists of 2 cells, their runs of 3 from the pool: its
+        // blocks stop growing at the largest.
+        GrowthCase{"many_short_lists", 400000, {}, shortLists(200000, 0, 2),
+                   200000 * 3 * cellBytes + 2 * largestBlockBytes}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A block that cannot be had leaves the pool as it was: the blocks after it
 // keep growing, so runs taken one after another still lie side by side.
 TEST(Storage, FailedBlockLeavesThePoolAsItWas) {
@@ -280,9 +338,15 @@ TEST(Storage, FailedBlockLeavesThePoolAsItWas) {
 
 TEST(Storage, EdgeCountStopsAtTheLargestInt) {
     constexpr int largest = std::numeric_limits<int>::max();
-    EXPECT_EQ(saturatingIncrement(0), 1);
-    EXPECT_EQ(saturatingIncrement(largest - 1), largest);
-    EXPECT_EQ(saturatingIncrement(largest), largest);
+    const struct {
+        int start;
+        int afterOne;
+    } cases[] = {{0, 1}, {largest - 1, largest}, {largest, largest}};
+    for (const auto& c : cases) {
+        SaturatingCount count(c.start);
+        count.countOne();
+        EXPECT_EQ(count.value(), c.afterOne) << "from " << c.start;
+    }
 }
 
 }  // namespace

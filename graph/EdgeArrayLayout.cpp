@@ -1,0 +1,166 @@
+// The edge-array constructor's work: what addEdge would do pair by pair, a
+// pass over the pairs at a time. It counts the cells each list gets, gathers
+// their ids list after list in arrival order, drops each list's repeats,
+// places what is left in one block, then writes the refusals in the order
+// addEdge would write them.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "graph/Graph.h"
+#include "graph/Refusals.h"
+
+// The scratch of one layout, handed from step to step.
+struct Graph::Layout {
+    std::size_t pairCount;
+    const int* edges;
+    // next[v]: where list v's next id goes. Counting makes it where the list
+    // begins; gathering, where it ends; dropping repeats, where its kept ids end.
+    std::vector<std::size_t> next;
+    std::vector<int> ids;
+    // The pair each gathered id came from, to name its refusal if it repeats.
+    std::vector<int> pairOf;
+    // A repeat is kept as 2 * its pair, plus 1 when it is the reverse
+    // adjacency of an undirected pair (which addEdge adds second), so that
+    // sorted they stand in the order addEdge would meet them.
+    std::vector<std::uint64_t> repeats;
+    std::size_t listsWithCells = 0;
+
+    int from(std::size_t pair) const { return edges[2 * pair]; }
+    int to(std::size_t pair) const { return edges[2 * pair + 1]; }
+};
+
+void Graph::layOutPairs(int E, const int* edges) {
+    Layout layout{static_cast<std::size_t>(std::max(E, 0)), edges, {}, {}, {}, {}, 0};
+    if (costsLessPairByPair(layout)) {
+        for (std::size_t i = 0; i < layout.pairCount; ++i) addEdge(layout.from(i), layout.to(i));
+        return;
+    }
+    countCells(layout);
+    gatherIds(layout);
+    dropRepeats(layout);
+    placeLists(layout);
+    reportPairs(layout);
+}
+
+bool Graph::costsLessPairByPair(const Layout& layout) const {
+    // The layout needs 12 bytes of scratch for every vertex: an array with
+    // fewer adjacencies than half the vertices costs less added pair by pair.
+    // Refused pairs add none, so they are left out of the count.
+    const std::size_t directions = isDirected ? 1 : 2;
+    const auto halfTheVertices = static_cast<std::size_t>(p_vertexCount) / 2;
+    if (directions * layout.pairCount < halfTheVertices) return true;
+    std::size_t accepted = 0;
+    for (std::size_t i = 0; i < layout.pairCount; ++i) {
+        if (passesEdgeChecks(layout.from(i), layout.to(i))) ++accepted;
+    }
+    return directions * accepted < halfTheVertices;
+}
+
+void Graph::countCells(Layout& layout) const {
+    std::vector<std::size_t>& next = layout.next;
+    next.assign(static_cast<std::size_t>(p_vertexCount) + 1, 0);
+    for (std::size_t i = 0; i < layout.pairCount; ++i) {
+        const int va = layout.from(i);
+        const int vb = layout.to(i);
+        if (!passesEdgeChecks(va, vb)) continue;
+        ++next[va + 1];
+        if (!isDirected) ++next[vb + 1];
+    }
+    for (std::size_t v = 1; v < next.size(); ++v) next[v] += next[v - 1];
+}
+
+void Graph::gatherIds(Layout& layout) const {
+    layout.ids.resize(layout.next.back());
+    layout.pairOf.resize(layout.ids.size());
+    const auto gather = [&layout](int from, int to, std::size_t pair) {
+        const std::size_t at = layout.next[from]++;
+        layout.ids[at] = to;
+        layout.pairOf[at] = static_cast<int>(pair);
+    };
+    for (std::size_t i = 0; i < layout.pairCount; ++i) {
+        const int va = layout.from(i);
+        const int vb = layout.to(i);
+        if (!passesEdgeChecks(va, vb)) continue;
+        gather(va, vb, i);
+        if (!isDirected) gather(vb, va, i);
+    }
+}
+
+void Graph::dropRepeats(Layout& layout) const {
+    // Each list's ids that are not repeats move to the front, list after list.
+    std::vector<int>& ids = layout.ids;
+    {
+        std::vector<int> lastListOf(static_cast<std::size_t>(p_vertexCount), -1);
+        std::size_t begin = 0;
+        std::size_t kept = 0;
+        for (int v = 0; v < p_vertexCount; ++v) {
+            const std::size_t end = layout.next[v];
+            const std::size_t keptBefore = kept;
+            for (std::size_t at = begin; at < end; ++at) {
+                int& seenIn = lastListOf[static_cast<std::size_t>(ids[at])];
+                if (seenIn == v) {
+                    const auto pair = static_cast<std::size_t>(layout.pairOf[at]);
+                    layout.repeats.push_back(2 * std::uint64_t{pair} +
+                                             (layout.from(pair) == v ? 0 : 1));
+                    continue;
+                }
+                seenIn = v;
+                ids[kept++] = ids[at];
+            }
+            if (kept > keptBefore) ++layout.listsWithCells;
+            layout.next[v] = kept;
+            begin = end;
+        }
+        ids.resize(kept);
+    }
+    // Gone before the cells are taken, so that both are never held at once.
+    std::vector<int>().swap(layout.pairOf);
+    std::sort(layout.repeats.begin(), layout.repeats.end());
+}
+
+void Graph::placeLists(const Layout& layout) {
+    // Each list's first id goes to its cell in adj, the rest to one block, list
+    // after list. The repeats take no cells.
+    const std::vector<int>& ids = layout.ids;
+    const std::size_t blockCells = ids.size() - layout.listsWithCells;
+    Node* block = blockCells > 0 ? cells.takeRun(blockCells) : nullptr;
+    std::size_t begin = 0;
+    for (int v = 0; v < p_vertexCount; begin = layout.next[v++]) {
+        const std::size_t end = layout.next[v];
+        if (end == begin) continue;
+        Node* last = new (&adj[v]) Node(ids[begin]);
+        for (std::size_t at = begin + 1; at < end; ++at, ++block) {
+            *block = Node(ids[at]);
+            last->next = block;
+            last = block;
+        }
+        shape[v] = Shape::laidOut;
+    }
+}
+
+void Graph::reportPairs(const Layout& layout) {
+    auto repeat = layout.repeats.begin();
+    for (std::size_t i = 0; i < layout.pairCount; ++i) {
+        const int va = layout.from(i);
+        const int vb = layout.to(i);
+        if (!inRange(va) || !inRange(vb)) {
+            reportEdgeOutOfBounds(va, vb, p_vertexCount);
+            continue;
+        }
+        if (va == vb) {
+            reportSelfLoop(va, vb);
+            continue;
+        }
+        for (; repeat != layout.repeats.end() && *repeat / 2 == i; ++repeat) {
+            if (*repeat % 2 == 0) {
+                reportDuplicate(va, vb);
+            } else {
+                reportDuplicate(vb, va);
+            }
+        }
+        p_edgeCount.countOne();
+    }
+}

@@ -1,0 +1,49 @@
+#include "console/InputBuffer.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <istream>
+#include <string>
+
+namespace {
+
+// A pipe whose reading end an InputBuffer reads; the writing end is closed
+// once the test's bytes are in.
+class PipeInput : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_EQ(pipe(ends_), 0); }
+    void TearDown() override { close(ends_[0]); }
+
+    int readingEnd() const { return ends_[0]; }
+    void send(const std::string& bytes) {
+        ASSERT_EQ(write(ends_[1], bytes.data(), bytes.size()),
+                  static_cast<ssize_t>(bytes.size()));
+        close(ends_[1]);
+    }
+
+private:
+    int ends_[2] = {-1, -1};
+};
+
+// A byte 0xFF at the start of a block is a character, not the end of the input.
+TEST_F(PipeInput, ByteFFOpeningABlockIsNoEndOfInput) {
+    send("\xff" "7");
+    InputBuffer buffer(readingEnd());
+    std::istream in(&buffer);
+    EXPECT_EQ(in.get(), 0xff);
+    int value = 0;
+    in >> value;
+    EXPECT_EQ(value, 7);
+    EXPECT_EQ(buffer.error(), 0);
+}
+
+TEST(InputBuffer, FailedReadIsRememberedAndEndsTheInput) {
+    InputBuffer buffer(-1);
+    std::istream in(&buffer);
+    EXPECT_EQ(in.get(), std::istream::traits_type::eof());
+    EXPECT_EQ(buffer.error(), EBADF);
+}
+
+}  // namespace
