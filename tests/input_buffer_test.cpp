@@ -1,11 +1,11 @@
-#include "console/InputBuffer.h"
-
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <istream>
 #include <string>
+
+#include "console/InputBuffer.h"
 
 namespace {
 
@@ -18,8 +18,7 @@ protected:
 
     int readingEnd() const { return ends_[0]; }
     void send(const std::string& bytes) {
-        ASSERT_EQ(write(ends_[1], bytes.data(), bytes.size()),
-                  static_cast<ssize_t>(bytes.size()));
+        ASSERT_EQ(write(ends_[1], bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
         close(ends_[1]);
     }
 
@@ -29,7 +28,9 @@ private:
 
 // A byte 0xFF at the start of a block is a character, not the end of the input.
 TEST_F(PipeInput, ByteFFOpeningABlockIsNoEndOfInput) {
-    send("\xff" "7");
+    send(
+        "\xff"
+        "7");
     InputBuffer buffer(readingEnd());
     std::istream in(&buffer);
     EXPECT_EQ(in.get(), 0xff);

@@ -311,11 +311,14 @@ INSTANTIATE_TEST_SUITE_P(
         // A list past 2^18 cells: its runs stop growing at 2^16 cells. Beyond
         // its cells and one run's spare, it holds its bitmap and the pool's
         // first small blocks.
-        GrowthCase{"long_list", 262146, {}, star(262145),
-                   (262145 + (1 << 16)) * cellBytes + (128 << 10)},
+        GrowthCase{
+            "long_list", 262146, {}, star(262145), (262145 + (1 << 16)) * cellBytes + (128 << 10)},
         // 200,000 lists of 2 cells, their runs of 3 from the pool: its
         // blocks stop growing at the largest.
-        GrowthCase{"many_short_lists", 400000, {}, shortLists(200000, 0, 2),
+        GrowthCase{"many_short_lists",
+                   400000,
+                   {},
+                   shortLists(200000, 0, 2),
                    200000 * 3 * cellBytes + 2 * largestBlockBytes}),
     [](const auto& info) { return std::string(info.param.name); });
 
