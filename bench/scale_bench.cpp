@@ -3,9 +3,11 @@
 // built through the edge-array constructor and again pair by pair through
 // addEdge, a random graph of 1,000,000 vertices and 10,000,000 pairs, a star
 // of 1,000,000 leaves, a power-law graph of 1,000,000 vertices and
-// 10,000,000 pairs from 1,000 sources.
+// 10,000,000 pairs from 1,000 sources; and, pair by pair, a hub of 150,000
+// edges to random vertices among 10,000,000, whose long list's table a poor
+// hash would crowd.
 //
-//     varnel_scale_bench [chain|random|star|power-law|sources]
+//     varnel_scale_bench [chain|random|star|power-law|sources|hub]
 
 #include <malloc.h>
 #include <sys/resource.h>
@@ -148,5 +150,8 @@ int main(int argc, char** argv) {
     if (wanted("star")) measureBothWays("star", n + 1, star(n + 1));
     if (wanted("power-law")) measureBothWays("power-law", n, powerLaw(n));
     if (wanted("sources")) measureBothWays("1,000 sources", n, randomPairs(n, 1000, 10 * n));
+    if (wanted("hub")) {
+        measure("hub", 10 * n, randomPairs(10 * n, 1, 150000), Build::pairByPair);
+    }
     return 0;
 }
