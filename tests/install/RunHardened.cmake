@@ -17,7 +17,9 @@ endif()
 # No program linked on Debian 12 can mark itself for control-flow protection:
 # the C runtime's crt1.o carries no such mark, and the linker keeps only
 # marks that every object carries.
-run(${HARDENING_CHECK} --nocfprotection ${programs})
+# Nor does _FORTIFY_SOURCE=2 find any call of the program to fortify (the
+# reason is in cmake/lintian-overrides).
+run(${HARDENING_CHECK} --nocfprotection --nofortify ${programs})
 
 run(${CPACK} -G DEB --config ${WORK}/build/CPackConfig.cmake -B ${WORK}/packages)
 file(GLOB packages ${WORK}/packages/*.deb)
