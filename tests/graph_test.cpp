@@ -175,6 +175,16 @@ TEST(Graph, LongListFindsIdsThatWrapPastTheTablesEnd) {
     EXPECT_EQ(g.degree(0), 144);
 }
 
+TEST(Graph, AddAdjRefusesADuplicate) {
+    Graph g(2, true);
+    CoutCapture capture;
+    g.addAdj(0, 1);
+    g.addAdj(0, 1);
+    EXPECT_EQ(capture.take(),
+              "addAdj(): duplicate adjacency 1 already exists for 0. Ignorning add for 1\n");
+    EXPECT_EQ(listOf(g, 0), (std::vector<int>{1}));
+}
+
 TEST(Graph, AddAdjChecksRangeButNotLoops) {
     Graph g(3, true);
     CoutCapture capture;

@@ -313,12 +313,13 @@ INSTANTIATE_TEST_SUITE_P(
         // first small blocks.
         GrowthCase{
             "long_list", 262146, {}, star(262145), (262145 + (1 << 16)) * cellBytes + (128 << 10)},
-        // 200,000 lists of 2 cells, their runs of 3 from the pool: its
-        // blocks stop growing at the largest.
+        // 200,000 lists of 4 cells, their first in the heads and the others
+        // in a run of 3 from the pool, which they fill: the pool's blocks
+        // stop growing at the largest.
         GrowthCase{"many_short_lists",
                    400000,
                    {},
-                   shortLists(200000, 0, 2),
+                   shortLists(200000, 0, 4),
                    200000 * 3 * cellBytes + 2 * largestBlockBytes}),
     [](const auto& info) { return std::string(info.param.name); });
 
