@@ -147,14 +147,15 @@ std::vector<int> idsHashedTo(std::uint64_t slot, unsigned bits, int below, std::
 }
 
 // A list of 128 cells gets a table of 256 slots. Two ids that hash to the
-// last slot, and two to the one before, make probes wrap past the table's
-// end, both when they are put in and when they are looked for.
+// slot before the last, then two that hash to the last, make probes step
+// past the table's end, both when they are put in and when they are looked
+// for; each pair is looked for as soon as it is in.
 TEST(Graph, LongListFindsIdsThatWrapPastTheTablesEnd) {
     constexpr int vertexCount = 100000;
-    std::vector<int> wrapping = idsHashedTo(254, 8, vertexCount, 2);
+    const std::vector<int> beforeLast = idsHashedTo(254, 8, vertexCount, 2);
     const std::vector<int> last = idsHashedTo(255, 8, vertexCount, 2);
-    wrapping.insert(wrapping.end(), last.begin(), last.end());
-    ASSERT_EQ(wrapping.size(), 4U);
+    ASSERT_EQ(beforeLast.size(), 2U);
+    ASSERT_EQ(last.size(), 2U);
 
     Graph g(vertexCount, true);
     CoutCapture capture;
@@ -164,13 +165,17 @@ TEST(Graph, LongListFindsIdsThatWrapPastTheTablesEnd) {
         ASSERT_EQ(filler.size(), 1U);
         g.addEdge(0, filler.front());
     }
-    for (const int id : wrapping) g.addEdge(0, id);
-    ASSERT_EQ(capture.take(), "");
-    for (const int id : wrapping) {
-        g.addEdge(0, id);
-        EXPECT_EQ(capture.take(), "addAdj(): duplicate adjacency " + std::to_string(id) +
-                                      " already exists for 0. Ignorning add for " +
-                                      std::to_string(id) + "\n");
+    std::vector<int> added;
+    for (const std::vector<int>* pair : {&beforeLast, &last}) {
+        for (const int id : *pair) g.addEdge(0, id);
+        ASSERT_EQ(capture.take(), "");
+        added.insert(added.end(), pair->begin(), pair->end());
+        for (const int id : added) {
+            g.addEdge(0, id);
+            EXPECT_EQ(capture.take(), "addAdj(): duplicate adjacency " + std::to_string(id) +
+                                          " already exists for 0. Ignorning add for " +
+                                          std::to_string(id) + "\n");
+        }
     }
     EXPECT_EQ(g.degree(0), 144);
 }
