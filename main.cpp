@@ -1,3 +1,4 @@
 #include "console/Console.h"
+#include "console/Dialogue.h"
 
-int main() { return runConsole(); }
+int main() { return runConsole("varnel", runDialogue); }

@@ -1,36 +1,42 @@
-# cmake --install: the program and its man page (component runtime); the
+# cmake --install: the programs and their man pages (component runtime); the
 # libraries, their headers under include/varnel/, a CMake package that
-# exports varnel::graph and varnel::paths and a pkg-config file (component
-# development); each component with its copyright and changelog, as Debian
+# exports varnel::graph, varnel::paths and varnel::draw and a pkg-config
+# file (component development); each component with its copyright and changelog, as Debian
 # documents a package. GNUInstallDirs decides every folder: under the prefix
 # /usr, which the presets set, the libraries go to Debian's multiarch folder.
 include(CMakePackageConfigHelpers)
 
 set(VARNEL_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/varnel)
 
-install(TARGETS varnel RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime)
+install(TARGETS ${VARNEL_PROGRAMS} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR} COMPONENT runtime)
 
 # Debian ships man pages and changelogs compressed, without a time stamp.
 # Where gzip is missing (a Windows machine, a minimal container) they are
 # installed as they are.
 find_program(GZIP gzip)
-if(GZIP)
-  set(VARNEL_MAN_PAGE ${PROJECT_BINARY_DIR}/varnel.1.gz)
-  set(VARNEL_CHANGELOG ${PROJECT_BINARY_DIR}/changelog.gz)
-  foreach(source_and_output doc/varnel.1|${VARNEL_MAN_PAGE} doc/changelog|${VARNEL_CHANGELOG})
-    string(REPLACE "|" ";" source_and_output ${source_and_output})
-    list(GET source_and_output 0 source)
-    list(GET source_and_output 1 output)
+set(VARNEL_MAN_PAGES)
+set(compressed)
+foreach(source doc/varnel.1 doc/varnel-dot.1 doc/changelog)
+  get_filename_component(name ${source} NAME)
+  if(GZIP)
+    set(output ${PROJECT_BINARY_DIR}/${name}.gz)
     add_custom_command(OUTPUT ${output}
                        COMMAND ${GZIP} -9n -c ${PROJECT_SOURCE_DIR}/${source} > ${output}
                        DEPENDS ${source} VERBATIM)
-  endforeach()
-  add_custom_target(varnel_compressed_docs ALL DEPENDS ${VARNEL_MAN_PAGE} ${VARNEL_CHANGELOG})
-else()
-  set(VARNEL_MAN_PAGE ${PROJECT_SOURCE_DIR}/doc/varnel.1)
-  set(VARNEL_CHANGELOG ${PROJECT_SOURCE_DIR}/doc/changelog)
+    list(APPEND compressed ${output})
+  else()
+    set(output ${PROJECT_SOURCE_DIR}/${source})
+  endif()
+  if(name STREQUAL "changelog")
+    set(VARNEL_CHANGELOG ${output})
+  else()
+    list(APPEND VARNEL_MAN_PAGES ${output})
+  endif()
+endforeach()
+if(GZIP)
+  add_custom_target(varnel_compressed_docs ALL DEPENDS ${compressed})
 endif()
-install(FILES ${VARNEL_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT runtime)
+install(FILES ${VARNEL_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT runtime)
 
 # The tags that lintian may find, each with its reason.
 install(FILES cmake/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides
@@ -60,12 +66,14 @@ foreach(component_and_package runtime|varnel development|varnel-dev)
           DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package} COMPONENT ${component})
 endforeach()
 
-install(TARGETS varnel_graph varnel_paths EXPORT varnelTargets
+install(TARGETS ${VARNEL_LIBRARIES} EXPORT varnelTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development)
 install(FILES ${VARNEL_GRAPH_HEADERS} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/varnel/graph
         COMPONENT development)
 install(FILES ${VARNEL_PATHS_HEADERS} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/varnel/paths
+        COMPONENT development)
+install(FILES ${VARNEL_DRAW_HEADERS} DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/varnel/draw
         COMPONENT development)
 install(EXPORT varnelTargets NAMESPACE varnel:: DESTINATION ${VARNEL_CMAKE_DIR}
         COMPONENT development)

@@ -5,7 +5,6 @@
 #include <cstring>
 #include <iostream>
 
-#include "console/Dialogue.h"
 #include "console/InputBuffer.h"
 #include "console/OutputBuffer.h"
 
@@ -27,28 +26,28 @@ private:
 };
 
 // One line on standard error naming what failed.
-void reportFailure(const char* what, int error) {
-    std::cerr << "varnel: " << what << " failed: " << std::strerror(error) << std::endl;
+void reportFailure(const char* program, const char* what, int error) {
+    std::cerr << program << ": " << what << " failed: " << std::strerror(error) << std::endl;
 }
 
 }  // namespace
 
-int runConsole() {
+int runConsole(const char* program, int (*session)()) {
     InputBuffer input(STDIN_FILENO);
     OutputBuffer output(STDOUT_FILENO);
     int status;
     {
         const StreamBufferSwap inputSwap(std::cin, &input);
         const StreamBufferSwap outputSwap(std::cout, &output);
-        status = runDialogue();
+        status = session();
         std::cout.flush();
     }
     if (output.error() != 0) {
-        reportFailure("write to standard output", output.error());
+        reportFailure(program, "write to standard output", output.error());
         return 1;
     }
     if (input.error() != 0) {
-        reportFailure("read from standard input", input.error());
+        reportFailure(program, "read from standard input", input.error());
         return 1;
     }
     return status;

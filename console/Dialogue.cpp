@@ -1,30 +1,15 @@
 #include "console/Dialogue.h"
 
 #include <iostream>
-#include <limits>
 #include <new>
 #include <stdexcept>
 
+#include "console/IntegerReader.h"
 #include "graph/Bounds.h"
 #include "graph/Graph.h"
 #include "paths/Paths.h"
 
 namespace {
-
-// Raised by a read that finds the input exhausted: the dialogue then ends normally.
-struct EndOfInput {};
-// Raised by a read once standard output has failed: the dialogue then ends in failure.
-struct OutputFailed {};
-
-// One formatted extraction of an integer. Output is flushed first, so that a
-// broken standard output ends the run before it waits for input.
-void readInteger(int& value) {
-    std::cout.flush();
-    if (std::cout.bad()) throw OutputFailed{};
-    std::cin >> value;
-    // Without this test the retry loop would spin at the end of the input.
-    if (std::cin.bad() || (std::cin.fail() && std::cin.eof())) throw EndOfInput{};
-}
 
 // Reads pairs into g until a pair holds a negative value, listing g after each.
 void enterEdges(Graph& g) {
@@ -87,18 +72,6 @@ void enterEdges(Graph& g) {
 int statusOfOutput(int status) { return std::cout.bad() ? 1 : status; }
 
 }  // namespace
-
-int getIntegerInput() {
-    int num = 0;
-    readInteger(num);
-    while (std::cin.fail()) {
-        std::cin.clear();
-        std::cin.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-        std::cout << "That's not an integer - please try again: ";
-        readInteger(num);
-    }
-    return num;
-}
 
 int runDialogue() {
     try {

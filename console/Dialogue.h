@@ -2,10 +2,6 @@
 
 // The console dialogue of Varnel, on std::cin and std::cout.
 
-// Reads the next integer from standard input, asking again after every token
-// that is not one. At the end of the input it ends the dialogue instead.
-int getIntegerInput();
-
 // Runs the whole dialogue: graph entry, search and queries, until the input
 // ends (status 0) or a fault stops it (status 1, after its message). Never
 // ends the process itself, so tests can run it in-process.

@@ -163,6 +163,10 @@ const Node* Graph::getAdjVertices(int vid) const {
     return first;
 }
 
+const Node* Graph::getAdjVerticesWithoutTrace(int vid) const {
+    return inRange(vid) ? firstCell(vid) : nullptr;
+}
+
 int Graph::degree(int vid) const {
     if (!inRange(vid)) {
         reportVertexOutOfBounds("degree(): vertex ", vid, p_vertexCount);

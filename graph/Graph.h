@@ -42,7 +42,12 @@ public:
     // changes the next of the list's last cell.
     const Node* getAdjVertices(int vid) const;
 
+    // vid's first cell, as getAdjVertices returns it, but without its trace
+    // line: null for an empty list, and, with no diagnostic, out of range.
+    const Node* getAdjVerticesWithoutTrace(int vid) const;
+
     int vertexCount() const { return p_vertexCount; }
+    bool directed() const { return isDirected; }
     // Stops at the largest int.
     int edgeCount() const { return p_edgeCount.value(); }
     // The number of cells in vid's list; -1, after a diagnostic, when out of range.

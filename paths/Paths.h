@@ -28,6 +28,10 @@ public:
     // Breadth-first search from rootVid, recording distances.
     void bfs(const Graph* g, int rootVid);
 
+    // The root the constructor searched from, and the vertex count of its graph.
+    int getRoot() const { return rootVid; }
+    int vertexCount() const { return N; }
+
     // Whether the search reached vb; false, after a diagnostic, when out of range.
     bool hasPathTo(int vb) const;
     // The vertex vid was first reached from; -1 for the root, for a vertex not

@@ -8,9 +8,11 @@ require(BUILD STAGE SOURCE EXPECTED CXX LIBDIR PKG_CONFIG)
 file(REMOVE_RECURSE ${STAGE})
 run(${CMAKE_COMMAND} --install ${BUILD} --prefix ${STAGE}/prefix)
 
-foreach(installed bin/varnel share/man/man1/varnel.1.gz include/varnel/graph/Graph.h
+foreach(installed bin/varnel bin/varnel-dot share/man/man1/varnel.1.gz
+                  share/man/man1/varnel-dot.1.gz include/varnel/draw/DotDocument.h
+                  include/varnel/graph/Graph.h
                   include/varnel/graph/Node.h include/varnel/paths/Paths.h
-                  ${LIBDIR}/libvarnel_graph.a ${LIBDIR}/libvarnel_paths.a
+                  ${LIBDIR}/libvarnel_graph.a ${LIBDIR}/libvarnel_paths.a ${LIBDIR}/libvarnel_draw.a
                   ${LIBDIR}/cmake/varnel/varnelConfig.cmake
                   ${LIBDIR}/cmake/varnel/varnelConfigVersion.cmake ${LIBDIR}/pkgconfig/varnel.pc
                   share/doc/varnel/copyright share/doc/varnel/changelog.gz

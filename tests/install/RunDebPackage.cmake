@@ -33,7 +33,9 @@ if(status OR tags MATCHES "(^|\n)[EW]: ")
   message(FATAL_ERROR "lintian (status ${status}):\n${tags}")
 endif()
 
-foreach(packaged usr/bin/varnel usr/share/man/man1/varnel.1.gz usr/include/varnel/graph/Graph.h
+foreach(packaged usr/bin/varnel usr/bin/varnel-dot usr/share/man/man1/varnel.1.gz
+                 usr/share/man/man1/varnel-dot.1.gz usr/include/varnel/draw/DotDocument.h
+                 usr/include/varnel/graph/Graph.h
                  usr/include/varnel/paths/Paths.h usr/${LIBDIR}/cmake/varnel/varnelConfig.cmake
                  usr/${LIBDIR}/pkgconfig/varnel.pc usr/share/doc/varnel/copyright
                  usr/share/doc/varnel/changelog.gz usr/share/doc/varnel-dev/copyright

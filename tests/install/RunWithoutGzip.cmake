@@ -1,5 +1,5 @@
 # Configures SOURCE in WORK where no gzip can be found, as on a Windows machine
-# or in a minimal container, then builds and installs varnel: the man page
+# or in a minimal container, then builds and installs the programs: the man page
 # must be installed as it is, uncompressed.
 include(${CMAKE_CURRENT_LIST_DIR}/Run.cmake)
 require(SOURCE WORK CXX MAKE)
@@ -21,7 +21,7 @@ file(STRINGS ${WORK}/build/CMakeCache.txt gzip REGEX "^GZIP:")
 if(NOT gzip MATCHES "NOTFOUND")
   message(FATAL_ERROR "the configure found gzip: ${gzip}")
 endif()
-run(${CMAKE_COMMAND} --build ${WORK}/build --target varnel -j 2)
+run(${CMAKE_COMMAND} --build ${WORK}/build --target varnel varnel-dot -j 2)
 run(${CMAKE_COMMAND} --install ${WORK}/build --component runtime --prefix ${WORK}/prefix)
 run(${CMAKE_COMMAND} -E compare_files ${SOURCE}/doc/varnel.1
     ${WORK}/prefix/share/man/man1/varnel.1)

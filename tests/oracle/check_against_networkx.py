@@ -1,14 +1,17 @@
 #!/usr/bin/env python3
 """Checks varnel's answers against NetworkX on random directed graphs.
 
-    check_against_networkx.py VARNEL BFS_PROBE [GRAPHS]
+    check_against_networkx.py VARNEL BFS_PROBE VARNEL_DOT [GRAPHS]
 
 Depth-first: a scripted session runs the real varnel binary; every query's
 answer (reachable or not, and the predecessor) must match dfs_predecessors and
 descendants. Breadth-first: bfs_probe searches the same graph through the API;
 predecessors must match bfs_predecessors and distances
-single_source_shortest_path_length. NetworkX keeps neighbours in insertion
-order, as varnel's lists do, so the predecessors must agree exactly.
+single_source_shortest_path_length. Drawing: varnel-dot reads the same
+session; its document's edges must be the graph's, list after list in
+insertion order, and its bold edges the depth-first tree. NetworkX keeps
+neighbours in insertion order, as varnel's lists do, so the predecessors and
+the order of the edges must agree exactly.
 """
 import random
 import re
@@ -74,6 +77,30 @@ def check_depth_first(varnel, n, pairs, root, queries):
     return None
 
 
+DOT_EDGE = re.compile(rb"  (\d+) -> (\d+)( \[style=bold\])?;\n")
+
+
+def check_drawing(varnel_dot, n, pairs, root, queries):
+    lines = [str(n)] + [f"{a} {b}" for a, b in pairs] + ["-1 -1", str(root)]
+    session = ("\n".join(lines + [str(q) for q in queries]) + "\n").encode()
+    run = subprocess.run([varnel_dot], input=session, capture_output=True, timeout=60)
+    if run.returncode != 0:
+        return f"varnel-dot exit status {run.returncode}"
+    drawn = [(int(a), int(b), bool(bold)) for a, b, bold in DOT_EDGE.findall(run.stdout)]
+    if len(drawn) != run.stdout.count(b" -> "):
+        return "varnel-dot wrote an edge line of another form"
+
+    g = networkx_graph(n, pairs)
+    edges = [(a, b) for a in range(n) for b in g.adj[a]]
+    if [(a, b) for a, b, _ in drawn] != edges:
+        return f"drawn edges {drawn}, NetworkX {edges}"
+    tree = {(p, w) for w, p in nx.dfs_predecessors(g, source=root).items()}
+    bold = {(a, b) for a, b, is_bold in drawn if is_bold}
+    if bold != tree:
+        return f"bold edges {sorted(bold)}, NetworkX's tree {sorted(tree)}"
+    return None
+
+
 def check_breadth_first(probe, n, pairs, root):
     flat = " ".join(f"{a} {b}" for a, b in pairs)
     session = f"{n} {len(pairs)}\n{flat}\n{root}\n".encode()
@@ -93,8 +120,8 @@ def check_breadth_first(probe, n, pairs, root):
 
 
 def main():
-    varnel, probe = sys.argv[1], sys.argv[2]
-    graphs = int(sys.argv[3]) if len(sys.argv) > 3 else 300
+    varnel, probe, varnel_dot = sys.argv[1], sys.argv[2], sys.argv[3]
+    graphs = int(sys.argv[4]) if len(sys.argv) > 4 else 300
     rng = random.Random(20261220)
     failures = 0
     for number in range(graphs):
@@ -104,7 +131,8 @@ def main():
         queries = list(range(n))
         rng.shuffle(queries)
         for problem in (check_depth_first(varnel, n, pairs, root, queries),
-                        check_breadth_first(probe, n, pairs, root)):
+                        check_breadth_first(probe, n, pairs, root),
+                        check_drawing(varnel_dot, n, pairs, root, queries)):
             if problem:
                 failures += 1
                 print(f"graph {number}: n={n} root={root} pairs={pairs}\n  {problem}")

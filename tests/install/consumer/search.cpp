@@ -1,5 +1,6 @@
 #include "search.h"
 
+#include <varnel/draw/DotDocument.h>
 #include <varnel/graph/Graph.h>
 #include <varnel/paths/Paths.h>
 
@@ -13,4 +14,5 @@ void searchSmallGraph() {
         std::cout << v << ": reached " << p.hasPathTo(v) << ", from " << p.getFromVertex(v)
                   << ", distance " << p.getDistanceTo(v) << '\n';
     }
+    writeDot(std::cout, g, p, SearchKind::breadthFirst);
 }

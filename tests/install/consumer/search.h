@@ -1,5 +1,6 @@
 #pragma once
 
 // Searches a small graph breadth-first through Varnel's library and prints,
-// after the search's own trace, each vertex's predecessor and distance.
+// after the search's own trace, each vertex's predecessor and distance, then
+// draws it.
 void searchSmallGraph();

@@ -1,0 +1,143 @@
+#include "draw/DotDocument.h"
+
+#include <charconv>
+#include <cstddef>
+#include <cstring>
+#include <ostream>
+
+#include "graph/Graph.h"
+#include "paths/Paths.h"
+
+namespace {
+
+// Collects the document in a buffer of fixed size and hands it to the
+// stream's buffer in large pieces: a stream call per number would cost more
+// than the rest of the drawing.
+class DotWriter {
+public:
+    explicit DotWriter(std::ostream& out) : out_(out) {}
+    ~DotWriter() { handOver(); }
+
+    DotWriter(const DotWriter&) = delete;
+    DotWriter& operator=(const DotWriter&) = delete;
+
+    void add(int value) {
+        makeRoom();
+        used_ = static_cast<std::size_t>(
+            std::to_chars(text_ + used_, text_ + sizeof text_, value).ptr - text_);
+    }
+    template <std::size_t size>
+    void add(const char (&text)[size]) {
+        static_assert(size - 1 <= pieceRoom, "a piece longer than pieceRoom");
+        makeRoom();
+        std::memcpy(text_ + used_, text, size - 1);
+        used_ += size - 1;
+    }
+
+private:
+    static constexpr std::size_t pieceRoom = 64;
+
+    void makeRoom() {
+        if (used_ + pieceRoom > sizeof text_) handOver();
+    }
+    void handOver() {
+        const auto size = static_cast<std::streamsize>(used_);
+        used_ = 0;
+        if (size > 0 && out_.good() && out_.rdbuf()->sputn(text_, size) != size) {
+            out_.setstate(std::ios::badbit);
+        }
+    }
+
+    std::ostream& out_;
+    // Small, for the buffer lives in the caller's frame and programs may run
+    // under a small stack.
+    char text_[1 << 13];
+    std::size_t used_ = 0;
+};
+
+// What a search found, as the drawing marks it; nothing when drawn alone.
+class Marks {
+public:
+    // found may be null.
+    explicit Marks(const Paths* found) : found_(found) {}
+
+    bool isRoot(int vid) const { return found_ != nullptr && vid == found_->getRoot(); }
+    bool unreached(int vid) const {
+        return found_ != nullptr && !(searched(vid) && found_->hasPathTo(vid));
+    }
+    bool isTreeEdge(int va, int vb) const {
+        return found_ != nullptr && searched(vb) && found_->getFromVertex(vb) == va;
+    }
+
+private:
+    // The search's answers cover the vertices of the graph it searched.
+    bool searched(int vid) const { return vid < found_->vertexCount(); }
+
+    const Paths* found_;
+};
+
+void writeVertex(DotWriter& dot, int vid, const Marks& marks) {
+    dot.add("  ");
+    dot.add(vid);
+    if (marks.isRoot(vid)) {
+        dot.add(" [shape=doublecircle]");
+    } else if (marks.unreached(vid)) {
+        dot.add(" [color=grey, fontcolor=grey]");
+    }
+    dot.add(";\n");
+}
+
+void writeEdges(DotWriter& dot, const Graph& g, const Marks& marks) {
+    const bool directed = g.directed();
+    for (int va = 0; va < g.vertexCount(); ++va) {
+        for (const Node* cell = g.getAdjVerticesWithoutTrace(va); cell != nullptr;
+             cell = cell->next) {
+            const int vb = cell->id;
+            if (!directed && vb < va) continue;
+            dot.add("  ");
+            dot.add(va);
+            if (directed) {
+                dot.add(" -> ");
+            } else {
+                dot.add(" -- ");
+            }
+            dot.add(vb);
+            const bool tree = marks.isTreeEdge(va, vb) || (!directed && marks.isTreeEdge(vb, va));
+            if (tree) dot.add(" [style=bold]");
+            dot.add(";\n");
+        }
+    }
+}
+
+void writeDocument(std::ostream& out, const Graph& g, const Paths* found, SearchKind kind) {
+    const Marks marks(found);
+    DotWriter dot(out);
+    if (g.directed()) {
+        dot.add("digraph varnel {\n");
+    } else {
+        dot.add("graph varnel {\n");
+    }
+    if (found != nullptr) {
+        if (kind == SearchKind::depthFirst) {
+            dot.add("  label=\"depth-first search from ");
+        } else {
+            dot.add("  label=\"breadth-first search from ");
+        }
+        dot.add(found->getRoot());
+        dot.add("\";\n  labelloc=t;\n");
+    }
+    dot.add("  node [shape=circle];\n");
+    for (int vid = 0; vid < g.vertexCount(); ++vid) writeVertex(dot, vid, marks);
+    writeEdges(dot, g, marks);
+    dot.add("}\n");
+}
+
+}  // namespace
+
+void writeDot(std::ostream& out, const Graph& g) {
+    writeDocument(out, g, nullptr, SearchKind::depthFirst);
+}
+
+void writeDot(std::ostream& out, const Graph& g, const Paths& found, SearchKind kind) {
+    writeDocument(out, g, &found, kind);
+}

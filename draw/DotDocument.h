@@ -1,0 +1,27 @@
+#pragma once
+
+#include <iosfwd>
+
+class Graph;
+class Paths;
+
+// Graphviz DOT documents of a graph, and of what a search of it found, for
+// `dot -Tsvg` and its kin. They are written in one pass, through a buffer of
+// fixed size, and nothing else is written anywhere: the graph's lists are
+// read without their trace lines.
+
+// Which search a Paths ran, for the drawing's label.
+enum class SearchKind { depthFirst, breadthFirst };
+
+// A directed graph as a digraph with -> edges, an undirected one as a graph
+// with -- edges, each edge once (from its lower end, for the lists of an
+// undirected graph mirror each other). Every vertex 0 .. N-1 is declared in
+// order, isolated ones too, then the edges follow list after list, each in
+// its list's order. On a failed write the stream's badbit is set.
+void writeDot(std::ostream& out, const Graph& g);
+
+// The same, with what found, a search of g, marks: its root as a double
+// circle, each tree edge, from found.getFromVertex(w) to w, in bold, the
+// vertices it did not reach in grey, and a label that names the root and
+// the search.
+void writeDot(std::ostream& out, const Graph& g, const Paths& found, SearchKind kind);

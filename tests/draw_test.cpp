@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <sstream>
+#include <streambuf>
+#include <string>
+
+#include "CoutCapture.h"
+#include "draw/DotDocument.h"
+#include "graph/Graph.h"
+#include "paths/Paths.h"
+
+namespace {
+
+// An undirected graph: 0 - 1, 1 - 2, 0 - 2, and 3 alone.
+void addTriangle(Graph& g) {
+    g.addEdge(0, 1);
+    g.addEdge(1, 2);
+    g.addEdge(2, 0);
+}
+
+TEST(DotDocument, UndirectedGraphDrawsEachEdgeOnce) {
+    CoutCapture capture;
+    Graph g(4, false);
+    addTriangle(g);
+    capture.take();
+    std::ostringstream dot;
+    writeDot(dot, g);
+    EXPECT_EQ(dot.str(),
+              "graph varnel {\n"
+              "  node [shape=circle];\n"
+              "  0;\n"
+              "  1;\n"
+              "  2;\n"
+              "  3;\n"
+              "  0 -- 1;\n"
+              "  0 -- 2;\n"
+              "  1 -- 2;\n"
+              "}\n");
+    EXPECT_EQ(capture.take(), "");
+}
+
+TEST(DotDocument, BreadthFirstSearchOfAnUndirectedGraph) {
+    CoutCapture capture;
+    Graph g(4, false);
+    addTriangle(g);
+    const Paths found(&g, 2, true);
+    capture.take();
+    std::ostringstream dot;
+    writeDot(dot, g, found, SearchKind::breadthFirst);
+    EXPECT_EQ(dot.str(),
+              "graph varnel {\n"
+              "  label=\"breadth-first search from 2\";\n"
+              "  labelloc=t;\n"
+              "  node [shape=circle];\n"
+              "  0;\n"
+              "  1;\n"
+              "  2 [shape=doublecircle];\n"
+              "  3 [color=grey, fontcolor=grey];\n"
+              "  0 -- 1;\n"
+              "  0 -- 2 [style=bold];\n"
+              "  1 -- 2 [style=bold];\n"
+              "}\n");
+    EXPECT_EQ(capture.take(), "");
+}
+
+// Vertices beyond those the search covered are drawn as not reached, and
+// asking about them writes no diagnostic.
+TEST(DotDocument, GraphLargerThanItsSearch) {
+    CoutCapture capture;
+    Graph small(2, true);
+    small.addEdge(0, 1);
+    const Paths found(&small, 0, false);
+    Graph big(3, true);
+    big.addEdge(0, 1);
+    big.addEdge(1, 2);
+    capture.take();
+    std::ostringstream dot;
+    writeDot(dot, big, found, SearchKind::depthFirst);
+    EXPECT_EQ(dot.str(),
+              "digraph varnel {\n"
+              "  label=\"depth-first search from 0\";\n"
+              "  labelloc=t;\n"
+              "  node [shape=circle];\n"
+              "  0 [shape=doublecircle];\n"
+              "  1;\n"
+              "  2 [color=grey, fontcolor=grey];\n"
+              "  0 -> 1 [style=bold];\n"
+              "  1 -> 2;\n"
+              "}\n");
+    EXPECT_EQ(capture.take(), "");
+}
+
+// A stream buffer that takes nothing.
+class Refusing : public std::streambuf {
+protected:
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+    int_type overflow(int_type) override { return traits_type::eof(); }
+};
+
+TEST(DotDocument, FailedWriteSetsBadbit) {
+    Graph g(1, true);
+    Refusing refusing;
+    std::ostream out(&refusing);
+    ASSERT_TRUE(out.good());
+    writeDot(out, g);
+    EXPECT_TRUE(out.bad());
+}
+
+}  // namespace

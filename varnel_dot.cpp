@@ -1,0 +1,34 @@
+// varnel-dot: draws the graph and search tree of a Varnel session.
+
+#include <cstring>
+#include <iostream>
+
+#include "console/Console.h"
+#include "console/DotSession.h"
+#include "console/Version.h"
+
+namespace {
+
+constexpr char usage[] = "usage: varnel-dot [--help | --version] < SESSION > DRAWING.dot";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+        std::cout << usage << "\n\n"
+                  << "Reads a session typed for varnel (the vertex count, the pairs up to a pair\n"
+                     "with a negative value, and the root), builds the same graph, searches it\n"
+                     "depth-first from the root, and writes the graph and its search tree as a\n"
+                     "Graphviz DOT document: dot -Tsvg DRAWING.dot > DRAWING.svg draws it.\n";
+        return std::cout.flush() ? 0 : 1;
+    }
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::cout << "varnel-dot " << varnelVersion << '\n';
+        return std::cout.flush() ? 0 : 1;
+    }
+    if (argc > 1) {
+        std::cerr << usage << '\n';
+        return 2;
+    }
+    return runConsole("varnel-dot", runDotSession);
+}
