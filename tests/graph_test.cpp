@@ -223,6 +223,24 @@ TEST(Graph, GetAdjVerticesTracesTheList) {
               "bounds 0, 3. Abort.\n");
 }
 
+// A line many times longer than the graph's line buffer, with ids of every
+// width crossing its boundaries, comes out whole.
+TEST(Graph, LongListLineComesOutWhole) {
+    constexpr int vertexCount = 100000;
+    Graph g(vertexCount, true);
+    CoutCapture capture;
+    std::string expected = "getAdjVertices() find vertices adjacent to 0: ";
+    for (int i = 1; i < 3000; ++i) {
+        const int id = (i * 7919) % vertexCount;
+        if (id == 0) continue;
+        g.addEdge(0, id);
+        expected += std::to_string(id) + ", ";
+    }
+    capture.take();
+    g.getAdjVertices(0);
+    EXPECT_EQ(capture.take(), expected + "\n");
+}
+
 TEST(Graph, PrintAdjListsEveryVertex) {
     Graph g(3, true);
     CoutCapture capture;

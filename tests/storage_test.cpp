@@ -225,6 +225,15 @@ std::vector<int> refusedPairs(int vertexCount, int count) {
     return edges;
 }
 
+// Vertex v to v + 1 and v + 2, around the end.
+std::vector<int> twoPerVertex(int vertexCount) {
+    std::vector<int> edges;
+    for (int v = 0; v < vertexCount; ++v) {
+        edges.insert(edges.end(), {v, (v + 1) % vertexCount, v, (v + 2) % vertexCount});
+    }
+    return edges;
+}
+
 class EdgeArrayMemory : public ::testing::TestWithParam<EdgeArrayCase> {};
 
 TEST_P(EdgeArrayMemory, HoldsWhatItKeepsAndBuildsWhatPairByPairBuilds) {
@@ -256,6 +265,12 @@ INSTANTIATE_TEST_SUITE_P(
                       never},
         EdgeArrayCase{"only_repeats_undirected", 2, copiesOf(1, 0, 100000), 100000, false, 2048,
                       never},
+        // 2 pairs from each of 100,000 vertices: 1.6 MB of cells beside its
+        // first ones. While they are placed, the layout holds its ids and
+        // where each list ends (1.6 MB), but no longer the pair each id
+        // came from (0.8 MB).
+        EdgeArrayCase{"two_per_vertex", 100000, twoPerVertex(100000), 200000, true, 1700000,
+                      3400000},
         // Refused pairs take no scratch: 200,000 vertices would take 2.4 MB.
         EdgeArrayCase{"only_refused", 200000, refusedPairs(200000, 100000), 100000, true, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
