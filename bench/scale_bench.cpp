@@ -5,9 +5,11 @@
 // of 1,000,000 leaves, a power-law graph of 1,000,000 vertices and
 // 10,000,000 pairs from 1,000 sources; and, pair by pair, a hub of 150,000
 // edges to random vertices among 10,000,000, whose long list's table a poor
-// hash would crowd.
+// hash would crowd; and, for the random graph built through the edge-array
+// constructor, its listing by printAdj against its DOT document, alone and
+// with its depth-first tree.
 //
-//     varnel_scale_bench [chain|random|star|power-law|sources|hub]
+//     varnel_scale_bench [chain|random|star|power-law|sources|hub|draw]
 
 #include <malloc.h>
 #include <sys/resource.h>
@@ -17,11 +19,14 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <ostream>
 #include <random>
+#include <streambuf>
 #include <string>
 #include <vector>
 
 #include "NullSink.h"
+#include "draw/DotDocument.h"
 #include "graph/Graph.h"
 #include "paths/Paths.h"
 
@@ -133,6 +138,31 @@ std::vector<int> powerLaw(int n) {
     return edges;
 }
 
+// What each byte written would cost beyond its formatting is left out:
+// both the listing and the documents go to buffers that discard them.
+void measureDrawing(int n, const std::vector<int>& edges) {
+    const NullSink discard;
+    const Graph g(n, static_cast<int>(edges.size() / 2), edges.data(), true);
+    const Paths found(&g, 0, false);
+    struct Discard : std::streambuf {
+        std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
+        int_type overflow(int_type ch) override { return traits_type::not_eof(ch); }
+    } nowhere;
+    std::ostream out(&nowhere);
+
+    const std::size_t heapBefore = heapInUse();
+    const double listing = secondsFor([&] { g.printAdj(); });
+    const double document = secondsFor([&] { writeDot(out, g); });
+    const double withTree = secondsFor([&] { writeDot(out, g, found, SearchKind::depthFirst); });
+    std::fprintf(stderr,
+                 "draw, random graph: %d vertices, %d edges\n"
+                 "  printAdj %.3f s, DOT document %.3f s (%.2fx), with the search tree %.3f s "
+                 "(%.2fx)\n"
+                 "  heap taken while drawing: %zu bytes\n",
+                 n, g.edgeCount(), listing, document, document / listing, withTree,
+                 withTree / listing, heapInUse() - heapBefore);
+}
+
 void measureBothWays(const char* name, int n, const std::vector<int>& edges) {
     measure(name, n, edges, Build::edgeArray);
     measure(name, n, edges, Build::pairByPair);
@@ -150,6 +180,7 @@ int main(int argc, char** argv) {
     if (wanted("star")) measureBothWays("star", n + 1, star(n + 1));
     if (wanted("power-law")) measureBothWays("power-law", n, powerLaw(n));
     if (wanted("sources")) measureBothWays("1,000 sources", n, randomPairs(n, 1000, 10 * n));
+    if (wanted("draw")) measureDrawing(n, randomPairs(n, n, 10 * n));
     if (wanted("hub")) {
         measure("hub", 10 * n, randomPairs(10 * n, 1, 150000), Build::pairByPair);
     }

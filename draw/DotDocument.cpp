@@ -26,6 +26,13 @@ public:
         used_ = static_cast<std::size_t>(
             std::to_chars(text_ + used_, text_ + sizeof text_, value).ptr - text_);
     }
+    // A space, then value: the piece an edge costs in a shared statement.
+    void addSpaced(int value) {
+        makeRoom();
+        text_[used_++] = ' ';
+        used_ = static_cast<std::size_t>(
+            std::to_chars(text_ + used_, text_ + sizeof text_, value).ptr - text_);
+    }
     template <std::size_t size>
     void add(const char (&text)[size]) {
         static_assert(size - 1 <= pieceRoom, "a piece longer than pieceRoom");
@@ -61,6 +68,7 @@ public:
     // found may be null.
     explicit Marks(const Paths* found) : found_(found) {}
 
+    bool any() const { return found_ != nullptr; }
     bool isRoot(int vid) const { return found_ != nullptr && vid == found_->getRoot(); }
     bool unreached(int vid) const {
         return found_ != nullptr && !(searched(vid) && found_->hasPathTo(vid));
@@ -87,24 +95,107 @@ void writeVertex(DotWriter& dot, int vid, const Marks& marks) {
     dot.add(";\n");
 }
 
+// The edges of one list, in its order. Edges in a row that are not marked
+// share one statement, "va -> {vb vc ...}", which Graphviz reads as the
+// edges in that order: a number per edge, as in the listing. A marked edge
+// has a statement of its own.
+class ListEdges {
+public:
+    ListEdges(DotWriter& dot, int va, bool directed) : dot_(dot), va_(va), directed_(directed) {}
+    ~ListEdges() { closeGroup(); }
+
+    ListEdges(const ListEdges&) = delete;
+    ListEdges& operator=(const ListEdges&) = delete;
+
+    void add(int vb) {
+        if (grouped_ == 0) {
+            first_ = vb;
+        } else {
+            if (grouped_ == 1) {
+                openStatement();
+                dot_.add("{");
+                dot_.add(first_);
+            }
+            dot_.addSpaced(vb);
+        }
+        ++grouped_;
+    }
+    void addBold(int vb) {
+        closeGroup();
+        openStatement();
+        dot_.add(vb);
+        dot_.add(" [style=bold];\n");
+    }
+
+private:
+    void openStatement() {
+        dot_.add("  ");
+        dot_.add(va_);
+        if (directed_) {
+            dot_.add(" -> ");
+        } else {
+            dot_.add(" -- ");
+        }
+    }
+    void closeGroup() {
+        if (grouped_ == 1) {
+            openStatement();
+            dot_.add(first_);
+            dot_.add(";\n");
+        } else if (grouped_ > 1) {
+            dot_.add("};\n");
+        }
+        grouped_ = 0;
+    }
+
+    DotWriter& dot_;
+    int va_;
+    bool directed_;
+    // The edges of the open group; the first is written once a second comes.
+    std::size_t grouped_ = 0;
+    int first_ = 0;
+};
+
+// The edges of a directed graph with nothing marked, the document's bulk:
+// each list one statement, with no test per edge.
+void writePlainEdges(DotWriter& dot, const Graph& g) {
+    for (int va = 0; va < g.vertexCount(); ++va) {
+        const Node* first = g.getAdjVerticesWithoutTrace(va);
+        if (first == nullptr) continue;
+        dot.add("  ");
+        dot.add(va);
+        if (first->next == nullptr) {
+            dot.add(" -> ");
+            dot.add(first->id);
+            dot.add(";\n");
+            continue;
+        }
+        dot.add(" -> {");
+        dot.add(first->id);
+        for (const Node* cell = first->next; cell != nullptr; cell = cell->next) {
+            dot.addSpaced(cell->id);
+        }
+        dot.add("};\n");
+    }
+}
+
 void writeEdges(DotWriter& dot, const Graph& g, const Marks& marks) {
     const bool directed = g.directed();
+    if (directed && !marks.any()) {
+        writePlainEdges(dot, g);
+        return;
+    }
     for (int va = 0; va < g.vertexCount(); ++va) {
+        ListEdges edges(dot, va, directed);
         for (const Node* cell = g.getAdjVerticesWithoutTrace(va); cell != nullptr;
              cell = cell->next) {
             const int vb = cell->id;
             if (!directed && vb < va) continue;
-            dot.add("  ");
-            dot.add(va);
-            if (directed) {
-                dot.add(" -> ");
+            if (marks.isTreeEdge(va, vb) || (!directed && marks.isTreeEdge(vb, va))) {
+                edges.addBold(vb);
             } else {
-                dot.add(" -- ");
+                edges.add(vb);
             }
-            dot.add(vb);
-            const bool tree = marks.isTreeEdge(va, vb) || (!directed && marks.isTreeEdge(vb, va));
-            if (tree) dot.add(" [style=bold]");
-            dot.add(";\n");
         }
     }
 }

@@ -17,7 +17,8 @@ enum class SearchKind { depthFirst, breadthFirst };
 // with -- edges, each edge once (from its lower end, for the lists of an
 // undirected graph mirror each other). Every vertex 0 .. N-1 is declared in
 // order, isolated ones too, then the edges follow list after list, each in
-// its list's order. On a failed write the stream's badbit is set.
+// its list's order; edges in a row that are drawn alike share a statement,
+// "0 -> {1 2 3};". On a failed write the stream's badbit is set.
 void writeDot(std::ostream& out, const Graph& g);
 
 // The same, with what found, a search of g, marks: its root as a double

@@ -33,8 +33,7 @@ TEST(DotDocument, UndirectedGraphDrawsEachEdgeOnce) {
               "  1;\n"
               "  2;\n"
               "  3;\n"
-              "  0 -- 1;\n"
-              "  0 -- 2;\n"
+              "  0 -- {1 2};\n"
               "  1 -- 2;\n"
               "}\n");
     EXPECT_EQ(capture.take(), "");

@@ -77,7 +77,17 @@ def check_depth_first(varnel, n, pairs, root, queries):
     return None
 
 
-DOT_EDGE = re.compile(rb"  (\d+) -> (\d+)( \[style=bold\])?;\n")
+# An edge statement: one edge, bold or not, or a list's run of plain edges.
+DOT_EDGES = re.compile(rb"  (\d+) -> (?:(\d+)( \[style=bold\])?|\{([\d ]+)\});\n")
+
+
+def drawn_edges(document):
+    """(from, to, bold) for every edge, in the document's order."""
+    edges = []
+    for a, b, bold, run in DOT_EDGES.findall(document):
+        targets = run.split() if run else [b]
+        edges.extend((int(a), int(t), bool(bold)) for t in targets)
+    return edges
 
 
 def check_drawing(varnel_dot, n, pairs, root, queries):
@@ -86,9 +96,9 @@ def check_drawing(varnel_dot, n, pairs, root, queries):
     run = subprocess.run([varnel_dot], input=session, capture_output=True, timeout=60)
     if run.returncode != 0:
         return f"varnel-dot exit status {run.returncode}"
-    drawn = [(int(a), int(b), bool(bold)) for a, b, bold in DOT_EDGE.findall(run.stdout)]
-    if len(drawn) != run.stdout.count(b" -> "):
-        return "varnel-dot wrote an edge line of another form"
+    drawn = drawn_edges(run.stdout)
+    if len(DOT_EDGES.findall(run.stdout)) != run.stdout.count(b" -> "):
+        return "varnel-dot wrote an edge statement of another form"
 
     g = networkx_graph(n, pairs)
     edges = [(a, b) for a in range(n) for b in g.adj[a]]
