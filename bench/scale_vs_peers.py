@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Times Varnel's API against the Boost Graph Library and LEMON on large graphs.
 
-    scale_vs_peers.py [--rounds K] BIN_DIR
+    scale_vs_peers.py [--rounds K] [--workloads A,B] [--plot FILE.svg] BIN_DIR
     scale_vs_peers.py --check BIN_DIR
 
 BIN_DIR holds varnel_api_harness, varnel_boost_peer, varnel_lemon_peer and
@@ -33,7 +33,9 @@ program's output must equal the first one's byte for byte. --baseline DIR
 adds the harness of another build (say, of an earlier commit) to every
 workload but the largest star, as "before" or "before pair by pair".
 
---check runs the same comparison of outputs on small random graphs, as a test.
+--plot FILE.svg draws the CPU medians as bars, per workload and program
+(matplotlib). --check runs the same comparison of outputs on small random
+graphs, as a test.
 """
 import argparse
 import array
@@ -215,6 +217,32 @@ def measure(workload, input_path, names, bin_dir, rounds, work, baseline=None):
         memory = f", peak memory {varnel[2] / peer[2]:.2f}x" if name != "floor" else ""
         print(f"  {names[0]} / {name}: CPU {varnel[0] / peer[0]:.2f}x, "
               f"wall {varnel[1] / peer[1]:.2f}x{memory}")
+    return {name: cpu for name, (cpu, _, _) in medians.items()}
+
+
+def plot(table, path):
+    """A bar per program and workload: the median CPU seconds of each."""
+    import matplotlib
+    matplotlib.use("Agg")
+    import matplotlib.pyplot as plt
+
+    programs = []
+    for cpus in table.values():
+        programs += [name for name in cpus if name not in programs]
+    figure, axes = plt.subplots(figsize=(10, 1.2 + 0.9 * len(table)))
+    height = 0.8 / len(programs)
+    for i, name in enumerate(programs):
+        rows = [(row, cpus[name]) for row, (title, cpus) in enumerate(table.items())
+                if name in cpus]
+        axes.barh([row + i * height for row, _ in rows], [cpu for _, cpu in rows],
+                  height=height, label=name)
+    axes.set_yticks([row + 0.4 - height / 2 for row in range(len(table))])
+    axes.set_yticklabels(list(table), fontsize=8)
+    axes.invert_yaxis()
+    axes.set_xlabel("CPU seconds, median of the runs (the floor replays Varnel's output)")
+    axes.legend(fontsize=8, loc="lower right")
+    figure.tight_layout()
+    figure.savefig(path, format="svg")
 
 
 # Each workload: its input, and the programs run on it, the first one measured
@@ -247,6 +275,7 @@ def main():
     parser.add_argument("--workloads", default=",".join(WORKLOADS),
                         help="comma-separated, from " + ", ".join(WORKLOADS))
     parser.add_argument("--baseline", help="a BIN_DIR of another build, measured beside")
+    parser.add_argument("--plot", metavar="FILE.svg", help="draw the CPU figures as a plot")
     parser.add_argument("--write-input", nargs=2, help=argparse.SUPPRESS)
     args = parser.parse_args()
     if args.write_input:
@@ -263,6 +292,7 @@ def main():
             return 1
         return 0
 
+    table = {}
     with tempfile.TemporaryDirectory() as work:
         for workload in args.workloads.split(","):
             if workload not in WORKLOADS:
@@ -273,7 +303,10 @@ def main():
                     write_large_input(kind, input_path)
                 if args.baseline and kind != "star":
                     names = names + ["before pair by pair" if "pair" in names[0] else "before"]
-                measure(title, input_path, names, args.bin_dir, args.rounds, work, args.baseline)
+                table[title] = measure(title, input_path, names, args.bin_dir, args.rounds,
+                                       work, args.baseline)
+    if args.plot:
+        plot(table, args.plot)
     return 0
 
 

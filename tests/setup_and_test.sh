@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 
 packages=(cmake make g++ clang libclang-rt-14-dev libgtest-dev libbenchmark-dev libboost-graph-dev
           liblemon-dev valgrind python3 clang-format clang-tidy-14 groff-base dpkg-dev lintian
-          pkg-config git devscripts)
+          pkg-config git devscripts graphviz)
 missing=()
 for package in "${packages[@]}"; do
   dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
