@@ -1,12 +1,11 @@
 #include "console/Console.h"
 
-#include <unistd.h>
-
 #include <cstring>
 #include <iostream>
 
 #include "console/InputBuffer.h"
 #include "console/OutputBuffer.h"
+#include "console/SystemIo.h"
 
 namespace {
 
@@ -33,8 +32,8 @@ void reportFailure(const char* program, const char* what, int error) {
 }  // namespace
 
 int runConsole(const char* program, int (*session)()) {
-    InputBuffer input(STDIN_FILENO);
-    OutputBuffer output(STDOUT_FILENO);
+    InputBuffer input(standardInput);
+    OutputBuffer output(standardOutput);
     int status;
     {
         const StreamBufferSwap inputSwap(std::cin, &input);

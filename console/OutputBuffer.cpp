@@ -1,12 +1,12 @@
 #include "console/OutputBuffer.h"
 
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
 #include <limits>
 #include <new>
+
+#include "console/SystemIo.h"
 
 namespace {
 constexpr std::size_t initialSize = 1 << 16;
@@ -58,9 +58,8 @@ bool OutputBuffer::writePending() {
     setp(buffer_.data(), buffer_.data() + buffer_.size());
     if (error_ != 0) return false;
     while (next < end) {
-        const ssize_t written = ::write(fd_, next, static_cast<std::size_t>(end - next));
+        const long written = writeSome(fd_, next, static_cast<std::size_t>(end - next));
         if (written < 0) {
-            if (errno == EINTR) continue;
             error_ = errno;
             return false;
         }

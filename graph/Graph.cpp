@@ -40,6 +40,15 @@ std::size_t grownCapacity(std::size_t length) {
     return capacity;
 }
 
+// Asks for the memory at address ahead of its use, where the compiler can.
+inline void prefetch(const void* address) {
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(address);
+#else
+    static_cast<void>(address);
+#endif
+}
+
 }  // namespace
 
 Graph::Graph(int N, bool _isDirected)
@@ -150,7 +159,7 @@ const Node* Graph::getAdjVertices(int vid) const {
     // A search expands these vertices next: their first cells, far apart in
     // memory, are asked for now, to arrive while this list is written out.
     for (const Node* cell = first; cell != nullptr; cell = cell->next) {
-        __builtin_prefetch(&adj[cell->id]);
+        prefetch(&adj[cell->id]);
     }
     if (debug) {
         OutputLine line;

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Installs what a fresh Debian machine lacks for the tests (with sudo unless
-# run as root), then builds and runs every test: the dev workflow, then the
-# sanitize one.
+# run as root), then builds and runs every test: the dev workflow, the
+# sanitize one, the build with libc++ and the Windows build under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake make g++ clang libclang-rt-14-dev libgtest-dev libbenchmark-dev libboost-graph-dev
           liblemon-dev valgrind python3 clang-format clang-tidy-14 groff-base dpkg-dev lintian
-          pkg-config git devscripts graphviz)
+          pkg-config git devscripts graphviz googletest libc++-14-dev libc++abi-14-dev
+          g++-mingw-w64-x86-64-posix wine wine64)
 missing=()
 for package in "${packages[@]}"; do
   dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
@@ -24,4 +25,6 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-cmake --workflow --preset dev && cmake --workflow --preset sanitize
+for workflow in dev sanitize libcxx windows; do
+  cmake --workflow --preset "$workflow"
+done

@@ -45,3 +45,16 @@ function(build_with_pkg_config pkg_config cxx sources pc_dir output)
   separate_arguments(flags UNIX_COMMAND "${flags}")
   run(${cxx} -std=c++17 ${sources} ${flags} -o ${output})
 endfunction()
+
+# Sets result to TRUE when the file at path holds an LF that no CR precedes.
+function(find_bare_line_end path result)
+  # In hex, a pair and a space per byte: an LF (0a) after any byte but a CR
+  # (0d), or first, is a bare line end.
+  file(READ ${path} bytes HEX)
+  string(REGEX REPLACE "(..)" "\\1 " bytes "${bytes}")
+  if(bytes MATCHES "(^|([1-9a-f][0-9a-f]|0[0-9a-ce-f]) )0a ")
+    set(${result} TRUE PARENT_SCOPE)
+  else()
+    set(${result} FALSE PARENT_SCOPE)
+  endif()
+endfunction()
