@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
-#include <limits>
 #include <new>
 
 #include "console/SystemIo.h"
@@ -42,12 +41,6 @@ std::streamsize OutputBuffer::xsputn(const char* text, std::streamsize count) {
         return count;
     }
     return std::streambuf::xsputn(text, count);
-}
-
-void OutputBuffer::advancePut(std::ptrdiff_t count) {
-    constexpr int largestStep = std::numeric_limits<int>::max();
-    for (; count > largestStep; count -= largestStep) pbump(largestStep);
-    pbump(static_cast<int>(count));
 }
 
 int OutputBuffer::sync() { return writePending() ? 0 : -1; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <limits>
 #include <streambuf>
 #include <vector>
 
@@ -23,8 +24,13 @@ protected:
     int sync() override;
 
     // Moves the put pointer count bytes on, in steps that fit pbump's int, so
-    // that a line past 2 GiB does not wrap it.
-    void advancePut(std::ptrdiff_t count);
+    // that a line past 2 GiB does not wrap it. Inline: every piece of every
+    // line passes here.
+    void advancePut(std::ptrdiff_t count) {
+        constexpr int largestStep = std::numeric_limits<int>::max();
+        for (; count > largestStep; count -= largestStep) pbump(largestStep);
+        pbump(static_cast<int>(count));
+    }
 
 private:
     bool writePending();

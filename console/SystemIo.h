@@ -1,19 +1,56 @@
 #pragma once
 
+#include <cerrno>
 #include <cstddef>
+
+#ifdef _WIN32
+#include <io.h>
+
+#include <climits>
+#else
+#include <unistd.h>
+#endif
 
 // The few calls to the operating system that the console makes, in one place:
 // POSIX read and write, or, on Windows, the C runtime's _read and _write,
 // which keep the console's text mode (CR LF written for each line end, CR LF
-// read as one, Ctrl-Z at the console as the end of the input).
+// read as one, Ctrl-Z at the console as the end of the input). Inline: a
+// session makes a write per line.
 
 constexpr int standardInput = 0;
 constexpr int standardOutput = 1;
 
+#ifdef _WIN32
+// _read and _write take an unsigned int count.
+inline unsigned int systemCount(std::size_t size) {
+    return size > INT_MAX ? static_cast<unsigned int>(INT_MAX) : static_cast<unsigned int>(size);
+}
+#endif
+
 // Up to size bytes from fd into buffer: how many were read, 0 at the end of
 // the input, or -1 with errno set. Retries a read that a signal interrupted.
-long readSome(int fd, char* buffer, std::size_t size);
+inline long readSome(int fd, char* buffer, std::size_t size) {
+    long got;
+    do {
+#ifdef _WIN32
+        got = _read(fd, buffer, systemCount(size));
+#else
+        got = static_cast<long>(::read(fd, buffer, size));
+#endif
+    } while (got < 0 && errno == EINTR);
+    return got;
+}
 
 // Up to size bytes of text to fd: how many were written, or -1 with errno
 // set. Retries a write that a signal interrupted.
-long writeSome(int fd, const char* text, std::size_t size);
+inline long writeSome(int fd, const char* text, std::size_t size) {
+    long written;
+    do {
+#ifdef _WIN32
+        written = _write(fd, text, systemCount(size));
+#else
+        written = static_cast<long>(::write(fd, text, size));
+#endif
+    } while (written < 0 && errno == EINTR);
+    return written;
+}
