@@ -1,4 +1,6 @@
 #include "console/Console.h"
 #include "console/Dialogue.h"
 
-int main() { return runConsole("varnel", runDialogue); }
+int main() {
+    return runConsole("varnel", [] { return runDialogue(); });
+}

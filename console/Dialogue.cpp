@@ -4,6 +4,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "console/DialogueObserver.h"
 #include "console/IntegerReader.h"
 #include "graph/Bounds.h"
 #include "graph/Graph.h"
@@ -12,7 +13,7 @@
 namespace {
 
 // Reads pairs into g until a pair holds a negative value, listing g after each.
-void enterEdges(Graph& g) {
+void enterEdges(Graph& g, DialogueObserver* observer) {
     const long long lastId = lastVertexId(g.vertexCount());
     std::cout << "Enter pairs of ids, or any negative pair of values when done entering pairs "
                  "(ex:0 1 1 2 2 3 3 4 4 5 5 0 -1 -1) "
@@ -25,12 +26,13 @@ void enterEdges(Graph& g) {
         if (x < 0 || y < 0) return;
         g.addEdge(x, y);
         g.printAdj();
+        if (observer != nullptr) observer->graphChanged(g);
     }
 }
 
 // Reads a root, searches g from it depth-first, then answers queries until
 // the input ends.
-[[noreturn]] void queryPaths(const Graph& g) {
+[[noreturn]] void queryPaths(const Graph& g, DialogueObserver* observer) {
     const long long lastId = lastVertexId(g.vertexCount());
     int vRoot = -1;
     std::cout << "\nReady to perform dfs (Depth-First) search" << std::endl;
@@ -41,6 +43,7 @@ void enterEdges(Graph& g) {
 
     const bool doBreadthFirst = false;
     const Paths p(&g, vRoot, doBreadthFirst);
+    if (observer != nullptr) observer->searched(g, p);
     for (;;) {
         std::cout << "\nWhich vertex would you like to test against " << vRoot
                   << ",  between 0 and " << lastId << " (enter a space, then return): ";
@@ -55,7 +58,7 @@ void enterEdges(Graph& g) {
     }
 }
 
-[[noreturn]] void converse() {
+[[noreturn]] void converse(DialogueObserver* observer) {
     std::cout << "Varnel " << '\n';
     int N = 5;
     std::cout << " How many nodes do you want in your graph(ex: 6)? ";
@@ -65,17 +68,17 @@ void enterEdges(Graph& g) {
 
     const bool isDirected = true;
     Graph g(N, isDirected);
-    enterEdges(g);
-    queryPaths(g);
+    enterEdges(g, observer);
+    queryPaths(g, observer);
 }
 
 int statusOfOutput(int status) { return std::cout.bad() ? 1 : status; }
 
 }  // namespace
 
-int runDialogue() {
+int runDialogue(DialogueObserver* observer) {
     try {
-        converse();
+        converse(observer);
     } catch (const EndOfInput&) {
         std::cout << std::endl;
         return statusOfOutput(0);

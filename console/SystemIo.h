@@ -3,19 +3,21 @@
 #include <cerrno>
 #include <cstddef>
 
-#ifdef _WIN32
+#if defined(_WIN32)
 #include <io.h>
 
 #include <climits>
-#else
+#elif !defined(__EMSCRIPTEN__)
 #include <unistd.h>
 #endif
 
 // The few calls to the operating system that the console makes, in one place:
 // POSIX read and write, or, on Windows, the C runtime's _read and _write,
 // which keep the console's text mode (CR LF written for each line end, CR LF
-// read as one, Ctrl-Z at the console as the end of the input). Inline: a
-// session makes a write per line.
+// read as one, Ctrl-Z at the console as the end of the input); in a web
+// page, a read that waits until the page hands input over and a write to the
+// page's terminal (console/PageIo.cpp). Inline where they can be: a session
+// makes a write per line.
 
 constexpr int standardInput = 0;
 constexpr int standardOutput = 1;
@@ -27,6 +29,11 @@ inline unsigned int systemCount(std::size_t size) {
 }
 #endif
 
+#ifdef __EMSCRIPTEN__
+// The page's input and terminal stand for every descriptor.
+long readSome(int fd, char* buffer, std::size_t size);
+long writeSome(int fd, const char* text, std::size_t size);
+#else
 // Up to size bytes from fd into buffer: how many were read, 0 at the end of
 // the input, or -1 with errno set. Retries a read that a signal interrupted.
 inline long readSome(int fd, char* buffer, std::size_t size) {
@@ -54,3 +61,4 @@ inline long writeSome(int fd, const char* text, std::size_t size) {
     } while (written < 0 && errno == EINTR);
     return written;
 }
+#endif

@@ -1,0 +1,73 @@
+// Serves a folder of static files on 127.0.0.1, on a port of its own, and
+// starts headless Chromium for a test or a benchmark of the page.
+"use strict";
+
+const fs = require("fs");
+const http = require("http");
+const path = require("path");
+const puppeteer = require("puppeteer-core");
+
+const TYPES = {
+  ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".css": "text/css",
+  ".wasm": "application/wasm", ".svg": "image/svg+xml",
+};
+
+// Resolves to { url, close } once the server listens.
+function serve(folder) {
+  const root = path.resolve(folder);
+  const server = http.createServer((request, response) => {
+    const name = decodeURIComponent(new URL(request.url, "http://x").pathname);
+    const file = path.join(root, name === "/" ? "index.html" : name);
+    if (!file.startsWith(root + path.sep) || !fs.existsSync(file)) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, { "Content-Type": TYPES[path.extname(file)] || "text/plain" });
+    fs.createReadStream(file).pipe(response);
+  });
+  return new Promise((resolve) => {
+    server.listen(0, "127.0.0.1", () => resolve({
+      url: `http://127.0.0.1:${server.address().port}/`,
+      close: () => new Promise((done) => server.close(done)),
+    }));
+  });
+}
+
+// Chromium from PATH, or from VARNEL_CHROMIUM; headless, and quiet on a
+// machine without a network. As root it cannot start sandboxed.
+function chromiumPath() {
+  if (process.env.VARNEL_CHROMIUM) return process.env.VARNEL_CHROMIUM;
+  for (const dir of (process.env.PATH || "").split(path.delimiter)) {
+    for (const name of ["chromium", "chromium-browser", "google-chrome"]) {
+      const candidate = path.join(dir, name);
+      if (fs.existsSync(candidate)) return candidate;
+    }
+  }
+  throw new Error("no chromium on PATH; set VARNEL_CHROMIUM");
+}
+
+function launch() {
+  const args = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-sync",
+                "--disable-background-networking", "--disable-component-update"];
+  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
+  return puppeteer.launch({ executablePath: chromiumPath(), headless: true, args });
+}
+
+// The bytes of a session as a replay link's fragment: every byte %XX.
+function replayFragment(bytes) {
+  return "#input=" + Array.from(bytes, (b) => "%" + b.toString(16).toUpperCase().padStart(2, "0")).join("");
+}
+
+// Waits for the session's end; resolves to its status and transcript bytes.
+async function endOfSession(page, timeout) {
+  await page.waitForSelector("#status[data-ended]", { timeout });
+  return page.evaluate(() => ({
+    status: Number(document.getElementById("status").dataset.ended),
+    transcript: document.getElementById("save-transcript").href,
+  })).then(({ status, transcript }) => ({
+    status,
+    transcript: Buffer.from(transcript.slice(transcript.indexOf(",") + 1), "base64"),
+  }));
+}
+
+module.exports = { serve, launch, replayFragment, endOfSession };
