@@ -240,9 +240,9 @@ def plot(table, path):
     axes.set_yticklabels(list(table), fontsize=8)
     axes.invert_yaxis()
     axes.set_xlabel("CPU seconds, median of the runs (the floor replays Varnel's output)")
-    axes.legend(fontsize=8, loc="lower right")
+    axes.legend(fontsize=8, loc="upper right")
     figure.tight_layout()
-    figure.savefig(path, format="svg")
+    figure.savefig(path, format="svg", metadata={"Date": None})
 
 
 # Each workload: its input, and the programs run on it, the first one measured
