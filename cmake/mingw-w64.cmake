@@ -21,3 +21,5 @@ find_program(VARNEL_WINE NAMES wine64 wine)
 if(VARNEL_WINE)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${VARNEL_WINE})
 endif()
+# The tests keep one server running for all their runs.
+find_program(VARNEL_WINESERVER NAMES wineserver64 wineserver PATHS /usr/lib/wine)
