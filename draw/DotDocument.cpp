@@ -1,66 +1,16 @@
 #include "draw/DotDocument.h"
 
-#include <charconv>
 #include <cstddef>
-#include <cstring>
 #include <ostream>
 
 #include "graph/Graph.h"
+#include "graph/OutputLine.h"
 #include "paths/Paths.h"
 
 namespace {
 
-// Collects the document in a buffer of fixed size and hands it to the
-// stream's buffer in large pieces: a stream call per number would cost more
-// than the rest of the drawing.
-class DotWriter {
-public:
-    explicit DotWriter(std::ostream& out) : out_(out) {}
-    ~DotWriter() { handOver(); }
-
-    DotWriter(const DotWriter&) = delete;
-    DotWriter& operator=(const DotWriter&) = delete;
-
-    void add(int value) {
-        makeRoom();
-        used_ = static_cast<std::size_t>(
-            std::to_chars(text_ + used_, text_ + sizeof text_, value).ptr - text_);
-    }
-    // A space, then value: the piece an edge costs in a shared statement.
-    void addSpaced(int value) {
-        makeRoom();
-        text_[used_++] = ' ';
-        used_ = static_cast<std::size_t>(
-            std::to_chars(text_ + used_, text_ + sizeof text_, value).ptr - text_);
-    }
-    template <std::size_t size>
-    void add(const char (&text)[size]) {
-        static_assert(size - 1 <= pieceRoom, "a piece longer than pieceRoom");
-        makeRoom();
-        std::memcpy(text_ + used_, text, size - 1);
-        used_ += size - 1;
-    }
-
-private:
-    static constexpr std::size_t pieceRoom = 64;
-
-    void makeRoom() {
-        if (used_ + pieceRoom > sizeof text_) handOver();
-    }
-    void handOver() {
-        const auto size = static_cast<std::streamsize>(used_);
-        used_ = 0;
-        if (size > 0 && out_.good() && out_.rdbuf()->sputn(text_, size) != size) {
-            out_.setstate(std::ios::badbit);
-        }
-    }
-
-    std::ostream& out_;
-    // Small, for the buffer lives in the caller's frame and programs may run
-    // under a small stack.
-    char text_[1 << 13];
-    std::size_t used_ = 0;
-};
+// The document goes to the caller's stream through a line buffer.
+using DotWriter = BasicOutputLine<ToStream>;
 
 // What a search found, as the drawing marks it; nothing when drawn alone.
 class Marks {
@@ -202,7 +152,7 @@ void writeEdges(DotWriter& dot, const Graph& g, const Marks& marks) {
 
 void writeDocument(std::ostream& out, const Graph& g, const Paths* found, SearchKind kind) {
     const Marks marks(found);
-    DotWriter dot(out);
+    DotWriter dot{ToStream(out)};
     if (g.directed()) {
         dot.add("digraph varnel {\n");
     } else {
@@ -221,6 +171,7 @@ void writeDocument(std::ostream& out, const Graph& g, const Paths* found, Search
     for (int vid = 0; vid < g.vertexCount(); ++vid) writeVertex(dot, vid, marks);
     writeEdges(dot, g, marks);
     dot.add("}\n");
+    dot.handOver();
 }
 
 }  // namespace

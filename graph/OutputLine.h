@@ -7,17 +7,27 @@
 
 #include "graph/Node.h"
 
-// Collects the text of one output line locally and hands it to std::cout in
-// large pieces: listings and traces would otherwise cost a stream call, with
-// all its checks, for every number.
-class OutputLine {
+// Collects text locally and hands it to a stream in large pieces: listings,
+// traces and drawings would otherwise cost a stream call, with all its
+// checks, for every number. Target says which stream, and gives its state,
+// its buffer and its failure: std::cout for the listings and traces
+// (OutputLine), or one given at run time (ToStream).
+template <typename Target>
+class BasicOutputLine : private Target {
 public:
-    OutputLine() = default;
-    OutputLine(const OutputLine&) = delete;
-    OutputLine& operator=(const OutputLine&) = delete;
+    explicit BasicOutputLine(Target target = Target()) : Target(target) {}
+    BasicOutputLine(const BasicOutputLine&) = delete;
+    BasicOutputLine& operator=(const BasicOutputLine&) = delete;
 
     void add(int value) {
         makeRoom();
+        used_ = static_cast<std::size_t>(
+            std::to_chars(text_ + used_, text_ + sizeof text_, value).ptr - text_);
+    }
+    // A space, then value.
+    void addSpaced(int value) {
+        makeRoom();
+        text_[used_++] = ' ';
         used_ = static_cast<std::size_t>(
             std::to_chars(text_ + used_, text_ + sizeof text_, value).ptr - text_);
     }
@@ -40,9 +50,14 @@ public:
     void end() {
         add("\n");
         handOver();
-        if (std::cout.good() && std::cout.rdbuf()->pubsync() == -1) {
-            std::cout.setstate(std::ios::badbit);
-        }
+        if (this->good() && this->buffer()->pubsync() == -1) this->fail();
+    }
+    // Straight to the stream's buffer, with no flush: the stream's own checks
+    // on every write and flush cost more than formatting the text.
+    void handOver() {
+        const auto size = static_cast<std::streamsize>(used_);
+        used_ = 0;
+        if (this->good() && this->buffer()->sputn(text_, size) != size) this->fail();
     }
 
 private:
@@ -52,16 +67,29 @@ private:
     void makeRoom() {
         if (used_ + pieceRoom > sizeof text_) handOver();
     }
-    // Straight to the stream's buffer: the stream's own checks on every write
-    // and flush cost more than formatting the line.
-    void handOver() {
-        const auto size = static_cast<std::streamsize>(used_);
-        used_ = 0;
-        if (std::cout.good() && std::cout.rdbuf()->sputn(text_, size) != size) {
-            std::cout.setstate(std::ios::badbit);
-        }
-    }
 
     char text_[1024];
     std::size_t used_ = 0;
 };
+
+// std::cout itself: named directly, not through a reference, its type is
+// known to the compiler, which then reaches its state without a lookup.
+struct ToStandardOutput {
+    static bool good() { return std::cout.good(); }
+    static std::streambuf* buffer() { return std::cout.rdbuf(); }
+    static void fail() { std::cout.setstate(std::ios::badbit); }
+};
+
+// A stream given when the line is made.
+class ToStream {
+public:
+    explicit ToStream(std::ostream& out) : out_(&out) {}
+    bool good() const { return out_->good(); }
+    std::streambuf* buffer() const { return out_->rdbuf(); }
+    void fail() const { out_->setstate(std::ios::badbit); }
+
+private:
+    std::ostream* out_;
+};
+
+using OutputLine = BasicOutputLine<ToStandardOutput>;
