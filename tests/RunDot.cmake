@@ -6,6 +6,7 @@
 # set, dot must render the output without a word on standard error. With
 # VALGRIND set to its path, the program runs under memcheck, which must find
 # no error and no lost byte.
+include(${CMAKE_CURRENT_LIST_DIR}/install/Run.cmake)
 foreach(required PROGRAM STATUS ACTUAL)
   if(NOT DEFINED ${required})
     message(FATAL_ERROR "RunDot.cmake needs -D${required}=...")
@@ -22,9 +23,7 @@ if(OUTPUT_FILE)
 endif()
 set(launcher "")
 if(VALGRIND)
-  set(launcher ${VALGRIND} --quiet --error-exitcode=99 --leak-check=full
-               --show-leak-kinds=definite,indirect,possible
-               --errors-for-leak-kinds=definite,indirect,possible)
+  memcheck_command(${VALGRIND} launcher)
 endif()
 execute_process(COMMAND ${launcher} ${PROGRAM} ${ARGS} ${input_option} OUTPUT_FILE ${output}
                 ERROR_VARIABLE errors RESULT_VARIABLE status)

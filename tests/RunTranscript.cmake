@@ -4,6 +4,7 @@
 # find no error and no lost byte. Nothing may reach standard error. LAUNCHER,
 # when given, runs the program (Wine, say). With CRLF set, every LF written
 # must follow a CR, and each CR LF is read as LF before the comparison.
+include(${CMAKE_CURRENT_LIST_DIR}/install/Run.cmake)
 foreach(required PROGRAM INPUT GOLDEN STATUS ACTUAL)
   if(NOT DEFINED ${required})
     message(FATAL_ERROR "RunTranscript.cmake needs -D${required}=...")
@@ -12,9 +13,7 @@ endforeach()
 
 set(launcher "${LAUNCHER}")
 if(VALGRIND)
-  set(launcher ${VALGRIND} --quiet --error-exitcode=99 --leak-check=full
-               --show-leak-kinds=definite,indirect,possible
-               --errors-for-leak-kinds=definite,indirect,possible)
+  memcheck_command(${VALGRIND} launcher)
 endif()
 
 execute_process(
@@ -33,7 +32,6 @@ endif()
 
 set(compare_options "")
 if(CRLF)
-  include(${CMAKE_CURRENT_LIST_DIR}/install/Run.cmake)
   find_bare_line_end(${ACTUAL} bare)
   if(bare)
     message(SEND_ERROR "a line end without its CR in ${ACTUAL}")

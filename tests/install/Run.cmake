@@ -58,3 +58,11 @@ function(find_bare_line_end path result)
     set(${result} FALSE PARENT_SCOPE)
   endif()
 endfunction()
+
+# Sets result to the command that runs a program under valgrind's memcheck,
+# failing on any error and any lost byte.
+function(memcheck_command valgrind result)
+  set(${result} ${valgrind} --quiet --error-exitcode=99 --leak-check=full
+                --show-leak-kinds=definite,indirect,possible
+                --errors-for-leak-kinds=definite,indirect,possible PARENT_SCOPE)
+endfunction()
