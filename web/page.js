@@ -99,15 +99,24 @@ Module.varnelWrite = function (bytes) {
   scheduleTranscriptLink();
 };
 
-function base64Of(chunks) {
+function binaryOf(chunks) {
   let binary = "";
   for (const chunk of chunks) {
     for (let i = 0; i < chunk.length; i += 0x8000) {
       binary += String.fromCharCode.apply(null, chunk.subarray(i, i + 0x8000));
     }
   }
-  return btoa(binary);
+  return binary;
 }
+
+function base64Of(chunks) {
+  return btoa(binaryOf(chunks));
+}
+
+// The transcript's base64 grows with it: each update encodes only the bytes
+// written since the last, but for the last one or two, which wait for the
+// three that base64 encodes together.
+const encodedTranscript = { text: "", waiting: "", chunksDone: 0 };
 
 let transcriptTimer = null;
 function scheduleTranscriptLink() {
@@ -116,8 +125,14 @@ function scheduleTranscriptLink() {
 function updateTranscriptLink() {
   clearTimeout(transcriptTimer);
   transcriptTimer = null;
+  const encoded = encodedTranscript;
+  const binary = encoded.waiting + binaryOf(transcript.slice(encoded.chunksDone));
+  encoded.chunksDone = transcript.length;
+  const whole = binary.length - (binary.length % 3);
+  encoded.text += btoa(binary.slice(0, whole));
+  encoded.waiting = binary.slice(whole);
   document.getElementById("save-transcript").href =
-    "data:text/plain;base64," + base64Of(transcript);
+    "data:text/plain;base64," + encoded.text + btoa(encoded.waiting);
 }
 
 // ---- The drawing: the latest DOT document, drawn once the page is free.
