@@ -1,8 +1,10 @@
 #include "console/OutputBuffer.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
 #include <cstring>
+#include <limits>
 #include <new>
 
 #include "console/SystemIo.h"
@@ -34,29 +36,33 @@ OutputBuffer::int_type OutputBuffer::overflow(int_type ch) {
 }
 
 std::streamsize OutputBuffer::xsputn(const char* text, std::streamsize count) {
-    // A whole line handed over at once nearly always fits: one copy, no loop.
-    if (count <= epptr() - pptr()) {
+    // A whole line handed over at once nearly always fits: one copy, no loop,
+    // and one step of the put pointer (a longer piece takes the steps below).
+    constexpr std::streamsize largestStep = std::numeric_limits<int>::max();
+    if (count <= std::min(epptr() - pptr(), largestStep)) {
         std::memcpy(pptr(), text, static_cast<std::size_t>(count));
-        advancePut(count);
+        pbump(static_cast<int>(count));
         return count;
     }
     return std::streambuf::xsputn(text, count);
 }
 
-int OutputBuffer::sync() { return writePending() ? 0 : -1; }
-
-bool OutputBuffer::writePending() {
+// The flush of every line: its body is here, not in writePending, so that
+// the compiler keeps it out of a further call.
+int OutputBuffer::sync() {
     const char* next = pbase();
     const char* const end = pptr();
     setp(buffer_.data(), buffer_.data() + buffer_.size());
-    if (error_ != 0) return false;
+    if (error_ != 0) return -1;
     while (next < end) {
         const long written = writeSome(fd_, next, static_cast<std::size_t>(end - next));
         if (written < 0) {
             error_ = errno;
-            return false;
+            return -1;
         }
         next += written;
     }
-    return true;
+    return 0;
 }
+
+bool OutputBuffer::writePending() { return OutputBuffer::sync() == 0; }
