@@ -52,9 +52,15 @@ def networkx_graph(n, pairs):
     return g
 
 
-def check_depth_first(varnel, n, pairs, root, queries):
+def typed_session(n, pairs, root, queries):
+    """The session as typed: the count, the pairs, a negative pair, the root
+    and the queries, one to a line."""
     lines = [str(n)] + [f"{a} {b}" for a, b in pairs] + ["-1 -1", str(root)]
-    session = ("\n".join(lines + [str(q) for q in queries]) + "\n").encode()
+    return ("\n".join(lines + [str(q) for q in queries]) + "\n").encode()
+
+
+def check_depth_first(varnel, n, pairs, root, queries):
+    session = typed_session(n, pairs, root, queries)
     run = subprocess.run([varnel], input=session, capture_output=True, timeout=60)
     if run.returncode != 0:
         return f"exit status {run.returncode}"
@@ -91,8 +97,7 @@ def drawn_edges(document):
 
 
 def check_drawing(varnel_dot, n, pairs, root, queries):
-    lines = [str(n)] + [f"{a} {b}" for a, b in pairs] + ["-1 -1", str(root)]
-    session = ("\n".join(lines + [str(q) for q in queries]) + "\n").encode()
+    session = typed_session(n, pairs, root, queries)
     run = subprocess.run([varnel_dot], input=session, capture_output=True, timeout=60)
     if run.returncode != 0:
         return f"varnel-dot exit status {run.returncode}"
