@@ -24,9 +24,9 @@ void enterEdges(Graph& g, DialogueObserver* observer) {
         const int x = getIntegerInput();
         const int y = getIntegerInput();
         if (x < 0 || y < 0) return;
-        g.addEdge(x, y);
+        const EdgeOutcome outcome = g.addEdge(x, y);
         g.printAdj();
-        if (observer != nullptr) observer->graphChanged(g);
+        if (observer != nullptr) observer->pairEntered(g, x, y, outcome);
     }
 }
 

@@ -2,6 +2,9 @@
 
 #include <iosfwd>
 
+// A neighbouring header by file name: installed, it stands in varnel/paths/.
+#include "../paths/SearchKind.h"
+
 class Graph;
 class Paths;
 
@@ -9,9 +12,6 @@ class Paths;
 // `dot -Tsvg` and its kin. They are written in one pass, through a buffer of
 // fixed size, and nothing else is written anywhere: the graph's lists are
 // read without their trace lines.
-
-// Which search a Paths ran, for the drawing's label.
-enum class SearchKind { depthFirst, breadthFirst };
 
 // A directed graph as a digraph with -> edges, an undirected one as a graph
 // with -- edges, each edge once (from its lower end, for the lists of an

@@ -27,15 +27,19 @@ struct Graph::Layout {
     // sorted they stand in the order addEdge would meet them.
     std::vector<std::uint64_t> repeats;
     std::size_t listsWithCells = 0;
+    // Whether refusals are written, or only counted as addEdge counts them.
+    bool reports;
 
     int from(std::size_t pair) const { return edges[2 * pair]; }
     int to(std::size_t pair) const { return edges[2 * pair + 1]; }
 };
 
-void Graph::layOutPairs(int E, const int* edges) {
-    Layout layout{static_cast<std::size_t>(std::max(E, 0)), edges, {}, {}, {}, {}, 0};
+void Graph::layOutPairs(int E, const int* edges, bool reports) {
+    Layout layout{static_cast<std::size_t>(std::max(E, 0)), edges, {}, {}, {}, {}, 0, reports};
     if (costsLessPairByPair(layout)) {
-        for (std::size_t i = 0; i < layout.pairCount; ++i) addEdge(layout.from(i), layout.to(i));
+        for (std::size_t i = 0; i < layout.pairCount; ++i) {
+            storeEdge(layout.from(i), layout.to(i), reports);
+        }
         return;
     }
     countCells(layout);
@@ -147,14 +151,15 @@ void Graph::reportPairs(const Layout& layout) {
         const int va = layout.from(i);
         const int vb = layout.to(i);
         if (!inRange(va) || !inRange(vb)) {
-            reportEdgeOutOfBounds(va, vb, p_vertexCount);
+            if (layout.reports) reportEdgeOutOfBounds(va, vb, p_vertexCount);
             continue;
         }
         if (va == vb) {
-            reportSelfLoop(va, vb);
+            if (layout.reports) reportSelfLoop(va, vb);
             continue;
         }
         for (; repeat != layout.repeats.end() && *repeat / 2 == i; ++repeat) {
+            if (!layout.reports) continue;
             if (*repeat % 2 == 0) {
                 reportDuplicate(va, vb);
             } else {

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <new>
 #include <stdexcept>
+#include <string>
 
 #include "graph/Bounds.h"
 #include "graph/OutputLine.h"
@@ -13,10 +14,13 @@
 namespace {
 
 int checkedVertexCount(int N) {
-    if (N < 0) {
+    if (N < 0) throw std::invalid_argument("Graph constructor: vertex count is negative. Abort.");
+    return N;
+}
+
+int reportedVertexCount(int N) {
+    if (N < 0)
         std::cout << "Graph constructor: vertex count " << N << " is negative. Abort." << std::endl;
-        throw std::invalid_argument("Graph constructor: vertex count is negative. Abort.");
-    }
     return N;
 }
 
@@ -51,37 +55,49 @@ inline void prefetch(const void* address) {
 
 }  // namespace
 
-Graph::Graph(int N, bool _isDirected)
+Graph::Graph(Quiet, int N, bool _isDirected)
     : adj(makeZeroedArray<Node>(static_cast<std::size_t>(checkedVertexCount(N)))),
       shape(makeZeroedArray<Shape>(static_cast<std::size_t>(N))),
       p_vertexCount(N),
       isDirected(_isDirected) {}
 
-Graph::Graph(int N, int E, const int* edges, bool _isDirected) : Graph(N, _isDirected) {
-    layOutPairs(E, edges);
+Graph::Graph(Quiet, int N, int E, const int* edges, bool _isDirected)
+    : Graph(quiet, N, _isDirected) {
+    layOutPairs(E, edges, false);
 }
 
-void Graph::addEdge(int va, int vb) {
+Graph::Graph(int N, bool _isDirected) : Graph(quiet, reportedVertexCount(N), _isDirected) {}
+
+Graph::Graph(int N, int E, const int* edges, bool _isDirected) : Graph(N, _isDirected) {
+    layOutPairs(E, edges, true);
+}
+
+EdgeOutcome Graph::addEdge(int va, int vb) { return storeEdge(va, vb, true); }
+
+EdgeOutcome Graph::insertEdge(int va, int vb) { return storeEdge(va, vb, false); }
+
+EdgeOutcome Graph::storeEdge(int va, int vb, bool reports) {
     if (!inRange(va) || !inRange(vb)) {
-        reportEdgeOutOfBounds(va, vb, p_vertexCount);
-        return;
+        if (reports) reportEdgeOutOfBounds(va, vb, p_vertexCount);
+        return EdgeOutcome::outOfRange;
     }
     if (va == vb) {
-        reportSelfLoop(va, vb);
-        return;
+        if (reports) reportSelfLoop(va, vb);
+        return EdgeOutcome::selfLoop;
     }
     // Both cells are had before either is linked: a failure leaves no
     // one-way edge behind.
     const std::optional<PendingCell> forward = findRoomFor(va, vb);
-    if (!forward) reportDuplicate(va, vb);
+    if (!forward && reports) reportDuplicate(va, vb);
     std::optional<PendingCell> backward;
     if (!isDirected) {
         backward = findRoomFor(vb, va);
-        if (!backward) reportDuplicate(vb, va);
+        if (!backward && reports) reportDuplicate(vb, va);
     }
     if (forward) link(*forward);
     if (backward) link(*backward);
     p_edgeCount.countOne();
+    return forward || backward ? EdgeOutcome::added : EdgeOutcome::duplicate;
 }
 
 void Graph::addAdj(int va, int vb) {
@@ -174,6 +190,15 @@ const Node* Graph::getAdjVertices(int vid) const {
 
 const Node* Graph::getAdjVerticesWithoutTrace(int vid) const {
     return inRange(vid) ? firstCell(vid) : nullptr;
+}
+
+Neighbours Graph::neighbours(int vid) const {
+    if (!inRange(vid)) {
+        throw std::out_of_range("Graph::neighbours: vertex " + std::to_string(vid) +
+                                " is out of bounds 0, " +
+                                std::to_string(lastVertexId(p_vertexCount)));
+    }
+    return Neighbours(firstCell(vid));
 }
 
 int Graph::degree(int vid) const {

@@ -7,15 +7,23 @@
 
 // Neighbouring headers by file name: installed, they stand in varnel/graph/.
 #include "CellPool.h"
+#include "EdgeOutcome.h"
 #include "LongList.h"
+#include "Neighbours.h"
 #include "Node.h"
+#include "Quiet.h"
 #include "SaturatingCount.h"
 #include "ZeroedArray.h"
 
 // A graph of N vertices, 0 to N-1, kept as one singly linked adjacency list per
-// vertex, in the order the edges were added. Refused edges and lookups out of
-// range are reported on standard output; an edge's caller is not told, a
-// lookup answers as its comment says, and the constructors raise.
+// vertex, in the order the edges were added.
+//
+// Two families of calls. The first two constructors, addEdge, addAdj,
+// getAdjVertices, degree and printAdj write to standard output: the listing,
+// the trace, and a diagnostic line for each refused edge and each id out of
+// range. All the others write nothing anywhere, and tell the caller by their
+// result or by raising: the constructors taking quiet, insertEdge,
+// neighbours, getAdjVerticesWithoutTrace and the counts.
 class Graph {
 public:
     // N empty lists. A negative N is reported and raises std::invalid_argument;
@@ -26,6 +34,11 @@ public:
     // at once, the cells of each after its first side by side. A negative E is
     // taken as 0.
     Graph(int N, int E, const int* edges, bool _isDirected);
+    // The same two, writing nothing: a negative N raises std::invalid_argument
+    // without a word, refused pairs are passed over and counted as insertEdge
+    // counts them.
+    Graph(Quiet, int N, bool _isDirected);
+    Graph(Quiet, int N, int E, const int* edges, bool _isDirected);
 
     // The graph's cells are handed out by address; a copy would hold other cells.
     Graph(const Graph&) = delete;
@@ -33,8 +46,11 @@ public:
 
     // Refuses an edge out of range or from a vertex to itself; otherwise stores
     // va->vb (and vb->va when undirected) and counts the edge, duplicate or not.
-    // When memory runs out it raises std::bad_alloc and changes nothing.
-    void addEdge(int va, int vb);
+    // When memory runs out it raises std::bad_alloc and changes nothing. Each
+    // refusal, a duplicate included, writes its line.
+    EdgeOutcome addEdge(int va, int vb);
+    // The same, writing nothing: the outcome alone tells what happened.
+    EdgeOutcome insertEdge(int va, int vb);
     // Appends vb to va's list unless an id is out of range or vb is already there.
     void addAdj(int va, int vb);
     // Traces vid's list and returns its first cell (null when empty or out of
@@ -45,6 +61,9 @@ public:
     // vid's first cell, as getAdjVertices returns it, but without its trace
     // line: null for an empty list, and, with no diagnostic, out of range.
     const Node* getAdjVerticesWithoutTrace(int vid) const;
+    // The ids of vid's list, in order, read in place. An id out of range
+    // raises std::out_of_range, whose message names it and the range.
+    Neighbours neighbours(int vid) const;
 
     int vertexCount() const { return p_vertexCount; }
     bool directed() const { return isDirected; }
@@ -57,12 +76,13 @@ public:
     void printAdj() const;
 
 private:
+    EdgeOutcome storeEdge(int va, int vb, bool reports);
     bool inRange(int vid) const { return vid >= 0 && vid < p_vertexCount; }
     bool passesEdgeChecks(int va, int vb) const { return inRange(va) && inRange(vb) && va != vb; }
     // The edge-array constructor's work, once the lists are empty, and its
     // steps, in graph/EdgeArrayLayout.cpp.
     struct Layout;
-    void layOutPairs(int E, const int* edges);
+    void layOutPairs(int E, const int* edges, bool reports);
     bool costsLessPairByPair(const Layout& layout) const;
     void countCells(Layout& layout) const;
     void gatherIds(Layout& layout) const;

@@ -29,7 +29,7 @@ constexpr int mostEdgesDrawn = 1000;
 
 class PageDrawing : public DialogueObserver {
 public:
-    void graphChanged(const Graph& g) override { draw(g, nullptr); }
+    void pairEntered(const Graph& g, int, int, EdgeOutcome) override { draw(g, nullptr); }
     void searched(const Graph& g, const Paths& found) override { draw(g, &found); }
 
 private:

@@ -1,0 +1,71 @@
+// Builds a graph through the quiet calls and prints every step of its
+// searches, one event to a line, for the oracle to compare with NetworkX.
+//
+//     search_probe           reads "N E", E pairs of ids; searches from every root
+//     search_probe chain N   the chain 0 -> 1 -> ... -> N-1, depth-first from 0
+//
+// Each search opens with "dfs ROOT" or "bfs ROOT" and closes with one line per
+// vertex, "= v reached predecessor distance". Events: "start r",
+// "discover v from", "examine v", "tree a b", "nontree a b", "finish v from",
+// "dequeue v", "distance v d".
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "graph/Graph.h"
+#include "paths/Paths.h"
+
+namespace {
+
+// Every event, as a line on standard output.
+class EventPrinter : public SearchObserver {
+public:
+    void startVertex(int root) const { print("start", root); }
+    void discoverVertex(int v, int from) const { print("discover", v, from); }
+    void examineVertex(int v) const { print("examine", v); }
+    void treeEdge(int va, int vb) const { print("tree", va, vb); }
+    void nonTreeEdge(int va, int vb) const { print("nontree", va, vb); }
+    void finishVertex(int v, int from) const { print("finish", v, from); }
+    void dequeueVertex(int v) const { print("dequeue", v); }
+    void setDistance(int v, int distance) const { print("distance", v, distance); }
+
+private:
+    static void print(const char* event, int a) { std::printf("%s %d\n", event, a); }
+    static void print(const char* event, int a, int b) { std::printf("%s %d %d\n", event, a, b); }
+};
+
+void search(const Graph& g, int root, SearchKind kind) {
+    std::printf("%s %d\n", kind == SearchKind::depthFirst ? "dfs" : "bfs", root);
+    const Paths found(g, root, kind, EventPrinter());
+    for (int v = 0; v < g.vertexCount(); ++v) {
+        std::printf("= %d %d %d %d\n", v, found.reaches(v) ? 1 : 0, found.predecessor(v),
+                    found.distance(v));
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "chain") == 0) {
+        const int n = std::stoi(argv[2]);
+        Graph g(quiet, n, true);
+        for (int v = 0; v + 1 < n; ++v) g.insertEdge(v, v + 1);
+        search(g, 0, SearchKind::depthFirst);
+        return 0;
+    }
+    int n = 0;
+    int e = 0;
+    if (std::scanf("%d %d", &n, &e) != 2 || n < 1 || e < 0) return 2;
+    std::vector<int> edges(2 * static_cast<std::size_t>(e));
+    for (int& id : edges) {
+        if (std::scanf("%d", &id) != 1) return 2;
+    }
+    const Graph g(quiet, n, e, edges.data(), true);
+    for (int root = 0; root < n; ++root) {
+        search(g, root, SearchKind::depthFirst);
+        search(g, root, SearchKind::breadthFirst);
+    }
+    return 0;
+}

@@ -1,0 +1,284 @@
+// The calls that write nothing: what they answer, and that neither standard
+// stream sees a byte of it.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "graph/Graph.h"
+#include "paths/Paths.h"
+
+namespace {
+
+// Collects what std::cout, std::cerr and std::clog are given while it lives.
+class StandardStreams {
+public:
+    StandardStreams()
+        : out_(std::cout.rdbuf(captured_.rdbuf())),
+          err_(std::cerr.rdbuf(captured_.rdbuf())),
+          log_(std::clog.rdbuf(captured_.rdbuf())) {}
+    ~StandardStreams() {
+        std::cout.rdbuf(out_);
+        std::cerr.rdbuf(err_);
+        std::clog.rdbuf(log_);
+    }
+    StandardStreams(const StandardStreams&) = delete;
+    StandardStreams& operator=(const StandardStreams&) = delete;
+
+    std::string take() {
+        std::string text = captured_.str();
+        captured_.str("");
+        return text;
+    }
+
+private:
+    std::ostringstream captured_;
+    std::streambuf* out_;
+    std::streambuf* err_;
+    std::streambuf* log_;
+};
+
+std::string listingOf(const Graph& g) {
+    StandardStreams streams;
+    g.printAdj();
+    return streams.take();
+}
+
+struct EdgeCase {
+    const char* name;
+    int vertexCount;
+    bool directed;
+    // Adjacencies set up through addAdj before the edge.
+    std::vector<std::pair<int, int>> before;
+    int va;
+    int vb;
+    EdgeOutcome outcome;
+    // What addEdge writes for the same edge.
+    const char* lines;
+};
+
+class QuietEdgeTest : public ::testing::TestWithParam<EdgeCase> {};
+
+// insertEdge answers as addEdge does and leaves the same graph, with no word.
+TEST_P(QuietEdgeTest, TellsByItsResultWhatAddEdgeWrites) {
+    const EdgeCase& c = GetParam();
+    Graph written(c.vertexCount, c.directed);
+    Graph quietly(quiet, c.vertexCount, c.directed);
+    StandardStreams streams;
+    for (const auto& [va, vb] : c.before) {
+        written.addAdj(va, vb);
+        quietly.addAdj(va, vb);
+    }
+    streams.take();
+
+    EXPECT_EQ(quietly.insertEdge(c.va, c.vb), c.outcome);
+    EXPECT_EQ(streams.take(), "");
+    EXPECT_EQ(written.addEdge(c.va, c.vb), c.outcome);
+    EXPECT_EQ(streams.take(), c.lines);
+    EXPECT_EQ(quietly.edgeCount(), written.edgeCount());
+    EXPECT_EQ(listingOf(quietly), listingOf(written));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Graph, QuietEdgeTest,
+    ::testing::Values(
+        EdgeCase{"added", 3, true, {}, 0, 1, EdgeOutcome::added, ""},
+        EdgeCase{"below_range",
+                 3,
+                 true,
+                 {},
+                 -1,
+                 2,
+                 EdgeOutcome::outOfRange,
+                 "AddEdge: edge -1, 2is out of bounds 0, 2. Abort.\n"},
+        EdgeCase{"above_range",
+                 3,
+                 true,
+                 {},
+                 0,
+                 3,
+                 EdgeOutcome::outOfRange,
+                 "AddEdge: edge 0, 3is out of bounds 0, 2. Abort.\n"},
+        EdgeCase{"no_vertices",
+                 0,
+                 true,
+                 {},
+                 0,
+                 0,
+                 EdgeOutcome::outOfRange,
+                 "AddEdge: edge 0, 0is out of bounds 0, -1. Abort.\n"},
+        EdgeCase{"self_loop",
+                 3,
+                 true,
+                 {},
+                 2,
+                 2,
+                 EdgeOutcome::selfLoop,
+                 "AddEdge: edge 2, 2is a self-referencing loop. Abort.\n"},
+        EdgeCase{"duplicate",
+                 3,
+                 true,
+                 {{0, 1}},
+                 0,
+                 1,
+                 EdgeOutcome::duplicate,
+                 "addAdj(): duplicate adjacency 1 already exists for 0. Ignorning add for 1\n"},
+        EdgeCase{"undirected_duplicate",
+                 3,
+                 false,
+                 {{0, 1}, {1, 0}},
+                 1,
+                 0,
+                 EdgeOutcome::duplicate,
+                 "addAdj(): duplicate adjacency 0 already exists for 1. Ignorning add for 0\n"
+                 "addAdj(): duplicate adjacency 1 already exists for 0. Ignorning add for 1\n"},
+        EdgeCase{"undirected_one_side_there",
+                 3,
+                 false,
+                 {{2, 0}},
+                 0,
+                 2,
+                 EdgeOutcome::added,
+                 "addAdj(): duplicate adjacency 0 already exists for 2. Ignorning add for 0\n"}),
+    [](const ::testing::TestParamInfo<EdgeCase>& info) { return std::string(info.param.name); });
+
+TEST(QuietGraph, NegativeCountRaisesWithoutAWord) {
+    StandardStreams streams;
+    EXPECT_THROW(Graph(quiet, -1, true), std::invalid_argument);
+    const int edges[] = {0, 1};
+    EXPECT_THROW(Graph(quiet, -5, 1, edges, true), std::invalid_argument);
+    EXPECT_EQ(streams.take(), "");
+}
+
+// Both ways the edge array is built: pair by pair when the graph has many
+// vertices for its pairs, laid out at once otherwise.
+TEST(QuietGraph, EdgeArrayBuildsWhatTheWrittenOneBuilds) {
+    const std::vector<int> edges = {0, 1, 1, 1, 0, 9, 2, 0, 0, 1, 0, 2, 3, 2, -1, 0, 2, 0};
+    const int pairs = static_cast<int>(edges.size() / 2);
+    for (const int vertexCount : {4, 1000}) {
+        for (const bool directed : {true, false}) {
+            StandardStreams streams;
+            const Graph quietly(quiet, vertexCount, pairs, edges.data(), directed);
+            EXPECT_EQ(streams.take(), "") << vertexCount;
+            const Graph written(vertexCount, pairs, edges.data(), directed);
+            EXPECT_NE(streams.take(), "");
+            EXPECT_EQ(quietly.edgeCount(), written.edgeCount());
+            EXPECT_EQ(listingOf(quietly), listingOf(written)) << vertexCount << directed;
+        }
+    }
+}
+
+TEST(Neighbours, ReadsTheListInOrderWithTheStandardAlgorithms) {
+    Graph g(quiet, 6, true);
+    for (const int vb : {4, 2, 5, 1}) g.insertEdge(3, vb);
+    StandardStreams streams;
+
+    std::vector<int> seen;
+    for (const int w : g.neighbours(3)) seen.push_back(w);
+    EXPECT_EQ(seen, (std::vector<int>{4, 2, 5, 1}));
+
+    const Neighbours list = g.neighbours(3);
+    EXPECT_EQ(std::distance(list.begin(), list.end()), 4);
+    EXPECT_EQ(*std::max_element(list.begin(), list.end()), 5);
+    EXPECT_EQ(std::count_if(list.begin(), list.end(), [](int w) { return w % 2 == 0; }), 2);
+    auto second = std::next(list.begin());
+    EXPECT_EQ(*second++, 2);
+    EXPECT_EQ(*second, 5);
+    EXPECT_TRUE(g.neighbours(0).empty());
+    EXPECT_EQ(g.neighbours(0).begin(), g.neighbours(0).end());
+    EXPECT_EQ(streams.take(), "");
+
+    using Iterator = Neighbours::const_iterator;
+    static_assert(std::is_same_v<std::iterator_traits<Iterator>::iterator_category,
+                                 std::forward_iterator_tag>);
+    static_assert(std::is_same_v<decltype(*std::declval<Iterator>()), const int&>);
+}
+
+TEST(Neighbours, AnIdOutOfRangeRaisesAndSaysWhich) {
+    const Graph g(quiet, 4, true);
+    StandardStreams streams;
+    for (const int vid : {-1, 4}) {
+        try {
+            g.neighbours(vid);
+            ADD_FAILURE() << vid << " raised nothing";
+        } catch (const std::out_of_range& error) {
+            EXPECT_EQ(
+                std::string(error.what()),
+                "Graph::neighbours: vertex " + std::to_string(vid) + " is out of bounds 0, 3");
+        }
+    }
+    EXPECT_EQ(streams.take(), "");
+}
+
+// 0->1, 0->2, 1->3, 2->3, and 4 out of reach.
+class Diamond : public Graph {
+public:
+    Diamond() : Graph(quiet, 5, true) {
+        for (const auto& [va, vb] : {std::pair{0, 1}, {0, 2}, {1, 3}, {2, 3}}) insertEdge(va, vb);
+    }
+};
+
+TEST(QuietPaths, SearchesAndAnswersAsTheTracedOneWithoutAWord) {
+    const Diamond g;
+    for (const SearchKind kind : {SearchKind::depthFirst, SearchKind::breadthFirst}) {
+        StandardStreams streams;
+        const Paths quietly(g, 0, kind);
+        EXPECT_EQ(streams.take(), "");
+        const Paths traced(&g, 0, kind == SearchKind::breadthFirst);
+        EXPECT_NE(streams.take(), "");
+        EXPECT_EQ(quietly.kind(), kind);
+        EXPECT_EQ(traced.kind(), kind);
+        for (int v = -1; v <= 5; ++v) {
+            EXPECT_EQ(quietly.reaches(v), v >= 0 && v < 4) << v;
+            EXPECT_EQ(quietly.predecessor(v), v >= 0 && v < 5 ? traced.getFromVertex(v) : -1);
+            EXPECT_EQ(quietly.distance(v), v >= 0 && v < 5 ? traced.getDistanceTo(v) : -1);
+        }
+        streams.take();
+        for (const int v : {-1, 5}) {
+            EXPECT_FALSE(quietly.reaches(v));
+            EXPECT_EQ(quietly.predecessor(v), -1);
+            EXPECT_EQ(quietly.distance(v), -1);
+        }
+        EXPECT_EQ(streams.take(), "");
+    }
+}
+
+TEST(QuietPaths, ARootOutOfRangeRaisesWithoutAWord) {
+    const Diamond g;
+    StandardStreams streams;
+    for (const int root : {-1, 5}) {
+        EXPECT_THROW(Paths(g, root, SearchKind::depthFirst), std::invalid_argument);
+        EXPECT_THROW(Paths(g, root, SearchKind::breadthFirst, SearchObserver()),
+                     std::invalid_argument);
+    }
+    EXPECT_EQ(streams.take(), "");
+}
+
+// An observer with one call of its own; the others come from SearchObserver.
+struct TreeEdges : SearchObserver {
+    std::vector<std::pair<int, int>> edges;
+    void treeEdge(int va, int vb) { edges.emplace_back(va, vb); }
+};
+
+TEST(QuietPaths, AnObserverGetsOnlyTheCallsItHas) {
+    const Diamond g;
+    StandardStreams streams;
+    TreeEdges depthFirst;
+    const Paths dfs(g, 0, SearchKind::depthFirst, depthFirst);
+    TreeEdges breadthFirst;
+    const Paths bfs(g, 0, SearchKind::breadthFirst, breadthFirst);
+    using Edges = std::vector<std::pair<int, int>>;
+    EXPECT_EQ(depthFirst.edges, (Edges{{0, 1}, {1, 3}, {0, 2}}));
+    EXPECT_EQ(breadthFirst.edges, (Edges{{0, 1}, {0, 2}, {1, 3}}));
+    EXPECT_EQ(streams.take(), "");
+}
+
+}  // namespace
