@@ -44,15 +44,6 @@ std::size_t grownCapacity(std::size_t length) {
     return capacity;
 }
 
-// Asks for the memory at address ahead of its use, where the compiler can.
-inline void prefetch(const void* address) {
-#if defined(__GNUC__) || defined(__clang__)
-    __builtin_prefetch(address);
-#else
-    static_cast<void>(address);
-#endif
-}
-
 }  // namespace
 
 Graph::Graph(Quiet, int N, bool _isDirected)
@@ -114,8 +105,6 @@ void Graph::addAdj(int va, int vb) {
     }
 }
 
-Node* Graph::firstCell(int vid) const { return shape[vid] == Shape::empty ? nullptr : &adj[vid]; }
-
 std::optional<Graph::PendingCell> Graph::findRoomFor(int va, int id) {
     LongList* longList = nullptr;
     if (shape[va] == Shape::indexed) {
@@ -174,9 +163,7 @@ const Node* Graph::getAdjVertices(int vid) const {
     const Node* const first = firstCell(vid);
     // A search expands these vertices next: their first cells, far apart in
     // memory, are asked for now, to arrive while this list is written out.
-    for (const Node* cell = first; cell != nullptr; cell = cell->next) {
-        prefetch(&adj[cell->id]);
-    }
+    for (const Node* cell = first; cell != nullptr; cell = cell->next) prefetch(cell->id);
     if (debug) {
         OutputLine line;
         line.add(adjacentTracePrefix);
@@ -186,10 +173,6 @@ const Node* Graph::getAdjVertices(int vid) const {
         line.end();
     }
     return first;
-}
-
-const Node* Graph::getAdjVerticesWithoutTrace(int vid) const {
-    return inRange(vid) ? firstCell(vid) : nullptr;
 }
 
 Neighbours Graph::neighbours(int vid) const {

@@ -60,7 +60,15 @@ public:
 
     // vid's first cell, as getAdjVertices returns it, but without its trace
     // line: null for an empty list, and, with no diagnostic, out of range.
-    const Node* getAdjVerticesWithoutTrace(int vid) const;
+    const Node* getAdjVerticesWithoutTrace(int vid) const {
+        return inRange(vid) ? firstCell(vid) : nullptr;
+    }
+    // Asks for the memory where vid's list starts, ahead of a walk of it: a
+    // hint to the processor, which changes nothing. vid must be in range.
+    void prefetch(int vid) const {
+        prefetchAddress(&adj[vid]);
+        prefetchAddress(&shape[vid]);
+    }
     // The ids of vid's list, in order, read in place. An id out of range
     // raises std::out_of_range, whose message names it and the range.
     Neighbours neighbours(int vid) const;
@@ -108,7 +116,14 @@ private:
     LongList& indexList(int va, Node* last, std::size_t length, std::size_t spare);
 
     // The first cell of vid's list, null when it is empty.
-    Node* firstCell(int vid) const;
+    Node* firstCell(int vid) const { return shape[vid] == Shape::empty ? nullptr : &adj[vid]; }
+    static void prefetchAddress(const void* address) {
+#if defined(__GNUC__) || defined(__clang__)
+        __builtin_prefetch(address);
+#else
+        static_cast<void>(address);
+#endif
+    }
 
     // Whether a list has cells and, if so, how they lie, which tells how many
     // unused cells follow its end.

@@ -111,11 +111,13 @@ void Paths::searchDepthFirst(const Graph& g, int root, Observer& observer) {
         const Node* cell;
     };
     std::vector<Walk> walks;
+    bool* const visited = wasVisited.get();
     const auto enter = [&](int v, int from) {
-        wasVisited[v] = true;
+        visited[v] = true;
         observer.discoverVertex(v, from);
         observer.examineVertex(v);
-        walks.push_back(Walk{v, g.getAdjVerticesWithoutTrace(v)});
+        const Node* const first = g.getAdjVerticesWithoutTrace(v);
+        walks.push_back(Walk{v, first});
     };
 
     observer.startVertex(root);
@@ -123,7 +125,7 @@ void Paths::searchDepthFirst(const Graph& g, int root, Observer& observer) {
     while (!walks.empty()) {
         Walk& walk = walks.back();
         const Node* cell = walk.cell;
-        while (cell != nullptr && wasVisited[cell->id]) {
+        while (cell != nullptr && visited[cell->id]) {
             observer.nonTreeEdge(walk.vid, cell->id);
             cell = cell->next;
         }
@@ -156,7 +158,10 @@ void Paths::searchBreadthFirst(const Graph& g, int root, Observer& observer) {
     observer.discoverVertex(root, -1);
     observer.setDistance(root, 0);
 
+    // How far ahead in the queue lists are asked for, to arrive by their turn.
+    constexpr std::size_t lookAhead = 8;
     for (std::size_t front = 0; front < queue.size(); ++front) {
+        if (front + lookAhead < queue.size()) g.prefetch(queue[front + lookAhead]);
         const int frontVid = queue[front];
         observer.dequeueVertex(frontVid);
         observer.examineVertex(frontVid);
