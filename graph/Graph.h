@@ -15,80 +15,84 @@
 #include "SaturatingCount.h"
 #include "ZeroedArray.h"
 
-// A graph of N vertices, 0 to N-1, kept as one singly linked adjacency list per
-// vertex, in the order the edges were added.
-//
-// Two families of calls. The first two constructors, addEdge, addAdj,
-// getAdjVertices, degree and printAdj write to standard output: the listing,
-// the trace, and a diagnostic line for each refused edge and each id out of
-// range. All the others write nothing anywhere, and tell the caller by their
-// result or by raising: the constructors taking quiet, insertEdge,
-// neighbours, getAdjVerticesWithoutTrace and the counts.
+/// A graph of N vertices, 0 to N-1, kept as one singly linked adjacency list per
+/// vertex, in the order the edges were added.
+///
+/// Two families of calls. The first two constructors, addEdge, addAdj,
+/// getAdjVertices, degree and printAdj write to standard output: the listing,
+/// the trace, and a diagnostic line for each refused edge and each id out of
+/// range. All the others write nothing anywhere, and tell the caller by their
+/// result or by raising: the constructors taking quiet, insertEdge,
+/// neighbours, getAdjVerticesWithoutTrace and the counts.
 class Graph {
 public:
-    // N empty lists. A negative N is reported and raises std::invalid_argument;
-    // memory that cannot be had raises std::bad_alloc.
+    /// N empty lists. A negative N is reported and raises std::invalid_argument;
+    /// memory that cannot be had raises std::bad_alloc.
     Graph(int N, bool _isDirected);
-    // The same, then the E pairs of edges[0 .. 2E-1]: what it writes and builds
-    // equals adding them through addEdge in order, but all lists are laid out
-    // at once, the cells of each after its first side by side. A negative E is
-    // taken as 0.
+    /// The same, then the E pairs of edges[0 .. 2E-1]: what it writes and builds
+    /// equals adding them through addEdge in order, but all lists are laid out
+    /// at once, the cells of each after its first side by side. A negative E is
+    /// taken as 0.
     Graph(int N, int E, const int* edges, bool _isDirected);
-    // The same two, writing nothing: a negative N raises std::invalid_argument
-    // without a word, refused pairs are passed over and counted as insertEdge
-    // counts them.
+    /// N empty lists, writing nothing: a negative N raises
+    /// std::invalid_argument without a word.
     Graph(Quiet, int N, bool _isDirected);
+    /// The edge-array constructor, writing nothing: refused pairs are passed
+    /// over, and counted as insertEdge counts them.
     Graph(Quiet, int N, int E, const int* edges, bool _isDirected);
 
-    // The graph's cells are handed out by address; a copy would hold other cells.
+    /// The graph's cells are handed out by address; a copy would hold other cells.
     Graph(const Graph&) = delete;
     Graph& operator=(const Graph&) = delete;
 
-    // Refuses an edge out of range or from a vertex to itself; otherwise stores
-    // va->vb (and vb->va when undirected) and counts the edge, duplicate or not.
-    // When memory runs out it raises std::bad_alloc and changes nothing. Each
-    // refusal, a duplicate included, writes its line.
+    /// Refuses an edge out of range or from a vertex to itself; otherwise stores
+    /// va->vb (and vb->va when undirected) and counts the edge, duplicate or not.
+    /// When memory runs out it raises std::bad_alloc and changes nothing. Each
+    /// refusal, a duplicate included, writes its line.
     EdgeOutcome addEdge(int va, int vb);
-    // The same, writing nothing: the outcome alone tells what happened.
+    /// The same, writing nothing: the outcome alone tells what happened.
     EdgeOutcome insertEdge(int va, int vb);
-    // Appends vb to va's list unless an id is out of range or vb is already there.
+    /// Appends vb to va's list unless an id is out of range or vb is already there.
     void addAdj(int va, int vb);
-    // Traces vid's list and returns its first cell (null when empty or out of
-    // range). The cells stay the graph's while it lives; a later edge of vid
-    // changes the next of the list's last cell.
+    /// Traces vid's list and returns its first cell (null when empty or out of
+    /// range). The cells stay the graph's while it lives; a later edge of vid
+    /// changes the next of the list's last cell.
     const Node* getAdjVertices(int vid) const;
 
-    // vid's first cell, as getAdjVertices returns it, but without its trace
-    // line: null for an empty list, and, with no diagnostic, out of range.
+    /// vid's first cell, as getAdjVertices returns it, but without its trace
+    /// line: null for an empty list, and, with no diagnostic, out of range.
     const Node* getAdjVerticesWithoutTrace(int vid) const {
         return inRange(vid) ? firstCell(vid) : nullptr;
     }
-    // Asks for the memory where vid's list starts, ahead of a walk of it: a
-    // hint to the processor, which changes nothing. vid must be in range.
+    /// Asks for the memory where vid's list starts, ahead of a walk of it: a
+    /// hint to the processor, which changes nothing. vid must be in range.
     void prefetch(int vid) const {
         prefetchAddress(&adj[vid]);
         prefetchAddress(&shape[vid]);
     }
-    // The ids of vid's list, in order, read in place. An id out of range
-    // raises std::out_of_range, whose message names it and the range.
+    /// The ids of vid's list, in order, read in place. An id out of range
+    /// raises std::out_of_range, whose message names it and the range.
     Neighbours neighbours(int vid) const;
 
+    /// N, fixed at construction.
     int vertexCount() const { return p_vertexCount; }
+    /// Whether an edge va->vb is stored in va's list only.
     bool directed() const { return isDirected; }
-    // Stops at the largest int.
+    /// The edges that passed the range and loop checks, duplicates included;
+    /// stops at the largest int.
     int edgeCount() const { return p_edgeCount.value(); }
-    // The number of cells in vid's list; -1, after a diagnostic, when out of range.
+    /// The number of cells in vid's list; -1, after a diagnostic, when out of range.
     int degree(int vid) const;
 
-    // Writes every vertex followed by its list.
+    /// Writes every vertex followed by its list.
     void printAdj() const;
 
 private:
     EdgeOutcome storeEdge(int va, int vb, bool reports);
     bool inRange(int vid) const { return vid >= 0 && vid < p_vertexCount; }
     bool passesEdgeChecks(int va, int vb) const { return inRange(va) && inRange(vb) && va != vb; }
-    // The edge-array constructor's work, once the lists are empty, and its
-    // steps, in graph/EdgeArrayLayout.cpp.
+    /// The edge-array constructor's work, once the lists are empty, and its
+    /// steps, in graph/EdgeArrayLayout.cpp.
     struct Layout;
     void layOutPairs(int E, const int* edges, bool reports);
     bool costsLessPairByPair(const Layout& layout) const;
@@ -98,24 +102,24 @@ private:
     void placeLists(const Layout& layout);
     void reportPairs(const Layout& layout);
 
-    // Where a new cell for id goes at the end of a list: found, and paid for,
-    // before anything is linked, so that linking cannot fail.
+    /// Where a new cell for id goes at the end of a list: found, and paid for,
+    /// before anything is linked, so that linking cannot fail.
     struct PendingCell {
         int va;
         int id;
         Node* last;            // null when the list is empty
         Node* cell;            // the list's first cell in adj, a spare cell behind
-                               // last, or the first of a new run
+                               /// last, or the first of a new run
         std::size_t runCells;  // the new run's length; 0 for a spare cell
         LongList* longList;    // null for a short list
     };
-    // Nothing when id is in va's list already.
+    /// Nothing when id is in va's list already.
     std::optional<PendingCell> findRoomFor(int va, int id);
     void link(const PendingCell& pending) noexcept;
-    // Gives va's list, of length cells ending at last, its LongList.
+    /// Gives va's list, of length cells ending at last, its LongList.
     LongList& indexList(int va, Node* last, std::size_t length, std::size_t spare);
 
-    // The first cell of vid's list, null when it is empty.
+    /// The first cell of vid's list, null when it is empty.
     Node* firstCell(int vid) const { return shape[vid] == Shape::empty ? nullptr : &adj[vid]; }
     static void prefetchAddress(const void* address) {
 #if defined(__GNUC__) || defined(__clang__)
@@ -125,27 +129,27 @@ private:
 #endif
     }
 
-    // Whether a list has cells and, if so, how they lie, which tells how many
-    // unused cells follow its end.
+    /// Whether a list has cells and, if so, how they lie, which tells how many
+    /// unused cells follow its end.
     enum class Shape : unsigned char {
         empty,
-        // Its first cell in adj, then runs of 3, 4, 8, 16 ... cells: its
-        // capacity follows from its length (see grownCapacity).
+        /// Its first cell in adj, then runs of 3, 4, 8, 16 ... cells: its
+        /// capacity follows from its length (see grownCapacity).
         grown,
-        // Its first cell in adj, the rest in one run, full: laid out by the
-        // edge-array constructor.
+        /// Its first cell in adj, the rest in one run, full: laid out by the
+        /// edge-array constructor.
         laidOut,
-        // A long list, whose LongList keeps the count.
+        /// A long list, whose LongList keeps the count.
         indexed,
     };
 
-    // Each list's first cell, where a walk of the list starts anyway, so that
-    // a list of one cell takes no cell of its own; a cell whose list is empty
-    // holds nothing. Both arrays read as zero until written: a huge count
-    // costs no memory until lists are filled.
+    /// Each list's first cell, where a walk of the list starts anyway, so that
+    /// a list of one cell takes no cell of its own; a cell whose list is empty
+    /// holds nothing. Both arrays read as zero until written: a huge count
+    /// costs no memory until lists are filled.
     ZeroedArray<Node> adj;
     ZeroedArray<Shape> shape;
-    // The few lists long enough that walking them would cost more than an index.
+    /// The few lists long enough that walking them would cost more than an index.
     std::unordered_map<int, LongList> longLists;
     CellPool cells;
     SaturatingCount p_edgeCount;

@@ -1,10 +1,13 @@
 #pragma once
 
-// One cell of an adjacency list: the vertex an edge leads to, and the next cell.
+/// One cell of an adjacency list: the vertex an edge leads to, and the next cell.
 class Node {
 public:
+    /// A cell for the vertex _id, ending its list.
     explicit Node(int _id) : id(_id) {}
 
+    /// The vertex the edge leads to.
     int id;
+    /// The following cell; null ends the list.
     Node* next = nullptr;
 };

@@ -1,9 +1,9 @@
 #pragma once
 
-// Picks the Graph constructors that write nothing anywhere: a negative count
-// raises without a diagnostic line, and refused pairs go unreported.
-//
-//     Graph g(quiet, n, true);
+/// Picks the Graph constructors that write nothing anywhere: a negative count
+/// raises without a diagnostic line, and refused pairs go unreported.
+///
+///     Graph g(quiet, n, true);
 struct Quiet {
     explicit constexpr Quiet() = default;
 };

@@ -12,69 +12,72 @@
 #include "SearchKind.h"
 #include "SearchObserver.h"
 
-// The outcome of one search of a graph from a root: which vertices it reached,
-// from which vertex each was first reached and, after a breadth-first search,
-// how many edges away each lies. The whole search runs in the constructor;
-// queries only read the result.
-//
-// Two families of calls. Those taking the graph by pointer (the first
-// constructor, dfs, bfs) write the search's trace to standard output, and
-// those that report an id out of range (hasPathTo, getFromVertex,
-// getDistanceTo) write a diagnostic line. All the others write nothing
-// anywhere: a caller who wants the steps passes an observer (see
-// SearchObserver.h).
+/// The outcome of one search of a graph from a root: which vertices it reached,
+/// from which vertex each was first reached and, after a breadth-first search,
+/// how many edges away each lies. The whole search runs in the constructor;
+/// queries only read the result.
+///
+/// Two families of calls. Those taking the graph by pointer (the first
+/// constructor, dfs, bfs) write the search's trace to standard output, and
+/// those that report an id out of range (hasPathTo, getFromVertex,
+/// getDistanceTo) write a diagnostic line. All the others write nothing
+/// anywhere: a caller who wants the steps passes an observer (see
+/// SearchObserver.h).
 class Paths {
 public:
-    // Searches g from vid, breadth-first when doBreadthFirstSearch is set and
-    // depth-first otherwise, writing the trace. A root out of range is
-    // reported and raises std::invalid_argument. No pointer to g is kept.
+    /// Searches g from vid, breadth-first when doBreadthFirstSearch is set and
+    /// depth-first otherwise, writing the trace. A root out of range is
+    /// reported and raises std::invalid_argument. No pointer to g is kept.
     Paths(const Graph* g, int vid, bool doBreadthFirstSearch);
-    // The same search, writing nothing: a root out of range raises
-    // std::invalid_argument without a word.
+    /// The same search, writing nothing: a root out of range raises
+    /// std::invalid_argument without a word.
     Paths(const Graph& g, int root, SearchKind kind) : Paths(g, root, kind, SearchObserver()) {}
-    // The same, reporting each step to observer as it is taken.
+    /// The same, reporting each step to observer as it is taken.
     template <typename Observer>
     Paths(const Graph& g, int root, SearchKind kind, Observer&& observer);
 
-    // One search's answers, not to be copied.
+    /// One search's answers, not to be copied.
     Paths(const Paths&) = delete;
     Paths& operator=(const Paths&) = delete;
 
-    // Depth-first search from vid, with the lines a recursive search would
-    // write, in the same order; it keeps its own stack, so depth is not limited
-    // by the call stack. Both searches add to what earlier searches recorded.
-    // A graph with more vertices than the constructor's, or a root out of
-    // range, gets one diagnostic line and no search.
+    /// Depth-first search from vid, with the lines a recursive search would
+    /// write, in the same order; it keeps its own stack, so depth is not limited
+    /// by the call stack. Both searches add to what earlier searches recorded.
+    /// A graph with more vertices than the constructor's, or a root out of
+    /// range, gets one diagnostic line and no search.
     void dfs(const Graph* g, int vid);
-    // Breadth-first search from rootVid, recording distances, with its trace.
+    /// Breadth-first search from rootVid, recording distances, with its trace.
     void bfs(const Graph* g, int rootVid);
 
-    // The root the constructor searched from, the vertex count of its graph,
-    // and the search it ran.
+    /// The root the constructor searched from.
     int getRoot() const { return rootVid; }
+    /// The vertex count of the graph the constructor searched.
     int vertexCount() const { return N; }
+    /// The search the constructor ran.
     SearchKind kind() const { return kind_; }
 
-    // Whether the search reached vb; false, after a diagnostic, when out of range.
+    /// Whether the search reached vb; false, after a diagnostic, when out of range.
     bool hasPathTo(int vb) const;
-    // The vertex vid was first reached from; -1 for the root, for a vertex not
-    // reached, and, after a diagnostic, for one out of range.
+    /// The vertex vid was first reached from; -1 for the root, for a vertex not
+    /// reached, and, after a diagnostic, for one out of range.
     int getFromVertex(int vid) const;
-    // Edges from the root after a breadth-first search; -1 for a vertex not
-    // reached, for every vertex after a depth-first search, and, after a
-    // diagnostic, for one out of range.
+    /// Edges from the root after a breadth-first search; -1 for a vertex not
+    /// reached, for every vertex after a depth-first search, and, after a
+    /// diagnostic, for one out of range.
     int getDistanceTo(int vid) const;
 
-    // The same three answers with no diagnostic: false or -1 out of range.
+    /// hasPathTo's answer, with no diagnostic: false out of range.
     bool reaches(int v) const { return inRange(v) && wasVisited[v]; }
+    /// getFromVertex's answer, with no diagnostic: -1 out of range.
     int predecessor(int v) const { return inRange(v) ? fromVertex[v] : -1; }
+    /// getDistanceTo's answer, with no diagnostic: -1 out of range.
     int distance(int v) const { return inRange(v) ? distanceTo[v] : -1; }
 
 private:
-    // Checks root, without a word, and sets up the arrays for N vertices.
+    /// Checks root, without a word, and sets up the arrays for N vertices.
     Paths(const Graph& g, int root, SearchKind kind, std::nullptr_t);
     bool inRange(int vid) const { return vid >= 0 && vid < N; }
-    // Whether g's ids all index the arrays; if not, says so after prefix.
+    /// Whether g's ids all index the arrays; if not, says so after prefix.
     bool fitsArrays(const Graph* g, const char* prefix) const;
 
     template <typename Observer>

@@ -1,4 +1,4 @@
 #pragma once
 
-// Which of the two searches a Paths runs.
+/// Which of the two searches a Paths runs.
 enum class SearchKind { depthFirst, breadthFirst };

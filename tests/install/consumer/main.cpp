@@ -5,5 +5,6 @@
 
 int main() {
     searchSmallGraph();
+    searchQuietly();
     return 0;
 }

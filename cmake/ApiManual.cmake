@@ -1,0 +1,22 @@
+# The library's reference manual, made by Doxygen from the public headers
+# into the folder given; any warning fails the build.
+function(varnel_add_api_manual output)
+  find_program(DOXYGEN doxygen REQUIRED)
+  set(headers graph/Graph.h graph/EdgeOutcome.h graph/Neighbours.h graph/Node.h graph/Quiet.h
+              paths/Paths.h paths/SearchKind.h paths/SearchObserver.h paths/SearchTrace.h
+              draw/DotDocument.h)
+  set(VARNEL_API_INPUT)
+  foreach(header ${headers})
+    string(APPEND VARNEL_API_INPUT " ${PROJECT_SOURCE_DIR}/${header}")
+  endforeach()
+  set(VARNEL_API_OUTPUT ${output})
+  configure_file(${PROJECT_SOURCE_DIR}/doc/Doxyfile.in ${CMAKE_CURRENT_BINARY_DIR}/Doxyfile @ONLY)
+  list(TRANSFORM headers PREPEND ${PROJECT_SOURCE_DIR}/)
+  add_custom_command(OUTPUT ${output}/index.html
+                     COMMAND ${CMAKE_COMMAND} -E make_directory ${output}
+                     COMMAND ${DOXYGEN} ${CMAKE_CURRENT_BINARY_DIR}/Doxyfile
+                     DEPENDS ${headers} ${PROJECT_SOURCE_DIR}/doc/api.md
+                             ${PROJECT_SOURCE_DIR}/doc/Doxyfile.in
+                     COMMENT "Making the library's reference manual with Doxygen")
+  add_custom_target(api ALL DEPENDS ${output}/index.html)
+endfunction()
