@@ -7,7 +7,7 @@
 // adjacency_list with no visitor. Each round times all three in turn; the
 // medians and their ratios go to standard error.
 //
-//     varnel_quiet_bench [ROUNDS]
+//     varnel_quiet_bench [ROUNDS [VERTICES]]   (3 rounds, 1,000,000 vertices)
 
 #include <malloc.h>
 
@@ -170,7 +170,7 @@ void report(const char* what, const Times& t, const Times& floor) {
 
 int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 3;
-    constexpr int n = 1000000;
+    const int n = argc > 2 ? std::atoi(argv[2]) : 1000000;
     const std::vector<int> edges = randomPairs(n, 10 * n);
     const int pairs = static_cast<int>(edges.size() / 2);
     Times varnel;

@@ -38,7 +38,11 @@ void Graph::layOutPairs(int E, const int* edges, bool reports) {
     Layout layout{static_cast<std::size_t>(std::max(E, 0)), edges, {}, {}, {}, {}, 0, reports};
     if (costsLessPairByPair(layout)) {
         for (std::size_t i = 0; i < layout.pairCount; ++i) {
-            storeEdge(layout.from(i), layout.to(i), reports);
+            if (reports) {
+                addEdge(layout.from(i), layout.to(i));
+            } else {
+                insertEdge(layout.from(i), layout.to(i));
+            }
         }
         return;
     }

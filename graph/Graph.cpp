@@ -63,11 +63,12 @@ Graph::Graph(int N, int E, const int* edges, bool _isDirected) : Graph(N, _isDir
     layOutPairs(E, edges, true);
 }
 
-EdgeOutcome Graph::addEdge(int va, int vb) { return storeEdge(va, vb, true); }
+EdgeOutcome Graph::addEdge(int va, int vb) { return storeEdge<true>(va, vb); }
 
-EdgeOutcome Graph::insertEdge(int va, int vb) { return storeEdge(va, vb, false); }
+EdgeOutcome Graph::insertEdge(int va, int vb) { return storeEdge<false>(va, vb); }
 
-EdgeOutcome Graph::storeEdge(int va, int vb, bool reports) {
+template <bool reports>
+EdgeOutcome Graph::storeEdge(int va, int vb) {
     if (!inRange(va) || !inRange(vb)) {
         if (reports) reportEdgeOutOfBounds(va, vb, p_vertexCount);
         return EdgeOutcome::outOfRange;
@@ -163,7 +164,9 @@ const Node* Graph::getAdjVertices(int vid) const {
     const Node* const first = firstCell(vid);
     // A search expands these vertices next: their first cells, far apart in
     // memory, are asked for now, to arrive while this list is written out.
-    for (const Node* cell = first; cell != nullptr; cell = cell->next) prefetch(cell->id);
+    for (const Node* cell = first; cell != nullptr; cell = cell->next) {
+        prefetchAddress(&adj[cell->id]);
+    }
     if (debug) {
         OutputLine line;
         line.add(adjacentTracePrefix);

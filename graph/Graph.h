@@ -88,7 +88,9 @@ public:
     void printAdj() const;
 
 private:
-    EdgeOutcome storeEdge(int va, int vb, bool reports);
+    /// addEdge, or with reports false insertEdge.
+    template <bool reports>
+    EdgeOutcome storeEdge(int va, int vb);
     bool inRange(int vid) const { return vid >= 0 && vid < p_vertexCount; }
     bool passesEdgeChecks(int va, int vb) const { return inRange(va) && inRange(vb) && va != vb; }
     /// The edge-array constructor's work, once the lists are empty, and its
