@@ -20,13 +20,16 @@ struct Graph::Layout {
     // begins; gathering, where it ends; dropping repeats, where its kept ids end.
     std::vector<std::size_t> next;
     std::vector<int> ids;
-    // The pair each gathered id came from, to name its refusal if it repeats.
+    // The pair each gathered id came from, to name its refusal if it repeats;
+    // empty when refusals are not written.
     std::vector<int> pairOf;
     // A repeat is kept as 2 * its pair, plus 1 when it is the reverse
     // adjacency of an undirected pair (which addEdge adds second), so that
     // sorted they stand in the order addEdge would meet them.
     std::vector<std::uint64_t> repeats;
     std::size_t listsWithCells = 0;
+    // The pairs that passed the range and loop checks.
+    std::size_t accepted = 0;
     // Whether refusals are written, or only counted as addEdge counts them.
     bool reports;
 
@@ -35,7 +38,7 @@ struct Graph::Layout {
 };
 
 void Graph::layOutPairs(int E, const int* edges, bool reports) {
-    Layout layout{static_cast<std::size_t>(std::max(E, 0)), edges, {}, {}, {}, {}, 0, reports};
+    Layout layout{static_cast<std::size_t>(std::max(E, 0)), edges, {}, {}, {}, {}, 0, 0, reports};
     if (costsLessPairByPair(layout)) {
         for (std::size_t i = 0; i < layout.pairCount; ++i) {
             if (reports) {
@@ -74,6 +77,7 @@ void Graph::countCells(Layout& layout) const {
         const int va = layout.from(i);
         const int vb = layout.to(i);
         if (!passesEdgeChecks(va, vb)) continue;
+        ++layout.accepted;
         ++next[va + 1];
         if (!isDirected) ++next[vb + 1];
     }
@@ -82,11 +86,11 @@ void Graph::countCells(Layout& layout) const {
 
 void Graph::gatherIds(Layout& layout) const {
     layout.ids.resize(layout.next.back());
-    layout.pairOf.resize(layout.ids.size());
+    if (layout.reports) layout.pairOf.resize(layout.ids.size());
     const auto gather = [&layout](int from, int to, std::size_t pair) {
         const std::size_t at = layout.next[from]++;
         layout.ids[at] = to;
-        layout.pairOf[at] = static_cast<int>(pair);
+        if (layout.reports) layout.pairOf[at] = static_cast<int>(pair);
     };
     for (std::size_t i = 0; i < layout.pairCount; ++i) {
         const int va = layout.from(i);
@@ -110,6 +114,7 @@ void Graph::dropRepeats(Layout& layout) const {
             for (std::size_t at = begin; at < end; ++at) {
                 int& seenIn = lastListOf[static_cast<std::size_t>(ids[at])];
                 if (seenIn == v) {
+                    if (!layout.reports) continue;
                     const auto pair = static_cast<std::size_t>(layout.pairOf[at]);
                     layout.repeats.push_back(2 * std::uint64_t{pair} +
                                              (layout.from(pair) == v ? 0 : 1));
@@ -150,6 +155,10 @@ void Graph::placeLists(const Layout& layout) {
 }
 
 void Graph::reportPairs(const Layout& layout) {
+    if (!layout.reports) {
+        p_edgeCount.countMany(layout.accepted);
+        return;
+    }
     auto repeat = layout.repeats.begin();
     for (std::size_t i = 0; i < layout.pairCount; ++i) {
         const int va = layout.from(i);

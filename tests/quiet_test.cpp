@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <iostream>
 #include <iterator>
+#include <limits>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -173,6 +174,25 @@ TEST(QuietGraph, EdgeArrayBuildsWhatTheWrittenOneBuilds) {
             EXPECT_EQ(quietly.edgeCount(), written.edgeCount());
             EXPECT_EQ(listingOf(quietly), listingOf(written)) << vertexCount << directed;
         }
+    }
+}
+
+// The quiet edge array counts its pairs at once.
+TEST(QuietGraph, ManyCountedAtOnceStopAtTheLargestInt) {
+    constexpr int largest = std::numeric_limits<int>::max();
+    const struct {
+        int start;
+        std::size_t many;
+        int after;
+    } cases[] = {{0, 0, 0},
+                 {0, 7, 7},
+                 {largest - 3, 3, largest},
+                 {largest - 3, 4, largest},
+                 {5, std::size_t{1} << 40, largest}};
+    for (const auto& c : cases) {
+        SaturatingCount count(c.start);
+        count.countMany(c.many);
+        EXPECT_EQ(count.value(), c.after) << c.start << " + " << c.many;
     }
 }
 
