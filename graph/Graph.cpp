@@ -199,9 +199,10 @@ int Graph::degree(int vid) const {
 
 void Graph::printAdj() const {
     std::cout << "\nAdjacencies: All Vertices and their respective adj lists:" << std::endl;
-    for (int i = 0; i < p_vertexCount; ++i) {
+    DecimalCounter vertex;
+    for (int i = 0; i < p_vertexCount; ++i, vertex.increment()) {
         OutputLine line;
-        line.add(i);
+        line.add(vertex);
         line.add("-> ");
         line.addList(firstCell(i));
         line.end();

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <iostream>
 
+#include "graph/DecimalCounter.h"
 #include "graph/Node.h"
 
 // Collects text locally and hands it to a stream in large pieces: listings,
@@ -38,6 +39,13 @@ public:
         makeRoom();
         std::memcpy(text_ + used_, text, size - 1);
         used_ += size - 1;
+    }
+    // The count's digits, copied as one block.
+    void add(const DecimalCounter& count) {
+        static_assert(DecimalCounter::room <= pieceRoom, "a count longer than pieceRoom");
+        makeRoom();
+        std::memcpy(text_ + used_, count.text(), DecimalCounter::room);
+        used_ += count.size();
     }
     // Every id of the list, each followed by a comma and a space, the last one too.
     void addList(const Node* cell) {

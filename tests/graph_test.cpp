@@ -256,6 +256,19 @@ TEST(Graph, PrintAdjListsEveryVertex) {
               "\nAdjacencies: All Vertices and their respective adj lists:\n");
 }
 
+// The lines are numbered by a counter kept as text, which must carry across
+// every power of ten.
+TEST(Graph, PrintAdjNumbersLinesPastEachPowerOfTen) {
+    const int vertices = 100001;
+    Graph g(vertices, true);
+    CoutCapture capture;
+    g.addEdge(vertices - 1, 9);
+    std::string expected = "\nAdjacencies: All Vertices and their respective adj lists:\n";
+    for (int v = 0; v < vertices; ++v) expected += std::to_string(v) + "-> \n";
+    expected.insert(expected.size() - 1, "9, ");
+    EXPECT_EQ(listingOf(g), expected);
+}
+
 TEST(Graph, DegreeOutOfRange) {
     Graph g(2, true);
     CoutCapture capture;
