@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <ostream>
+#include <streambuf>
 
 #include "graph/Graph.h"
 #include "graph/OutputLine.h"
@@ -9,8 +10,47 @@
 
 namespace {
 
-// The document goes to the caller's stream through a line buffer.
-using DotWriter = BasicOutputLine<ToStream>;
+// Passes the document on to the buffer of the caller's stream, and flushes
+// that buffer every few tens of KiB: the document leaves while it is made,
+// so that memory stays bounded whatever the vertex count, and a reader such
+// as dot can start on it at once. It is handed whole pieces only, through
+// sputn, as the line buffer hands them over.
+class FlushedInPieces : public std::streambuf {
+public:
+    explicit FlushedInPieces(std::streambuf* next) : next_(next) {}
+
+protected:
+    std::streamsize xsputn(const char* text, std::streamsize count) override {
+        const std::streamsize put = next_->sputn(text, count);
+        unflushed_ += put;
+        if (unflushed_ < flushEvery) return put;
+        unflushed_ = 0;
+        // A failed flush fails the piece, which sets the stream's badbit.
+        return next_->pubsync() == 0 ? put : 0;
+    }
+
+private:
+    static constexpr std::streamsize flushEvery = 32 << 10;
+
+    std::streambuf* next_;
+    std::streamsize unflushed_ = 0;
+};
+
+// The document goes to the caller's stream through a line buffer, then the
+// pieces above; a failure sets the caller's stream's badbit.
+class ToStreamInPieces {
+public:
+    ToStreamInPieces(std::ostream& out, FlushedInPieces& pieces) : out_(&out), pieces_(&pieces) {}
+    bool good() const { return out_->good(); }
+    std::streambuf* buffer() const { return pieces_; }
+    void fail() const { out_->setstate(std::ios::badbit); }
+
+private:
+    std::ostream* out_;
+    FlushedInPieces* pieces_;
+};
+
+using DotWriter = BasicOutputLine<ToStreamInPieces>;
 
 // What a search found, as the drawing marks it; nothing when drawn alone.
 class Marks {
@@ -152,7 +192,8 @@ void writeEdges(DotWriter& dot, const Graph& g, const Marks& marks) {
 
 void writeDocument(std::ostream& out, const Graph& g, const Paths* found, SearchKind kind) {
     const Marks marks(found);
-    DotWriter dot{ToStream(out)};
+    FlushedInPieces pieces(out.rdbuf());
+    DotWriter dot{ToStreamInPieces(out, pieces)};
     if (g.directed()) {
         dot.add("digraph varnel {\n");
     } else {

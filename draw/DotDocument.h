@@ -10,8 +10,9 @@ class Paths;
 
 // Graphviz DOT documents of a graph, and of what a search of it found, for
 // `dot -Tsvg` and its kin. They are written in one pass, through a buffer of
-// fixed size, and nothing else is written anywhere: the graph's lists are
-// read without their trace lines.
+// fixed size, and the stream's buffer is flushed every few tens of KiB on
+// the way, so that a document leaves as it is made; nothing else is written
+// anywhere: the graph's lists are read without their trace lines.
 
 // A directed graph as a digraph with -> edges, an undirected one as a graph
 // with -- edges, each edge once (from its lower end, for the lists of an
