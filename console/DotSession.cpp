@@ -124,6 +124,9 @@ int runDotSession() {
     } catch (const std::invalid_argument&) {
         return 1;
     }
+    // A failed read, which runConsole names, draws nothing: a document of
+    // what was read before it would pass for a whole one.
+    if (std::cin.bad()) return 1;
     const Graph none(0, true);
     const Graph& g = session.graph ? *session.graph : none;
     if (session.found) {

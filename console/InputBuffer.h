@@ -5,7 +5,8 @@
 #include <streambuf>
 
 // A stream buffer that reads a file descriptor in large blocks. A failed read
-// ends the input as its end does, and is remembered.
+// is remembered and raises from underflow, which the reading stream turns
+// into its badbit: it ends the input, and tells it from the input's end.
 class InputBuffer : public std::streambuf {
 public:
     explicit InputBuffer(int fd) : fd_(fd), block_(new char[blockSize]) {}
@@ -21,6 +22,9 @@ protected:
 
 private:
     static constexpr std::size_t blockSize = 1 << 16;
+
+    // What underflow raises for the stream to catch.
+    struct ReadFailed {};
 
     int fd_;
     int error_ = 0;

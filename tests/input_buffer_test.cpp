@@ -40,11 +40,25 @@ TEST_F(PipeInput, ByteFFOpeningABlockIsNoEndOfInput) {
     EXPECT_EQ(buffer.error(), 0);
 }
 
+// The stream it fails is bad, as an input that has only ended is not.
 TEST(InputBuffer, FailedReadIsRememberedAndEndsTheInput) {
     InputBuffer buffer(-1);
     std::istream in(&buffer);
     EXPECT_EQ(in.get(), std::istream::traits_type::eof());
+    EXPECT_TRUE(in.bad());
     EXPECT_EQ(buffer.error(), EBADF);
+}
+
+TEST_F(PipeInput, EndOfInputLeavesTheStreamGood) {
+    send("7");
+    InputBuffer buffer(readingEnd());
+    std::istream in(&buffer);
+    int value = 0;
+    in >> value;
+    EXPECT_EQ(value, 7);
+    EXPECT_EQ(in.get(), std::istream::traits_type::eof());
+    EXPECT_FALSE(in.bad());
+    EXPECT_EQ(buffer.error(), 0);
 }
 
 }  // namespace
