@@ -118,6 +118,9 @@ struct Build {
     int vertexCount;
 };
 
+// A case of the tables here prints as its name in GoogleTest's messages.
+void PrintTo(const Build& c, std::ostream* out) { *out << c.name; }
+
 class AllocationFailure : public ::testing::TestWithParam<Build> {};
 
 // For every k, the k-th allocation of a pair-by-pair build fails: the call
@@ -234,6 +237,8 @@ std::vector<int> twoPerVertex(int vertexCount) {
     return edges;
 }
 
+void PrintTo(const EdgeArrayCase& c, std::ostream* out) { *out << c.name; }
+
 class EdgeArrayMemory : public ::testing::TestWithParam<EdgeArrayCase> {};
 
 TEST_P(EdgeArrayMemory, HoldsWhatItKeepsAndBuildsWhatPairByPairBuilds) {
@@ -301,6 +306,8 @@ std::vector<int> star(int leaves) {
     return edges;
 }
 
+void PrintTo(const GrowthCase& c, std::ostream* out) { *out << c.name; }
+
 class GrowthMemory : public ::testing::TestWithParam<GrowthCase> {};
 
 TEST_P(GrowthMemory, HoldsMemoryInProportionToItsCells) {
@@ -328,6 +335,13 @@ INSTANTIATE_TEST_SUITE_P(
         // first small blocks.
         GrowthCase{
             "long_list", 262146, {}, star(262145), (262145 + (1 << 16)) * cellBytes + (128 << 10)},
+        // 100 lists of 200 cells over 50,000,000 vertices: each indexes its
+        // ids in a table of 512 slots, where a bitmap would take 6 MB.
+        GrowthCase{"long_lists_of_very_many_vertices",
+                   50000000,
+                   {},
+                   shortLists(100, 0, 200),
+                   100 * (256 * cellBytes + 2 * 512 * sizeof(int)) + largestBlockBytes},
         // 200,000 lists of 4 cells, their first in the heads and the others
         // in a run of 3 from the pool, which they fill: the pool's blocks
         // stop growing at the largest.
