@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
-"""Runs varnel under conditions a transcript file cannot set up.
+"""Runs varnel or varnel-dot under conditions a transcript file cannot set up.
 
-    run_case.py VARNEL CASE GOLDEN_DIR [EDGE_ARRAY_PROBE]
+    run_case.py PROGRAM CASE GOLDEN_DIR [EDGE_ARRAY_PROBE]
+
+PROGRAM is varnel, or varnel-dot for the cases whose names begin with dot_.
 
 huge_garbage_line    50 MB of garbage without a newline: the expected output,
                      and memory that stays flat while it is skipped.
@@ -21,6 +23,25 @@ small_stack          a session of 300 edges, a search and queries under a 64 KiB
 write_boundaries     a varied session with standard output on a socket that
                      keeps each write apart: the writes must fall where the
                      golden list has them, one per flushed line end and prompt.
+short_write          standard output is a file that may grow only to the middle
+                     of a session's output, so that one write is cut short: the
+                     file holds the output up to the limit, and the run ends
+                     with status 1 and one line on standard error.
+fails_on_a_listing   the same limit, falling inside the first line of the
+                     first listing, with standard input a pipe held open: the
+                     run ends at once with status 1 instead of waiting for
+                     the next pair.
+dot_short_write      varnel-dot's document of a 300-vertex chain under a 4 KiB
+                     limit: status 1 and one line on standard error.
+dot_streams_the_document
+                     the drawing of 10,000,000 vertices, to a socket that keeps
+                     each write apart: its 109 MB leave in writes of a few
+                     tens of KiB, while memory stays flat.
+dot_input_is_a_folder
+                     standard input is a folder: no document at all, status 1
+                     and one line on standard error naming the failed read.
+dot_no_memory        a vertex count whose heads cannot be had: no document,
+                     status 1 and the out-of-memory line on standard error.
 sparse_edge_array    through the API (EDGE_ARRAY_PROBE), an edge array of one
                      pair over 50,000,000 vertices, under a 1 GiB address-space
                      limit: the constructor adds it alone instead of taking
@@ -29,6 +50,7 @@ sparse_edge_array    through the API (EDGE_ARRAY_PROBE), an edge array of one
 import os
 import random
 import resource
+import signal
 import socket
 import subprocess
 import sys
@@ -176,6 +198,134 @@ def write_boundaries(varnel, golden_dir):
     expect("the writes, one per line", listed, golden(golden_dir, "write_boundaries"))
 
 
+def run_with_file_size_limit(program, session, limit, **options):
+    """Runs program with standard output a new file that may grow to limit
+    bytes; a write past it fails with EFBIG (the signal that would kill the
+    program is ignored). Returns the run and what the file holds."""
+    def limit_file_size():
+        signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+        resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit))
+
+    with tempfile.TemporaryFile() as output:
+        run = subprocess.run([program], input=session, stdout=output, stderr=subprocess.PIPE,
+                             preexec_fn=limit_file_size, timeout=20, **options)
+        output.seek(0)
+        return run, output.read()
+
+
+def expect_cut_at(name, program, session, limit):
+    # The run's output, cut at the limit, and a line naming the failure.
+    full = subprocess.run([program], input=session, capture_output=True).stdout
+    if len(full) <= limit:
+        fail(f"{len(full)} bytes written: no write reaches the limit of {limit}")
+    run, wrote = run_with_file_size_limit(program, session, limit)
+    expect("exit status", run.returncode, 1)
+    expect("standard error", run.stderr,
+           name.encode() + b": write to standard output failed: File too large\n")
+    expect("the file", wrote, full[:limit])
+
+
+def chain_session(vertex_count):
+    pairs = "".join(f"{v} {v + 1}\n" for v in range(vertex_count - 1))
+    return f"{vertex_count}\n{pairs}-1 -1\n0\n".encode()
+
+
+def short_write(varnel, golden_dir):
+    # The listing after the last pair is one write; the limit falls inside it.
+    session = chain_session(40)
+    full = subprocess.run([varnel], input=session, capture_output=True).stdout
+    last_listing = full.rfind(b"\nAdjacencies:")
+    expect_cut_at("varnel", varnel, session, last_listing + 100)
+
+
+def fails_on_a_listing(varnel, golden_dir):
+    full = subprocess.run([varnel], input=b"3\n0 1\n", capture_output=True).stdout
+    limit = full.index(b"\n0-> 1, \n") + 4
+
+    def limit_file_size():
+        signal.signal(signal.SIGXFSZ, signal.SIG_IGN)
+        resource.setrlimit(resource.RLIMIT_FSIZE, (limit, limit))
+
+    with tempfile.TemporaryFile() as output:
+        child = subprocess.Popen([varnel], stdin=subprocess.PIPE, stdout=output,
+                                 stderr=subprocess.PIPE, preexec_fn=limit_file_size)
+        child.stdin.write(b"3\n0 1\n")
+        child.stdin.flush()
+        try:
+            status = child.wait(timeout=20)
+            errors = child.stderr.read()
+        except subprocess.TimeoutExpired:
+            child.kill()
+            fail("still waiting for input after a listing line failed")
+        finally:
+            child.stdin.close()
+            child.stderr.close()
+        output.seek(0)
+        wrote = output.read()
+    expect("exit status", status, 1)
+    expect("standard error", errors, b"varnel: write to standard output failed: File too large\n")
+    expect("the file", wrote, full[:limit])
+
+
+def dot_short_write(varnel_dot, golden_dir):
+    # The whole document, 9,959 bytes, is one write.
+    expect_cut_at("varnel-dot", varnel_dot, chain_session(300), 4096)
+
+
+def dot_streams_the_document(varnel_dot, golden_dir):
+    count = 10000000
+    ours, theirs = socket.socketpair(socket.AF_UNIX, socket.SOCK_SEQPACKET)
+    sizes = []
+    received = []
+
+    def collect():
+        while message := ours.recv(4 * MiB):
+            sizes.append(len(message))
+            received.append(message)
+
+    reader = threading.Thread(target=collect)
+    reader.start()
+    with theirs:
+        run = subprocess.run([varnel_dot], input=f"{count}\n-1 -1\n".encode(), stdout=theirs,
+                             stderr=subprocess.PIPE, timeout=60)
+    reader.join(timeout=60)
+    ours.close()
+    expect("exit status", run.returncode, 0)
+    expect("standard error", run.stderr, b"")
+    document = b"".join(received)
+    vertices = "".join(f"  {v};\n" for v in range(count)).encode()
+    if document != b"digraph varnel {\n  node [shape=circle];\n" + vertices + b"}\n":
+        fail(f"the document of {len(document)} bytes is not the graph's")
+    if max(sizes) > 128 * 1024:
+        fail(f"a write of {max(sizes)} bytes: the document was held, not streamed")
+    peak = resource.getrusage(resource.RUSAGE_CHILDREN).ru_maxrss * 1024
+    if peak > 40 * MiB:
+        fail(f"peak memory {peak} bytes for a document of {len(document)}")
+
+
+def dot_input_is_a_folder(varnel_dot, golden_dir):
+    folder = os.open("/", os.O_RDONLY)
+    try:
+        run = subprocess.run([varnel_dot], stdin=folder, capture_output=True, timeout=20)
+    finally:
+        os.close(folder)
+    expect("exit status", run.returncode, 1)
+    expect("standard output", run.stdout, b"")
+    expect("standard error", run.stderr,
+           b"varnel-dot: read from standard input failed: Is a directory\n")
+
+
+def dot_no_memory(varnel_dot, golden_dir):
+    def limit_address_space():
+        resource.setrlimit(resource.RLIMIT_AS, (1024 * MiB, 1024 * MiB))
+
+    run = subprocess.run([varnel_dot], input=b"2000000000\n0 1\n", capture_output=True,
+                         preexec_fn=limit_address_space, timeout=20)
+    expect("exit status", run.returncode, 1)
+    expect("standard output", run.stdout, b"")
+    expect("standard error", run.stderr, b"varnel-dot: Out of memory. Abort.\n")
+
+
 def sparse_edge_array(probe, golden_dir):
     def limit_address_space():
         resource.setrlimit(resource.RLIMIT_AS, (1024 * MiB, 1024 * MiB))
@@ -188,7 +338,9 @@ def sparse_edge_array(probe, golden_dir):
 
 CASES = {f.__name__: f for f in (huge_garbage_line, input_is_a_folder, largest_count,
                                  no_memory_for_heads, output_is_full, small_stack,
-                                 write_boundaries)}
+                                 write_boundaries, short_write, fails_on_a_listing,
+                                 dot_short_write, dot_streams_the_document,
+                                 dot_input_is_a_folder, dot_no_memory)}
 PROBE_CASES = {f.__name__: f for f in (sparse_edge_array,)}
 
 if __name__ == "__main__":
