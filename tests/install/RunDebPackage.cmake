@@ -3,7 +3,7 @@
 # installed on the machine), checks their contents, runs the unpacked varnel
 # on one transcript, and builds the consumer project against the unpacked
 # -dev package with find_package and with pkg-config: both must write
-# CONSUMER_EXPECTED.
+# CONSUMER_EXPECTED. Without dpkg-shlibdeps, cpack must fail.
 include(${CMAKE_CURRENT_LIST_DIR}/Run.cmake)
 require(CPACK BUILD WORK VERSION TRANSCRIPT_INPUT TRANSCRIPT_GOLDEN RUN_TRANSCRIPT LIBDIR CXX
         CONSUMER CONSUMER_EXPECTED LINTIAN PKG_CONFIG)
@@ -48,6 +48,22 @@ execute_process(COMMAND dpkg-deb --field ${program_package} Package Version Depe
                 OUTPUT_VARIABLE fields)
 if(NOT fields MATCHES "Package: varnel\nVersion: ${VERSION}\nDepends: [^\n]*libc6")
   message(FATAL_ERROR "unexpected control fields:\n${fields}")
+endif()
+
+# Where dpkg-shlibdeps cannot be found, cpack must fail rather than make
+# packages without Depends. The folders that hold it are hidden from its
+# search; file and dpkg, which may stand beside it, are given.
+find_program(shlibdeps dpkg-shlibdeps REQUIRED)
+find_program(file_tool file REQUIRED)
+get_filename_component(shlibdeps_dir ${shlibdeps} DIRECTORY)
+file(REAL_PATH ${shlibdeps_dir} shlibdeps_real_dir)
+execute_process(COMMAND ${CPACK} -G DEB --config ${BUILD}/CPackConfig.cmake
+                        -B ${WORK}/without-shlibdeps
+                        -D "CMAKE_IGNORE_PATH=${shlibdeps_dir};${shlibdeps_real_dir};/bin;/usr/bin"
+                        -D FILE_EXECUTABLE=${file_tool} -D CPACK_DEBIAN_PACKAGE_ARCHITECTURE=${arch}
+                OUTPUT_VARIABLE said ERROR_VARIABLE said RESULT_VARIABLE status)
+if(status EQUAL 0 OR NOT said MATCHES "dpkg-shlibdeps is missing \\(Debian's package dpkg-dev\\)")
+  message(FATAL_ERROR "cpack without dpkg-shlibdeps (status ${status}):\n${said}")
 endif()
 
 run(${CMAKE_COMMAND} -DPROGRAM=${WORK}/root/usr/bin/varnel -DINPUT=${TRANSCRIPT_INPUT}
