@@ -153,7 +153,7 @@ void measureDrawing(int n, const std::vector<int>& edges) {
     const std::size_t heapBefore = heapInUse();
     const double listing = secondsFor([&] { g.printAdj(); });
     const double document = secondsFor([&] { writeDot(out, g); });
-    const double withTree = secondsFor([&] { writeDot(out, g, found, SearchKind::depthFirst); });
+    const double withTree = secondsFor([&] { writeDot(out, g, found); });
     std::fprintf(stderr,
                  "draw, random graph: %d vertices, %d edges\n"
                  "  printAdj %.3f s, DOT document %.3f s (%.2fx), with the search tree %.3f s "

@@ -130,7 +130,7 @@ int runDotSession() {
     const Graph none(0, true);
     const Graph& g = session.graph ? *session.graph : none;
     if (session.found) {
-        writeDot(std::cout, g, *session.found, SearchKind::depthFirst);
+        writeDot(std::cout, g, *session.found);
     } else {
         writeDot(std::cout, g);
     }

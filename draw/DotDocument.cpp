@@ -190,7 +190,7 @@ void writeEdges(DotWriter& dot, const Graph& g, const Marks& marks) {
     }
 }
 
-void writeDocument(std::ostream& out, const Graph& g, const Paths* found, SearchKind kind) {
+void writeDocument(std::ostream& out, const Graph& g, const Paths* found) {
     const Marks marks(found);
     FlushedInPieces pieces(out.rdbuf());
     DotWriter dot{ToStreamInPieces(out, pieces)};
@@ -200,7 +200,7 @@ void writeDocument(std::ostream& out, const Graph& g, const Paths* found, Search
         dot.add("graph varnel {\n");
     }
     if (found != nullptr) {
-        if (kind == SearchKind::depthFirst) {
+        if (found->kind() == SearchKind::depthFirst) {
             dot.add("  label=\"depth-first search from ");
         } else {
             dot.add("  label=\"breadth-first search from ");
@@ -217,10 +217,8 @@ void writeDocument(std::ostream& out, const Graph& g, const Paths* found, Search
 
 }  // namespace
 
-void writeDot(std::ostream& out, const Graph& g) {
-    writeDocument(out, g, nullptr, SearchKind::depthFirst);
-}
+void writeDot(std::ostream& out, const Graph& g) { writeDocument(out, g, nullptr); }
 
-void writeDot(std::ostream& out, const Graph& g, const Paths& found, SearchKind kind) {
-    writeDocument(out, g, &found, kind);
+void writeDot(std::ostream& out, const Graph& g, const Paths& found) {
+    writeDocument(out, g, &found);
 }

@@ -2,9 +2,6 @@
 
 #include <iosfwd>
 
-// A neighbouring header by file name: installed, it stands in varnel/paths/.
-#include "../paths/SearchKind.h"
-
 class Graph;
 class Paths;
 
@@ -25,5 +22,5 @@ void writeDot(std::ostream& out, const Graph& g);
 // The same, with what found, a search of g, marks: its root as a double
 // circle, each tree edge, from found.getFromVertex(w) to w, in bold, the
 // vertices it did not reach in grey, and a label that names the root and
-// the search.
-void writeDot(std::ostream& out, const Graph& g, const Paths& found, SearchKind kind);
+// the search, as found.kind() tells it.
+void writeDot(std::ostream& out, const Graph& g, const Paths& found);

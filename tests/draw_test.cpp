@@ -46,7 +46,7 @@ TEST(DotDocument, BreadthFirstSearchOfAnUndirectedGraph) {
     const Paths found(&g, 2, true);
     capture.take();
     std::ostringstream dot;
-    writeDot(dot, g, found, SearchKind::breadthFirst);
+    writeDot(dot, g, found);
     EXPECT_EQ(dot.str(),
               "graph varnel {\n"
               "  label=\"breadth-first search from 2\";\n"
@@ -75,7 +75,7 @@ TEST(DotDocument, GraphLargerThanItsSearch) {
     big.addEdge(1, 2);
     capture.take();
     std::ostringstream dot;
-    writeDot(dot, big, found, SearchKind::depthFirst);
+    writeDot(dot, big, found);
     EXPECT_EQ(dot.str(),
               "digraph varnel {\n"
               "  label=\"depth-first search from 0\";\n"

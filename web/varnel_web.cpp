@@ -40,7 +40,7 @@ private:
         }
         std::ostringstream dot;
         if (found != nullptr) {
-            writeDot(dot, g, *found, SearchKind::depthFirst);
+            writeDot(dot, g, *found);
         } else {
             writeDot(dot, g);
         }

@@ -16,7 +16,7 @@ void searchSmallGraph() {
         std::cout << v << ": reached " << p.hasPathTo(v) << ", from " << p.getFromVertex(v)
                   << ", distance " << p.getDistanceTo(v) << '\n';
     }
-    writeDot(std::cout, g, p, SearchKind::breadthFirst);
+    writeDot(std::cout, g, p);
 }
 
 namespace {
