@@ -39,8 +39,10 @@ endif()
 install(FILES ${VARNEL_MAN_PAGES} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT runtime)
 
 # The tags that lintian may find, each with its reason.
-install(FILES cmake/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides
-        RENAME varnel COMPONENT runtime)
+if(NOT WIN32)
+  install(FILES cmake/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/lintian/overrides
+          RENAME varnel COMPONENT runtime)
+endif()
 
 # Debian's machine-readable copyright file, its licence text taken from LICENSE:
 # each line indented by one space, an empty line written as " .".

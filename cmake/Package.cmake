@@ -13,8 +13,10 @@ string(JOIN "\n" CPACK_DEBIAN_RUNTIME_DESCRIPTION
        "root with a full trace, and answers whether a path leads from the root"
        "to each vertex asked for.")
 if(WIN32)
-  # cpack: varnel-<version>-win64.zip, the programs, licence and README.
+  # cpack: varnel-<version>-win64.zip, the programs, licence and README in
+  # one folder: the component zip alone (InstallWindows.cmake).
   set(CPACK_GENERATOR ZIP)
+  set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};${PROJECT_NAME};zip;/")
   # Kept apart too: including CPack leaves the source package's name in
   # CPACK_PACKAGE_FILE_NAME.
   set(VARNEL_WINDOWS_PACKAGE ${PROJECT_NAME}-${PROJECT_VERSION}-win64)
