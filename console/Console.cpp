@@ -32,6 +32,7 @@ void reportFailure(const char* program, const char* what, int error) {
 }  // namespace
 
 int runConsole(const char* program, int (*session)()) {
+    prepareInput(standardInput);
     InputBuffer input(standardInput);
     OutputBuffer output(standardOutput);
     int status;

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #if defined(_WIN32)
+#include <fcntl.h>
 #include <io.h>
 
 #include <climits>
@@ -13,20 +14,33 @@
 
 // The few calls to the operating system that the console makes, in one place:
 // POSIX read and write, or, on Windows, the C runtime's _read and _write,
-// which keep the console's text mode (CR LF written for each line end, CR LF
-// read as one, Ctrl-Z at the console as the end of the input); in a web
-// page, a read that waits until the page hands input over and a write to the
-// page's terminal (console/PageIo.cpp). Inline where they can be: a session
-// makes a write per line.
+// which keep the console's text mode for output (CR LF written for each line
+// end) and for input at the console (CR LF read as one, Ctrl-Z as the end of
+// the input); in a web page, a read that waits until the page hands input
+// over and a write to the page's terminal (console/PageIo.cpp). Inline where
+// they can be: a session makes a write per line.
 
 constexpr int standardInput = 0;
 constexpr int standardOutput = 1;
 
 #ifdef _WIN32
+// Readies fd for reading the input. Text mode would end a file or a pipe at
+// its first Ctrl-Z byte, so they are read in binary mode, as they are; their
+// CR LF need no turning into LF, for the integer reader takes a CR as white
+// space and a skipped line ends at its LF. The console keeps text mode.
+inline void prepareInput(int fd) {
+    if (!_isatty(fd)) _setmode(fd, _O_BINARY);
+}
+
 // _read and _write take an unsigned int count.
 inline unsigned int systemCount(std::size_t size) {
     return size > INT_MAX ? static_cast<unsigned int>(INT_MAX) : static_cast<unsigned int>(size);
 }
+#endif
+
+#ifndef _WIN32
+// Elsewhere the input is read as it is.
+inline void prepareInput(int) {}
 #endif
 
 #ifdef __EMSCRIPTEN__
