@@ -18,27 +18,25 @@ void enterEdges(Graph& g, DialogueObserver* observer) {
     std::cout << "Enter pairs of ids, or any negative pair of values when done entering pairs "
                  "(ex:0 1 1 2 2 3 3 4 4 5 5 0 -1 -1) "
               << std::endl;
-    for (;;) {
+    const auto prompt = [lastId] {
         std::cout << "\nEnter 2 vertex IDs (an edge pair), each between 0 and " << lastId
                   << " (separated by a space, then return): ";
-        const int x = getIntegerInput();
-        const int y = getIntegerInput();
-        if (x < 0 || y < 0) return;
+    };
+    readPairs(prompt, [&g, observer](int x, int y) {
         const EdgeOutcome outcome = g.addEdge(x, y);
         g.printAdj();
         if (observer != nullptr) observer->pairEntered(g, x, y, outcome);
-    }
+    });
 }
 
 // Reads a root, searches g from it depth-first, then answers queries until
 // the input ends.
 [[noreturn]] void queryPaths(const Graph& g, DialogueObserver* observer) {
     const long long lastId = lastVertexId(g.vertexCount());
-    int vRoot = -1;
     std::cout << "\nReady to perform dfs (Depth-First) search" << std::endl;
     std::cout << "which vertex between 0 and " << lastId
               << "(inclusive) would you like to study ? ";
-    readInteger(vRoot);
+    const int vRoot = readInteger();
     std::cout << "Building Path Object to study vertex # " << vRoot << std::endl;
 
     const bool doBreadthFirst = false;
@@ -60,9 +58,8 @@ void enterEdges(Graph& g, DialogueObserver* observer) {
 
 [[noreturn]] void converse(DialogueObserver* observer) {
     std::cout << "Varnel " << '\n';
-    int N = 5;
     std::cout << " How many nodes do you want in your graph(ex: 6)? ";
-    readInteger(N);
+    const int N = readInteger();
     std::cout << "NOTE: All vertex IDs must be from zero to " << lastVertexId(N) << " (inclusive)"
               << std::endl;
 

@@ -69,15 +69,15 @@ struct Session {
     std::unique_ptr<Paths> found;
 };
 
+// The pairs as varnel reads them; its prompts would go to diagnostic unseen,
+// so none is written.
 void readEdges(Graph& g, FirstLine& diagnostic) {
-    for (;;) {
-        const int x = getIntegerInput();
-        const int y = getIntegerInput();
-        if (x < 0 || y < 0) return;
-        diagnostic.take();
-        g.addEdge(x, y);
-        passOn(diagnostic.take());
-    }
+    readPairs([] {},
+              [&g, &diagnostic](int x, int y) {
+                  diagnostic.take();
+                  g.addEdge(x, y);
+                  passOn(diagnostic.take());
+              });
 }
 
 // Fills session as far as the input goes; raises what the graph or the
@@ -85,8 +85,7 @@ void readEdges(Graph& g, FirstLine& diagnostic) {
 void readSession(Session& session) {
     FirstLine diagnostic;
     try {
-        int N = 5;
-        readInteger(N);
+        const int N = readInteger();
         const bool isDirected = true;
         try {
             session.graph = std::make_unique<Graph>(N, isDirected);
@@ -95,8 +94,7 @@ void readSession(Session& session) {
             throw;
         }
         readEdges(*session.graph, diagnostic);
-        int vRoot = -1;
-        readInteger(vRoot);
+        const int vRoot = readInteger();
         diagnostic.take();
         const bool doBreadthFirst = false;
         try {
