@@ -52,6 +52,16 @@ TEST_F(WriteRecorder, OneWritePerFlushAndNoneForAnEmptyFlush) {
     EXPECT_EQ(writesSoFar(), (std::vector<std::string>{"prompt: 42", "a line\n"}));
 }
 
+TEST_F(WriteRecorder, WhatIsPendingLeavesWhenTheBufferGoes) {
+    {
+        OutputBuffer buffer(writingEnd());
+        std::ostream out(&buffer);
+        out << "prompt: ";
+        EXPECT_TRUE(writesSoFar().empty());
+    }
+    EXPECT_EQ(writesSoFar(), (std::vector<std::string>{"prompt: "}));
+}
+
 TEST_F(WriteRecorder, LineLongerThanTheBufferLeavesInOneWrite) {
     int size = 1 << 20;
     ASSERT_EQ(setsockopt(writingEnd(), SOL_SOCKET, SO_SNDBUF, &size, sizeof size), 0);
