@@ -12,6 +12,19 @@
 #include "graph/Graph.h"
 #include "graph/Refusals.h"
 
+namespace {
+
+// Graph::passesEdgeChecks for a vertex count held in a local: the passes
+// below store ints and sizes, which the compiler must otherwise assume may
+// change the graph's own count, and so read it again for every pair.
+// A negative id compares as a huge unsigned one, so each id takes one test.
+bool acceptsEdge(int va, int vb, int vertexCount) {
+    const auto count = static_cast<unsigned>(vertexCount);
+    return static_cast<unsigned>(va) < count && static_cast<unsigned>(vb) < count && va != vb;
+}
+
+}  // namespace
+
 // The scratch of one layout, handed from step to step.
 struct Graph::Layout {
     std::size_t pairCount;
@@ -65,7 +78,7 @@ bool Graph::costsLessPairByPair(const Layout& layout) const {
     if (directions * layout.pairCount < halfTheVertices) return true;
     std::size_t accepted = 0;
     for (std::size_t i = 0; i < layout.pairCount; ++i) {
-        if (passesEdgeChecks(layout.from(i), layout.to(i))) ++accepted;
+        if (acceptsEdge(layout.from(i), layout.to(i), p_vertexCount)) ++accepted;
     }
     return directions * accepted < halfTheVertices;
 }
@@ -73,31 +86,47 @@ bool Graph::costsLessPairByPair(const Layout& layout) const {
 void Graph::countCells(Layout& layout) const {
     std::vector<std::size_t>& next = layout.next;
     next.assign(static_cast<std::size_t>(p_vertexCount) + 1, 0);
-    for (std::size_t i = 0; i < layout.pairCount; ++i) {
-        const int va = layout.from(i);
-        const int vb = layout.to(i);
-        if (!passesEdgeChecks(va, vb)) continue;
-        ++layout.accepted;
-        ++next[va + 1];
-        if (!isDirected) ++next[vb + 1];
+    // In locals, for the counts' stores could otherwise change them.
+    std::size_t* const counts = next.data();
+    const int* const edges = layout.edges;
+    const std::size_t pairCount = layout.pairCount;
+    const int vertexCount = p_vertexCount;
+    const bool directed = isDirected;
+    std::size_t accepted = 0;
+    for (std::size_t i = 0; i < pairCount; ++i) {
+        const int va = edges[2 * i];
+        const int vb = edges[2 * i + 1];
+        if (!acceptsEdge(va, vb, vertexCount)) continue;
+        ++accepted;
+        ++counts[va + 1];
+        if (!directed) ++counts[vb + 1];
     }
+    layout.accepted = accepted;
     for (std::size_t v = 1; v < next.size(); ++v) next[v] += next[v - 1];
 }
 
 void Graph::gatherIds(Layout& layout) const {
     layout.ids.resize(layout.next.back());
     if (layout.reports) layout.pairOf.resize(layout.ids.size());
-    const auto gather = [&layout](int from, int to, std::size_t pair) {
-        const std::size_t at = layout.next[from]++;
-        layout.ids[at] = to;
-        if (layout.reports) layout.pairOf[at] = static_cast<int>(pair);
+    // In locals, for the ids' stores could otherwise change them.
+    std::size_t* const next = layout.next.data();
+    int* const ids = layout.ids.data();
+    int* const pairOf = layout.reports ? layout.pairOf.data() : nullptr;
+    const int* const edges = layout.edges;
+    const std::size_t pairCount = layout.pairCount;
+    const int vertexCount = p_vertexCount;
+    const bool directed = isDirected;
+    const auto gather = [&](int from, int to, std::size_t pair) {
+        const std::size_t at = next[from]++;
+        ids[at] = to;
+        if (pairOf != nullptr) pairOf[at] = static_cast<int>(pair);
     };
-    for (std::size_t i = 0; i < layout.pairCount; ++i) {
-        const int va = layout.from(i);
-        const int vb = layout.to(i);
-        if (!passesEdgeChecks(va, vb)) continue;
+    for (std::size_t i = 0; i < pairCount; ++i) {
+        const int va = edges[2 * i];
+        const int vb = edges[2 * i + 1];
+        if (!acceptsEdge(va, vb, vertexCount)) continue;
         gather(va, vb, i);
-        if (!isDirected) gather(vb, va, i);
+        if (!directed) gather(vb, va, i);
     }
 }
 
