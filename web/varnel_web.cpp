@@ -11,21 +11,73 @@
 #include "console/DialogueObserver.h"
 #include "draw/DotDocument.h"
 #include "graph/Graph.h"
+#include "graph/Node.h"
 #include "paths/Paths.h"
 
 namespace {
 
 // clang-format off
-// A DOT document to draw, or, with size 0, word that the graph is too large.
-EM_JS(void, pageDraw, (const char* dot, int size), {
-    Module.varnelDraw(size > 0 ? UTF8ToString(dot, size) : null);
+// A DOT document to draw, with a text that says what it shows.
+EM_JS(void, pageDraw, (const char* dot, int dotSize, const char* text, int textSize), {
+    Module.varnelDraw(UTF8ToString(dot, dotSize), UTF8ToString(text, textSize));
+});
+// Word that the graph is past what the page draws.
+EM_JS(void, pageTooLarge, (int mostVertices, int mostEdges), {
+    Module.varnelTooLarge(mostVertices, mostEdges);
 });
 // clang-format on
 
-// Beyond these, Graphviz in the page would take seconds per pair: the page
-// says that the graph is too large to draw, and the dialogue goes on.
+// The largest graph Graphviz lays out in the page's worker within about a
+// second (doc/performance.md); beyond it the page says that the graph is too
+// large to draw, and the dialogue goes on.
 constexpr int mostVerticesDrawn = 200;
-constexpr int mostEdgesDrawn = 1000;
+constexpr int mostEdgesDrawn = 200;
+
+// The edges the lists hold, counted up to one past most: a pair typed
+// twice is stored once.
+int storedEdges(const Graph& g, int most) {
+    int edges = 0;
+    for (int v = 0; v < g.vertexCount() && edges <= most; ++v) edges += g.degree(v);
+    return edges;
+}
+
+bool drawable(const Graph& g) {
+    return g.vertexCount() <= mostVerticesDrawn && storedEdges(g, mostEdgesDrawn) <= mostEdgesDrawn;
+}
+
+void listEdges(std::ostream& text, const Graph& g) {
+    const char* separator = " Edges: ";
+    for (int v = 0; v < g.vertexCount(); ++v) {
+        for (const Node* cell = g.getAdjVerticesWithoutTrace(v); cell != nullptr; cell = cell->next) {
+            text << separator << v << " to " << cell->id;
+            separator = ", ";
+        }
+    }
+    text << (separator[0] == ',' ? "." : " No edges.");
+}
+
+void listSearch(std::ostream& text, const Graph& g, const Paths& found) {
+    text << " Searched depth-first from vertex " << found.getRoot() << ", which reaches";
+    const char* separator = " ";
+    for (int v = 0; v < g.vertexCount(); ++v) {
+        if (v != found.getRoot() && found.hasPathTo(v)) {
+            text << separator << v << " (from " << found.getFromVertex(v) << ")";
+            separator = ", ";
+        }
+    }
+    text << (separator[0] == ',' ? "; the tree edges are drawn bold." : " no other vertex.");
+}
+
+// What the drawing shows, in words, for those who cannot see it.
+std::string describe(const Graph& g, const Paths* found) {
+    std::ostringstream text;
+    text << "A directed graph of " << g.vertexCount() << (g.vertexCount() == 1 ? " vertex" : " vertices")
+         << ", 0 to " << g.vertexCount() - 1 << ", and " << storedEdges(g, mostEdgesDrawn)
+         << " edges.";
+    listEdges(text, g);
+    if (found != nullptr) listSearch(text, g, *found);
+    return text.str();
+}
 
 class PageDrawing : public DialogueObserver {
 public:
@@ -34,8 +86,8 @@ public:
 
 private:
     static void draw(const Graph& g, const Paths* found) {
-        if (g.vertexCount() > mostVerticesDrawn || g.edgeCount() > mostEdgesDrawn) {
-            pageDraw(nullptr, 0);
+        if (!drawable(g)) {
+            pageTooLarge(mostVerticesDrawn, mostEdgesDrawn);
             return;
         }
         std::ostringstream dot;
@@ -44,8 +96,10 @@ private:
         } else {
             writeDot(dot, g);
         }
-        const std::string text = dot.str();
-        pageDraw(text.data(), static_cast<int>(text.size()));
+        const std::string document = dot.str();
+        const std::string text = describe(g, found);
+        pageDraw(document.data(), static_cast<int>(document.size()), text.data(),
+                 static_cast<int>(text.size()));
     }
 };
 
