@@ -1,42 +1,117 @@
 // The page around Varnel's dialogue: a terminal that hands typed lines to the
-// dialogue and shows what it writes, the drawing of its graph, a link that
-// replays a session, and links that save the transcript and the drawing.
-// Text from the page's address is only ever handed to the dialogue as input;
-// nothing of it becomes HTML.
+// dialogue and shows what it writes, the drawing of its graph (made by a
+// worker), a link that replays a session, and links that save the transcript
+// and the drawing.
+//
+// Nothing but the dialogue's own output reaches the terminal as it is: input,
+// typed or from a link, is echoed with its control bytes made visible, so
+// that no link can make the terminal clear, colour or link anything; and
+// nothing of a link becomes HTML.
+//
+// Other parts of the page follow the session through varnelPage.events,
+// whose events (CustomEvent, the detail named) are:
+//   "read"       { bytes }          bytes the dialogue has just read
+//   "inputended" {}                 the dialogue's input has ended
+//   "drawing"    { dot, text }      a DOT document of the graph, with its text
+//                                   alternative, after a pair or the search
+//   "drawn"      { svg, text }      that document drawn and shown
+//   "toolarge"   {}                 the graph is past what the page draws
+//   "ended"      { status }         the dialogue has exited
+// and whose queries are handedOver(), waitsForInput(), drawingSettled() and
+// screenText() (below).
 "use strict";
 
 // Emscripten's program takes its settings from this object, and the page's
 // calls from it.
 var Module = { noInitialRun: false };
 
+const varnelPage = { events: new EventTarget() };
+window.varnelPage = varnelPage;
+
+function announce(name, detail) {
+  varnelPage.events.dispatchEvent(new CustomEvent(name, { detail: detail || {} }));
+}
+
 const encoder = new TextEncoder();
+const element = (id) => document.getElementById(id);
 
-// What the dialogue has written, byte for byte, and what it was handed.
+// What the dialogue has written, byte for byte, and what it has read.
 const transcript = [];
-const handedOver = [];
+const readBytes = [];
 
-const terminal = new Terminal({ convertEol: true, cursorBlink: true, rows: 24, scrollback: 100000 });
-terminal.open(document.getElementById("terminal"));
+// ---- The terminal: as many columns as its box holds, read by screen readers.
+
+const terminal = new Terminal({
+  convertEol: true, cursorBlink: true, scrollback: 100000,
+  fontSize: 14, theme: { background: "#1e1e1e", foreground: "#f0f0f0" },
+});
+const fit = new FitAddon.FitAddon();
+terminal.loadAddon(fit);
+terminal.open(element("terminal"));
+varnelPage.terminal = terminal;
+
+// The rest of the terminal's setup comes a step at a time, each in a task
+// of its own, so that none holds a slow phone's page for long: the fit, then
+// screen reader mode.
+const nextTask = () => new Promise((resolve) => setTimeout(resolve, 0));
+(async () => {
+  await nextTask();
+  let fitScheduled = false;
+  new ResizeObserver(() => {
+    if (fitScheduled) return;
+    fitScheduled = true;
+    requestAnimationFrame(() => {
+      fitScheduled = false;
+      fit.fit();
+    });
+  }).observe(element("terminal"));
+  await nextTask();
+  terminal.options.screenReaderMode = true;
+})();
+
+// Control characters as a console's echo shows them: ^[ for ESC, ^? for DEL;
+// a C1 control as ESC and its letter, so ^[[ for CSI.
+// A line end in an echoed line stays one.
+function visible(text) {
+  return text.replace(/[\x00-\x09\x0b-\x1f\x7f-\x9f]/g, (c) => {
+    const code = c.charCodeAt(0);
+    if (code < 0x20) return "^" + String.fromCharCode(code + 0x40);
+    if (code === 0x7f) return "^?";
+    return "^[" + String.fromCharCode(code - 0x40);
+  });
+}
 
 // ---- Input: a line at a time, as a console hands it over.
+//
+// Lines typed while the dialogue waits are echoed as typed; lines pasted,
+// replayed or typed ahead are echoed when the dialogue reads them, so that
+// each stands at the prompt that takes it.
 
 const input = {
-  queue: [],     // Uint8Arrays not yet read
-  ended: false,  // Ctrl-D, or the end of a replayed session
-  waiting: null, // the read that waits for input, if any
-  line: [],      // the line being typed, not yet handed over
+  queue: [],      // { bytes, echoed } not yet read
+  ended: false,   // no more input: Ctrl-D, End input, a replay's end, or the exit
+  waiting: null,  // the read that waits for input, if any
+  echo: new TextDecoder(),
 };
 
-function handOver(bytes) {
+// The line being typed: code points, the cursor's place among them, and
+// whether the terminal shows it at its end.
+const line = { chars: [], cursor: 0, shown: false, history: [], recalled: 0 };
+
+function handOver(bytes, echoed) {
   if (input.ended || bytes.length === 0) return;
-  input.queue.push(bytes);
-  handedOver.push(bytes);
+  input.queue.push({ bytes, echoed });
+  line.shown = false;
   wakeReader();
 }
 
 function endInput() {
+  if (input.ended) return;
   input.ended = true;
+  line.shown = false;
   wakeReader();
+  announce("inputended");
+  updateControls();
 }
 
 function wakeReader() {
@@ -50,44 +125,174 @@ function wakeReader() {
 // Called by the dialogue's reads: up to size bytes, or none at the end.
 Module.varnelRead = async function (size) {
   while (input.queue.length === 0 && !input.ended) {
+    showLine();
     await new Promise((resolve) => { input.waiting = resolve; });
   }
   if (input.queue.length === 0) return new Uint8Array(0);
   const first = input.queue[0];
-  if (first.length <= size) {
+  let piece = first.bytes;
+  if (piece.length <= size) {
     input.queue.shift();
-    return first;
+  } else {
+    first.bytes = piece.subarray(size);
+    piece = piece.subarray(0, size);
   }
-  input.queue[0] = first.subarray(size);
-  return first.subarray(0, size);
+  if (!first.echoed) terminal.write(visible(input.echo.decode(piece, { stream: true })));
+  readBytes.push(piece);
+  announce("read", { bytes: piece });
+  updateControls();
+  return piece;
 };
 
-// Typed keys: printable text is echoed and kept in the line, Backspace takes
-// the last character back, Enter hands the line over, Ctrl-D ends the input
-// (after handing over what stands on the line, as a console does).
+const width = (chars) => chars.reduce((sum, c) => sum + visible(c).length, 0);
+const back = (columns) => "\b".repeat(columns);
+
+// Shows the line typed so far once the dialogue waits for it.
+function showLine() {
+  if (line.shown || input.ended) return;
+  line.shown = true;
+  const tail = line.chars.slice(line.cursor);
+  terminal.write(visible(line.chars.join("")) + back(width(tail)));
+}
+
+// Replaces the characters from the cursor on, on the screen too.
+function rewriteTail(removedWidth) {
+  const tail = line.chars.slice(line.cursor);
+  const erase = Math.max(0, removedWidth);
+  if (line.shown) terminal.write(visible(tail.join("")) + " ".repeat(erase) + back(width(tail) + erase));
+}
+
+const edits = {
+  insert(text) {
+    const added = Array.from(text);
+    line.chars = line.chars.slice(0, line.cursor).concat(added, line.chars.slice(line.cursor));
+    if (line.shown) terminal.write(visible(text));
+    line.cursor += added.length;
+    rewriteTail(0);
+  },
+  backspace() {
+    if (line.cursor === 0) return;
+    const [gone] = line.chars.splice(--line.cursor, 1);
+    if (line.shown) terminal.write(back(visible(gone).length));
+    rewriteTail(visible(gone).length);
+  },
+  deleteForward() {
+    if (line.cursor === line.chars.length) return;
+    const [gone] = line.chars.splice(line.cursor, 1);
+    rewriteTail(visible(gone).length);
+  },
+  left() { edits.moveTo(line.cursor - 1); },
+  right() { edits.moveTo(line.cursor + 1); },
+  home() { edits.moveTo(0); },
+  end() { edits.moveTo(line.chars.length); },
+  moveTo(place) {
+    const to = Math.max(0, Math.min(line.chars.length, place));
+    if (line.shown) {
+      terminal.write(to < line.cursor ? back(width(line.chars.slice(to, line.cursor)))
+                                      : visible(line.chars.slice(line.cursor, to).join("")));
+    }
+    line.cursor = to;
+  },
+  // Up and Down: the lines typed before, as a shell recalls them.
+  recall(step) {
+    const place = line.recalled + step;
+    if (place < 0 || place > line.history.length) return;
+    line.recalled = place;
+    const oldWidth = width(line.chars);
+    edits.home();
+    line.chars = Array.from(place === line.history.length ? "" : line.history[place]);
+    line.cursor = 0;
+    rewriteTail(oldWidth - width(line.chars));
+    edits.end();
+  },
+  // Enter: the line, with its line end, to the dialogue.
+  enter() {
+    edits.end();
+    const text = line.chars.join("");
+    if (line.shown) terminal.write("\r\n");
+    if (text !== "") line.history.push(text);
+    line.recalled = line.history.length;
+    handOver(encoder.encode(text + "\n"), line.shown);
+    line.chars = [];
+    line.cursor = 0;
+  },
+  // Ctrl-D: a line that holds text is handed over as it stands; on an empty
+  // line the input ends.
+  endOfLine() {
+    if (line.chars.length === 0) {
+      endInput();
+      return;
+    }
+    edits.end();
+    const text = line.chars.join("");
+    handOver(encoder.encode(text), line.shown);
+    line.chars = [];
+    line.cursor = 0;
+  },
+};
+
+// Typed or pasted text, as the terminal delivers it. Every byte but the
+// line editor's own goes into the line, shown visibly: a console's dialogue
+// would read it too.
 function typed(data) {
   if (input.ended) return;
+  let text = "";
+  const flush = () => { if (text) edits.insert(text); text = ""; };
   for (const ch of data) {
     if (ch === "\r" || ch === "\n") {
-      terminal.write("\r\n");
-      handOver(encoder.encode(input.line.join("") + "\n"));
-      input.line = [];
+      flush();
+      edits.enter();
     } else if (ch === "\x7f" || ch === "\b") {
-      if (input.line.length > 0) {
-        input.line.pop();
-        terminal.write("\b \b");
-      }
+      flush();
+      edits.backspace();
     } else if (ch === "\x04") {
-      handOver(encoder.encode(input.line.join("")));
-      input.line = [];
-      endInput();
-    } else if (ch >= " " || ch === "\t") {
-      input.line.push(ch);
-      terminal.write(ch);
+      flush();
+      edits.endOfLine();
+      if (input.ended) return;
+    } else {
+      text += ch;
     }
   }
+  flush();
 }
 terminal.onData(typed);
+
+// Keys whose escape sequences never reach the line: the editing keys edit
+// it, the others are ignored, and Tab leaves the terminal as it leaves any
+// field.
+const editingKeys = {
+  ArrowLeft: edits.left, ArrowRight: edits.right, Home: edits.home, End: edits.end,
+  Delete: edits.deleteForward, ArrowUp: () => edits.recall(-1), ArrowDown: () => edits.recall(1),
+};
+const ignoredKeys = new Set(["Insert", "PageUp", "PageDown"]);
+terminal.attachCustomKeyEventHandler((event) => {
+  if (event.key === "Tab") return false;
+  const edit = editingKeys[event.key];
+  const ignored = ignoredKeys.has(event.key) || /^F\d+$/.test(event.key);
+  if (!edit && !ignored) return true;
+  if (event.type === "keydown") {
+    event.preventDefault();
+    if (edit && !input.ended) edit();
+  }
+  return false;
+});
+
+// A touch screen has no Ctrl key and a small keyboard: a field that hands
+// its line over, and a button that ends the input.
+element("line-form").addEventListener("submit", (event) => {
+  event.preventDefault();
+  const field = element("line-field");
+  if (input.ended) return;
+  typed(field.value.replace(/[\r\n]/g, "") + "\r");
+  field.value = "";
+});
+if (navigator.maxTouchPoints > 0 || matchMedia("(pointer: coarse)").matches) {
+  element("line-form").hidden = false;
+}
+element("end-input").addEventListener("click", () => {
+  if (line.chars.length > 0) edits.endOfLine();
+  endInput();
+});
 
 // ---- Output: the terminal shows it, the transcript keeps it.
 
@@ -109,10 +314,6 @@ function binaryOf(chunks) {
   return binary;
 }
 
-function base64Of(chunks) {
-  return btoa(binaryOf(chunks));
-}
-
 // The transcript's base64 grows with it: each update encodes only the bytes
 // written since the last, but for the last one or two, which wait for the
 // three that base64 encodes together.
@@ -131,120 +332,233 @@ function updateTranscriptLink() {
   const whole = binary.length - (binary.length % 3);
   encoded.text += btoa(binary.slice(0, whole));
   encoded.waiting = binary.slice(whole);
-  document.getElementById("save-transcript").href =
-    "data:text/plain;base64," + encoded.text + btoa(encoded.waiting);
+  element("save-transcript").href = "data:text/plain;base64," + encoded.text + btoa(encoded.waiting);
+  updateControls();
 }
 
-// ---- The drawing: the latest DOT document, drawn once the page is free.
+// ---- The drawing: Graphviz in a worker, loaded when the first drawing is
+// needed; a document that a newer one overtakes while it waits is dropped.
 
-const drawing = { viz: null, pending: undefined, scheduled: false };
-Viz.instance().then((viz) => {
-  drawing.viz = viz;
-  scheduleDrawing();
-});
-
-// Called after every pair and after the search: a DOT document, or null when
-// the graph is too large to draw.
-Module.varnelDraw = function (dot) {
-  drawing.pending = dot;
-  scheduleDrawing();
+const drawing = {
+  worker: null,
+  latest: 0,         // the number of the newest document
+  busy: false,       // the worker draws one
+  pending: null,     // the newest document, not yet sent
+  shown: false,
 };
 
-function scheduleDrawing() {
-  if (drawing.scheduled || drawing.pending === undefined || !drawing.viz) return;
-  drawing.scheduled = true;
-  requestAnimationFrame(() => {
-    drawing.scheduled = false;
-    const dot = drawing.pending;
-    drawing.pending = undefined;
-    show(dot);
-  });
+// Called after every pair and after the search.
+Module.varnelDraw = function (dot, text) {
+  announce("drawing", { dot, text });
+  drawing.pending = { number: ++drawing.latest, dot, text };
+  element("drawing-status").textContent = "Drawing…";
+  sendDrawing();
+};
+
+// Called instead when the graph is past what is drawn.
+Module.varnelTooLarge = function (mostVertices, mostEdges) {
+  ++drawing.latest;
+  drawing.pending = null;
+  announce("toolarge");
+  const note = document.createElement("p");
+  note.className = "note";
+  note.textContent = `The graph is too large to draw here (more than ${mostVertices} vertices ` +
+    `or ${mostEdges} edges); the dialogue goes on.`;
+  element("drawing").replaceChildren(note);
+  element("drawing-status").textContent = "";
+  setSavedDrawing(null);
+};
+
+function sendDrawing() {
+  if (drawing.busy || drawing.pending === null) return;
+  if (drawing.worker === null) {
+    drawing.worker = new Worker("draw_worker.js");
+    drawing.worker.onmessage = (event) => drawingMade(event.data);
+  }
+  const job = drawing.pending;
+  drawing.pending = null;
+  drawing.busy = job;
+  drawing.worker.postMessage({ number: job.number, dot: job.dot });
 }
 
-function show(dot) {
-  const pane = document.getElementById("drawing");
-  const save = document.getElementById("save-drawing");
-  if (dot === null) {
-    const note = document.createElement("p");
-    note.className = "note";
-    note.textContent = "The graph is too large to draw here (more than 200 vertices or " +
-      "1,000 edges); the dialogue goes on.";
-    pane.replaceChildren(note);
-    save.href = "data:image/svg+xml;base64,";
-    return;
+function drawingMade({ number, svg, error }) {
+  const job = drawing.busy;
+  drawing.busy = false;
+  if (number === drawing.latest) {
+    if (error) {
+      element("drawing-status").textContent = "The drawing failed: " + error;
+    } else {
+      showDrawing(svg, job.text);
+      element("drawing-status").textContent = "";
+    }
   }
-  const svg = drawing.viz.renderSVGElement(dot);
-  pane.replaceChildren(svg);
-  save.href = "data:image/svg+xml;base64," +
-    base64Of([encoder.encode(new XMLSerializer().serializeToString(svg))]);
+  sendDrawing();
+}
+
+function showDrawing(svgText, text) {
+  const parsed = new DOMParser().parseFromString(svgText, "image/svg+xml").documentElement;
+  const svg = document.importNode(parsed, true);
+  for (const title of svg.querySelectorAll("title")) title.remove();
+  svg.setAttribute("role", "img");
+  svg.setAttribute("aria-label", text);
+  element("drawing").replaceChildren(svg);
+  setSavedDrawing(svgText);
+  performance.mark("varnel-drawn");
+  announce("drawn", { svg, text });
+}
+
+function setSavedDrawing(svgText) {
+  drawing.shown = svgText !== null;
+  const save = element("save-drawing");
+  if (svgText === null) save.removeAttribute("href");
+  else save.href = "data:image/svg+xml;base64," + btoa(binaryOf([encoder.encode(svgText)]));
+  updateControls();
 }
 
 // ---- Sharing and replaying a session.
 
-function percentEncoded(chunks) {
-  let text = "";
+// Browsers refuse longer addresses.
+const longestLink = 2 * 1024 * 1024;
+
+// Letters, digits and -._~ stand as they are; every other byte is %XX.
+function linkText(chunks) {
+  const parts = [];
   for (const chunk of chunks) {
-    for (const byte of chunk) text += "%" + byte.toString(16).toUpperCase().padStart(2, "0");
+    for (const byte of chunk) {
+      const c = String.fromCharCode(byte);
+      parts.push(/[A-Za-z0-9\-._~]/.test(c) ? c : "%" + byte.toString(16).toUpperCase().padStart(2, "0"));
+    }
   }
-  return text;
+  return parts.join("");
 }
 
-document.getElementById("share").addEventListener("click", () => {
-  const field = document.getElementById("share-link");
-  const here = location.href.split("#")[0];
-  field.value = here + "#input=" + percentEncoded(handedOver);
+function sessionLink() {
+  return location.href.split("#")[0] + "#input=" + linkText(readBytes);
+}
+
+element("share").addEventListener("click", () => {
+  const field = element("share-link");
+  const link = sessionLink();
+  if (link.length > longestLink) {
+    field.hidden = true;
+    element("share-note").textContent =
+      `This session is too long to share: its link would take ${(link.length / 1048576).toFixed(1)} MiB, ` +
+      "and browsers take links of 2 MiB at most. Save the transcript instead.";
+    return;
+  }
+  element("share-note").textContent = "";
+  field.value = link;
   field.hidden = false;
   field.focus();
   field.select();
 });
 
-// The bytes of #input=..., each %XX one byte and any other character its own
-// code; null when the address has none.
-function replayedBytes() {
-  const hash = location.hash;
-  if (!hash.startsWith("#input=")) return null;
-  const text = hash.slice("#input=".length);
+// The bytes of the address's input=... (its fragment's parts are split at
+// &): each %XX one byte, any other character its UTF-8; null when there is
+// none.
+function linkedBytes(hash) {
+  const part = hash.replace(/^#/, "").split("&").find((p) => p.startsWith("input="));
+  if (part === undefined) return null;
+  const text = part.slice("input=".length);
   const bytes = [];
-  for (let i = 0; i < text.length; ++i) {
+  let i = 0;
+  while (i < text.length) {
     const hex = text.slice(i + 1, i + 3);
     if (text[i] === "%" && /^[0-9A-Fa-f]{2}$/.test(hex)) {
       bytes.push(parseInt(hex, 16));
-      i += 2;
+      i += 3;
     } else {
-      bytes.push(...encoder.encode(text[i]));
+      const c = String.fromCodePoint(text.codePointAt(i));
+      bytes.push(...encoder.encode(c));
+      i += c.length;
     }
   }
   return new Uint8Array(bytes);
 }
 
-// Typed into the dialogue as if typed: echoed, handed over line by line, then
-// the input ends.
+// The replayed session's bytes go in line by line, each echoed when the
+// dialogue reads it; then the input ends.
 function replay(bytes) {
-  terminal.write(bytes);
   let start = 0;
   for (let i = 0; i < bytes.length; ++i) {
     if (bytes[i] === 0x0a) {
-      handOver(bytes.slice(start, i + 1));
+      handOver(bytes.subarray(start, i + 1), false);
       start = i + 1;
     }
   }
-  handOver(bytes.slice(start));
+  handOver(bytes.subarray(start), false);
   endInput();
 }
+
+const replayed = linkedBytes(location.hash);
+const sameBytes = (a, b) => a !== null && b !== null && a.length === b.length && a.every((x, i) => x === b[i]);
+
+// A new link opened in this tab replays its own session.
+window.addEventListener("hashchange", () => {
+  const bytes = linkedBytes(location.hash);
+  if (bytes !== null && !sameBytes(bytes, replayed)) location.reload();
+});
+
+element("new-session").addEventListener("click", () => {
+  history.replaceState(null, "", location.href.split("#")[0]);
+  location.reload();
+});
+
+// ---- Controls that stand disabled until there is something to act on.
+
+function updateControls() {
+  element("share").disabled = readBytes.length === 0;
+  element("end-input").disabled = input.ended;
+  element("line-field").disabled = input.ended;
+  setLinkEnabled(element("save-transcript"), transcript.length > 0);
+  setLinkEnabled(element("save-drawing"), drawing.shown);
+}
+
+function setLinkEnabled(link, enabled) {
+  if (enabled) link.removeAttribute("aria-disabled");
+  else link.setAttribute("aria-disabled", "true");
+  link.tabIndex = enabled ? 0 : -1;
+}
+updateControls();
+
+// ---- What other parts of the page, and its tests, may ask.
+
+// The bytes the dialogue has read so far.
+varnelPage.handedOver = () => readBytes.reduce((all, piece) => all.concat(Array.from(piece)), []);
+// Whether the dialogue waits for a line that nobody has handed over yet.
+varnelPage.waitsForInput = () => input.waiting !== null && input.queue.length === 0;
+// Whether the newest drawing is shown (or none is due).
+varnelPage.drawingSettled = () => !drawing.busy && drawing.pending === null;
+// The terminal's text, a line for each line written, however many rows it
+// wraps over.
+varnelPage.screenText = () => {
+  const buffer = terminal.buffer.active;
+  const lines = [];
+  for (let row = 0; row < buffer.length; ++row) {
+    const current = buffer.getLine(row);
+    const next = buffer.getLine(row + 1);
+    const text = current.translateToString(!(next && next.isWrapped));
+    if (current.isWrapped && lines.length > 0) lines[lines.length - 1] += text;
+    else lines.push(text);
+  }
+  while (lines.length > 0 && lines[lines.length - 1] === "") lines.pop();
+  return lines.join("\n");
+};
 
 // ---- The program's start and end.
 
 Module.onRuntimeInitialized = function () {
-  document.getElementById("status").textContent = "Running: type at the prompt.";
-  const bytes = replayedBytes();
-  if (bytes !== null) replay(bytes);
+  element("status").textContent = "Running: type at the prompt.";
+  if (replayed !== null) replay(replayed);
   else terminal.focus();
 };
 
 Module.onExit = function (status) {
   performance.mark("varnel-end");
+  endInput();
   updateTranscriptLink();
-  const line = document.getElementById("status");
-  line.textContent = "The session has ended, with status " + status + ".";
-  line.dataset.ended = String(status);
+  const said = element("status");
+  said.textContent = "The session has ended, with status " + status + ".";
+  said.dataset.ended = String(status);
+  announce("ended", { status });
 };
