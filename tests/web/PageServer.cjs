@@ -46,9 +46,9 @@ function chromiumPath() {
   throw new Error("no chromium on PATH; set VARNEL_CHROMIUM");
 }
 
-function launch() {
+function launch(extraArgs = []) {
   const args = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-sync",
-                "--disable-background-networking", "--disable-component-update"];
+                "--disable-background-networking", "--disable-component-update", ...extraArgs];
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
   return puppeteer.launch({ executablePath: chromiumPath(), headless: true, args });
 }

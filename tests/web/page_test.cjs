@@ -3,44 +3,470 @@
 //     node page_test.cjs SITE TRANSCRIPTS STATUS_1_NAMES SCREENSHOT
 //
 // Every transcript's replay link must write its .out byte for byte and end
-// with its status (1 for the comma-separated STATUS_1_NAMES, 0 otherwise);
-// the example session, typed key by key, must write the example transcript
-// and draw its 3 vertices and 2 edges, and is saved as SCREENSHOT; a link
-// whose bytes are HTML and script must be shown as input and run nothing.
+// with its status (1 for the comma-separated STATUS_1_NAMES, 0 otherwise),
+// and links of control bytes must be shown, never obeyed; a replay must read
+// on the screen as the same session typed; keys, the drawing's limit, the
+// layout on four screens, links made and read, a screen reader's view and
+// axe-core's rules are checked in tables below. The example session, typed
+// key by key, must write the example transcript and draw its 3 vertices and
+// 2 edges, and is saved as SCREENSHOT; a link whose bytes are HTML and
+// script must be shown as input and run nothing.
 "use strict";
 
 const fs = require("fs");
 const path = require("path");
+const { spawnSync } = require("child_process");
 const { serve, launch, replayFragment, endOfSession } = require("./PageServer.cjs");
 
 const [site, transcripts, statusOneNames, screenshot] = process.argv.slice(2);
 const endsWithStatusOne = new Set(statusOneNames.split(",").filter(Boolean));
 const failures = [];
 
+// The drawing's limit, as web/varnel_web.cpp sets it.
+const mostVerticesDrawn = 200;
+const mostEdgesDrawn = 200;
+
 function expect(what, actual, expected) {
   const same = Buffer.isBuffer(expected) ? Buffer.compare(actual, expected) === 0
                                          : actual === expected;
-  if (!same) failures.push(`${what}:\n  expected ${JSON.stringify(String(expected))}\n` +
-                           `  actual   ${JSON.stringify(String(actual))}`);
+  if (!same) failures.push(`${what}:\n  expected ${excerpt(expected, actual)}\n` +
+                           `  actual   ${excerpt(actual, expected)}`);
 }
+
+// Long texts are shown from a little before where they first differ.
+function excerpt(text, other) {
+  const a = String(text), b = String(other);
+  let at = 0;
+  while (at < a.length && a[at] === b[at]) ++at;
+  const from = Math.max(0, at - 80);
+  return (from > 0 ? "..." : "") + JSON.stringify(a.slice(from, from + 240)) + (a.length > from + 240 ? "..." : "");
+}
+
+const transcript = (name, ext) => fs.readFileSync(path.join(transcripts, name + ext));
+
+async function openPage(browser, url, { width = 1280, height = 800, touch = false } = {}) {
+  const page = await browser.newPage();
+  await page.setViewport({ width, height, hasTouch: touch, isMobile: touch });
+  await page.goto(url);
+  await page.waitForFunction(() => /^Running|ended/.test(document.getElementById("status").textContent));
+  return page;
+}
+
+const screenText = (page) => page.evaluate(() => window.varnelPage.screenText());
+const handedOver = (page) => page.evaluate(() => window.varnelPage.handedOver()).then(Buffer.from);
+const waitForInput = (page) => page.waitForFunction(
+  () => window.varnelPage.waitsForInput() || document.getElementById("status").dataset.ended !== undefined);
+const settled = (page) => page.waitForFunction(() => window.varnelPage.drawingSettled(), { timeout: 20000 });
+
+async function ctrl(page, key) {
+  await page.keyboard.down("Control");
+  await page.keyboard.press(key);
+  await page.keyboard.up("Control");
+}
+
+// Each line typed at the prompt that reads it, then Ctrl-D.
+async function typeSession(page, text) {
+  await page.click("#terminal");
+  const lines = text.split("\n");
+  if (lines[lines.length - 1] === "") lines.pop();
+  for (const line of lines) {
+    await waitForInput(page);
+    await page.keyboard.type(line);
+    await page.keyboard.press("Enter");
+  }
+  await waitForInput(page);
+  await ctrl(page, "KeyD");
+}
+
+// ---- Replays of every transcript, and links of control bytes.
+
+// Each a transcript too: the saved transcript must be its .out, and the
+// terminal must show the control bytes, not obey them.
+const hostileLinks = [
+  { name: "control_escape_clears_screen", shown: "^[[2J^[[31mred" },
+  { name: "control_osc8_hyperlink", shown: "^[]8;;https://example.com/^[\\click^[]8;;^[\\" },
+  { name: "control_bell", shown: "0 1^G" },
+  { name: "control_nul", shown: "then return): ^@" },
+  { name: "control_lone_escape_at_end", shown: "(enter a space, then return): ^[" },
+];
 
 async function replayEveryTranscript(browser, url) {
   const names = fs.readdirSync(transcripts).filter((f) => f.endsWith(".in")).sort();
+  const hostile = new Map(hostileLinks.map((c) => [c.name, c]));
   for (const file of names) {
     const name = file.slice(0, -3);
     const page = await browser.newPage();
-    const bytes = fs.readFileSync(path.join(transcripts, file));
-    await page.goto(url + replayFragment(bytes));
-    const { status, transcript } = await endOfSession(page, 30000);
-    expect(`${name}: transcript`, transcript, fs.readFileSync(path.join(transcripts, name + ".out")));
+    await page.goto(url + replayFragment(transcript(name, ".in")));
+    const { status, transcript: written } = await endOfSession(page, 30000);
+    expect(`${name}: transcript`, written, transcript(name, ".out"));
     expect(`${name}: status`, status, endsWithStatusOne.has(name) ? 1 : 0);
+    if (hostile.has(name)) {
+      const text = await screenText(page);
+      const links = await page.evaluate(() => document.querySelectorAll("#terminal a, .xterm-underline-1").length);
+      expect(`${name}: the bytes shown`, text.includes(hostile.get(name).shown), true);
+      expect(`${name}: the screen not cleared`, text.startsWith("Varnel \n How many nodes"), true);
+      expect(`${name}: links made`, links, 0);
+    }
     await page.close();
   }
   return names.length;
 }
 
+// ---- A replay reads as the session typed.
+
+// The first sessions of tests/oracle/check_against_networkx.py.
+function oracleSessions(count) {
+  const script = `
+import random, sys
+sys.path.insert(0, sys.argv[1])
+from check_against_networkx import random_pairs, typed_session
+rng = random.Random(20261220)
+for _ in range(int(sys.argv[2])):
+    n = rng.randint(1, 40)
+    pairs = random_pairs(rng, n)
+    root = rng.randrange(n)
+    queries = list(range(n))
+    rng.shuffle(queries)
+    sys.stdout.write(typed_session(n, pairs, root, queries).decode() + "\\0")
+`;
+  const run = spawnSync("python3", ["-c", script, path.join(transcripts, "..", "oracle"), String(count)]);
+  if (run.status !== 0) throw new Error("the oracle's sessions: " + run.stderr);
+  return String(run.stdout).split("\0").filter(Boolean);
+}
+
+async function replayAgainstTyping(browser, url) {
+  const sessions = [String(transcript("example_session", ".in")), ...oracleSessions(3)];
+  for (const [number, session] of sessions.entries()) {
+    let page = await browser.newPage();
+    await page.setViewport({ width: 1280, height: 800 });
+    await page.goto(url + replayFragment(Buffer.from(session)));
+    await endOfSession(page, 30000);
+    const replayed = await screenText(page);
+    await page.close();
+
+    page = await openPage(browser, url);
+    await typeSession(page, session);
+    await endOfSession(page, 30000);
+    expect(`session ${number}: typed reads as replayed`, await screenText(page), replayed);
+    await page.close();
+
+    page = await openPage(browser, url);
+    await page.evaluate((text) => window.varnelPage.terminal.paste(text), session);
+    await waitForInput(page);
+    await ctrl(page, "KeyD");
+    await endOfSession(page, 30000);
+    expect(`session ${number}: pasted reads as replayed`, await screenText(page), replayed);
+    await page.close();
+  }
+}
+
+// ---- Keys: what each hands over, what it shows, and where the focus goes.
+
+const keyCases = [
+  { name: "arrows, Up, Home, Delete mid-line", steps: ["12", "ArrowLeft", "ArrowLeft", "ArrowUp", "Home", "Delete", "Enter"], handed: "2\n" },
+  { name: "arrows on an empty line", steps: ["ArrowLeft", "ArrowRight", "ArrowUp", "ArrowDown", "Delete", "Home", "End", "Enter"], handed: "\n" },
+  { name: "Home and End", steps: ["12", "Home", "3", "End", "4", "Enter"], handed: "3124\n" },
+  { name: "Left, Right and Delete", steps: ["1234", "ArrowLeft", "ArrowLeft", "ArrowLeft", "Delete", "ArrowRight", "Delete", "Enter"], handed: "13\n" },
+  { name: "Backspace (DEL) mid-line", steps: ["123", "ArrowLeft", "Backspace", "Enter"], handed: "13\n" },
+  { name: "Backspace on an empty line", steps: ["Backspace", "1", "Enter"], handed: "1\n" },
+  { name: "Ctrl-H (^H)", steps: ["123", "ArrowLeft", "^KeyH", "Enter"], handed: "13\n" },
+  { name: "ignored keys", steps: ["1", "Insert", "PageUp", "PageDown", "F5", "2", "Enter"], handed: "12\n" },
+  { name: "Escape is a byte", steps: ["1", "Escape", "2", "Enter"], handed: "1\x1b2\n", shown: "1^[2" },
+  { name: "Up recalls", steps: ["3", "Enter", "0 1", "Enter", "ArrowUp", "Enter"], handed: "3\n0 1\n0 1\n" },
+  { name: "Tab", steps: ["1", "Tab"], handed: "", focus: "end-input" },
+  { name: "Shift+Tab", steps: ["1", "+Tab"], handed: "", focus: "body" },
+  { name: "Ctrl-D mid-line", steps: ["12", "^KeyD", "3", "Enter"], handed: "123\n", ended: false },
+  { name: "Ctrl-D on an empty line", steps: ["^KeyD"], handed: "", ended: true },
+  { name: "typing after the end", steps: ["5", "Enter", "^KeyD", "6", "Enter"], handed: "5\n", ended: true, notShown: "6" },
+];
+
+async function pressStep(page, step) {
+  if (step.startsWith("^")) return ctrl(page, step.slice(1));
+  if (step.startsWith("+")) {
+    await page.keyboard.down("Shift");
+    await page.keyboard.press(step.slice(1));
+    return page.keyboard.up("Shift");
+  }
+  if (/^[A-Z][A-Za-z0-9]+$/.test(step)) return page.keyboard.press(step);
+  return page.keyboard.type(step);
+}
+
+async function pressEveryKey(browser, url) {
+  for (const c of keyCases) {
+    const page = await openPage(browser, url);
+    await page.click("#terminal");
+    for (const step of c.steps) {
+      await pressStep(page, step);
+      await waitForInput(page);
+    }
+    expect(`keys, ${c.name}: handed over`, await handedOver(page), Buffer.from(c.handed, "binary"));
+    const focus = await page.evaluate(() => {
+      const active = document.activeElement;
+      if (active.closest("#terminal")) return "terminal";
+      return active.id || active.tagName.toLowerCase();
+    });
+    expect(`keys, ${c.name}: focus`, focus, c.focus || "terminal");
+    if (c.ended !== undefined) {
+      const ended = await page.evaluate(() => document.getElementById("end-input").disabled);
+      expect(`keys, ${c.name}: input ended`, ended, c.ended);
+    }
+    const last = (await screenText(page)).split("\n").pop();
+    if (c.shown) expect(`keys, ${c.name}: shown`, (await screenText(page)).includes(c.shown), true);
+    if (c.notShown) expect(`keys, ${c.name}: not shown`, last.includes(c.notShown), false);
+    expect(`keys, ${c.name}: no escape sequence shown`, /\[[A-D~]|\[\d+~/.test(last), false);
+    await page.close();
+  }
+}
+
+// ---- The drawing's limit.
+
+// Distinct pairs among the vertices, no self-loop, the same on every run.
+function pairsAmong(vertices, edges) {
+  let state = 2463534242;
+  const next = () => {
+    state ^= state << 13; state >>>= 0;
+    state ^= state >>> 17;
+    state ^= state << 5; state >>>= 0;
+    return state % vertices;
+  };
+  const pairs = new Set();
+  while (pairs.size < edges) {
+    const a = next(), b = next();
+    if (a !== b) pairs.add(`${a} ${b}`);
+  }
+  return [...pairs];
+}
+
+const sessionOf = (vertices, pairs) => `${vertices}\n${pairs.join("\n")}\n-1 -1\n0\n`;
+
+const limitCases = [
+  { name: "the most vertices", vertices: mostVerticesDrawn, pairs: pairsAmong(mostVerticesDrawn, 1), drawn: [mostVerticesDrawn, 1] },
+  { name: "one vertex past it", vertices: mostVerticesDrawn + 1, pairs: pairsAmong(mostVerticesDrawn + 1, 1), drawn: null },
+  { name: "the most edges", vertices: mostVerticesDrawn, pairs: pairsAmong(mostVerticesDrawn, mostEdgesDrawn), drawn: [mostVerticesDrawn, mostEdgesDrawn] },
+  { name: "one edge past it", vertices: mostVerticesDrawn, pairs: pairsAmong(mostVerticesDrawn, mostEdgesDrawn + 1), drawn: null },
+  { name: "one edge typed past the limit's count", vertices: 3, pairs: Array(mostEdgesDrawn + 2).fill("0 1"), drawn: [3, 1] },
+];
+
+async function drawAtTheLimit(browser, url) {
+  for (const c of limitCases) {
+    const page = await browser.newPage();
+    await page.goto(url + replayFragment(Buffer.from(sessionOf(c.vertices, c.pairs))));
+    await endOfSession(page, 30000);
+    await settled(page);
+    const seen = await page.evaluate(() => ({
+      nodes: document.querySelectorAll("#drawing svg g.node").length,
+      edges: document.querySelectorAll("#drawing svg g.edge").length,
+      tooLarge: document.getElementById("drawing").textContent.includes("too large to draw"),
+    }));
+    if (c.drawn === null) {
+      expect(`limit, ${c.name}: too large`, seen.tooLarge, true);
+    } else {
+      expect(`limit, ${c.name}: vertices drawn`, seen.nodes, c.drawn[0]);
+      expect(`limit, ${c.name}: edges drawn`, seen.edges, c.drawn[1]);
+    }
+    await page.close();
+  }
+
+  // A key right after the pair that makes the largest drawing is echoed
+  // within a frame or two: the layout does not hold the page. At 4 edges
+  // a vertex, the most edges take Graphviz the longest.
+  const page = await openPage(browser, url);
+  const pairs = pairsAmong(mostEdgesDrawn / 4, mostEdgesDrawn);
+  await page.evaluate((text) => window.varnelPage.terminal.paste(text), `${mostEdgesDrawn / 4}\n${pairs.slice(0, -1).join("\n")}\n`);
+  await waitForInput(page);
+  await settled(page);
+  await page.evaluate(() => new Promise((resolve) => window.varnelPage.terminal.write("", resolve)));
+  await page.click("#terminal");
+  // Frames are counted in the page, from the key's keydown to the frame
+  // whose check finds it on the cursor's row.
+  await page.evaluate(() => {
+    const seen = { frame: 0, key: null, echo: null, drawing: null };
+    window.echoSeen = seen;
+    const terminal = window.varnelPage.terminal;
+    const watch = () => {
+      ++seen.frame;
+      const buffer = terminal.buffer.active;
+      const row = buffer.getLine(buffer.baseY + buffer.cursorY).translateToString(true);
+      if (seen.key !== null && seen.echo === null && row.endsWith("return): 7")) seen.echo = seen.frame;
+      requestAnimationFrame(watch);
+    };
+    requestAnimationFrame(watch);
+    document.addEventListener("keydown", (event) => {
+      if (event.key !== "7") return;
+      seen.key = seen.frame;
+      seen.drawing = !window.varnelPage.drawingSettled();
+    }, true);
+  });
+  await page.keyboard.type(pairs[pairs.length - 1]);
+  await page.keyboard.press("Enter");
+  await page.keyboard.type("7");
+  await page.waitForFunction(() => window.echoSeen.echo !== null, { timeout: 20000 });
+  const frames = await page.evaluate(() => window.echoSeen.drawing ? window.echoSeen.echo - window.echoSeen.key
+                                                                   : "no drawing under way");
+  expect("limit: frames from a key after the largest drawing's pair to its echo", frames <= 2 ? "2 or fewer" : frames,
+         "2 or fewer");
+  await page.close();
+}
+
+// ---- The layout on four screens.
+
+const screens = [
+  { width: 1920, height: 1080 },
+  { width: 1280, height: 800, promptOnOneRow: true },
+  { width: 768, height: 1024 },
+  { width: 390, height: 844, touch: true },
+];
+
+async function layOutOnEveryScreen(browser, url) {
+  const session = transcript("example_session", ".in");
+  for (const s of screens) {
+    const page = await browser.newPage();
+    await page.setViewport({ width: s.width, height: s.height, hasTouch: !!s.touch, isMobile: !!s.touch });
+    await page.goto(url + replayFragment(session));
+    await endOfSession(page, 30000);
+    await settled(page);
+    const seen = await page.evaluate(() => {
+      const pageWidth = document.documentElement.clientWidth;
+      const wider = [...document.querySelectorAll("body *")].filter((e) => {
+        const r = e.getBoundingClientRect();
+        return r.width > 0 && r.right > pageWidth + 0.5 && !e.classList.contains("xterm-helper-textarea");
+      }).map((e) => e.id || e.className || e.tagName);
+      const box = document.getElementById("terminal").getBoundingClientRect();
+      const outside = [...document.querySelectorAll("#terminal .xterm-rows span")].filter((e) => {
+        const r = e.getBoundingClientRect();
+        return r.width > 0 && (r.left < box.left - 0.5 || r.right > box.right + 0.5);
+      }).length;
+      const buffer = window.varnelPage.terminal.buffer.active;
+      let promptRow = "";
+      for (let row = 0; row < buffer.length; ++row) {
+        const text = buffer.getLine(row).translateToString(true);
+        if (text.startsWith("Which vertex would you like to test against") && !promptRow) promptRow = text;
+      }
+      return {
+        scrollWidth: document.documentElement.scrollWidth, pageWidth, wider, outside, promptRow,
+        lineField: !document.getElementById("line-form").hidden,
+      };
+    });
+    const at = `${s.width} px`;
+    expect(`${at}: page width`, seen.scrollWidth <= seen.pageWidth, true);
+    expect(`${at}: elements wider than the page`, seen.wider.join(" "), "");
+    expect(`${at}: terminal text outside its box`, seen.outside, 0);
+    if (s.promptOnOneRow) expect(`${at}: query prompt on one row`, seen.promptRow.endsWith("then return): 0"), true);
+    expect(`${at}: line field shown`, seen.lineField, !!s.touch);
+    await page.close();
+  }
+
+  // On a touch screen the line field and End input run a session.
+  const page = await openPage(browser, url, { width: 390, height: 844, touch: true });
+  for (const lineTyped of ["3", "0 1", "-1 -1", "0"]) {
+    await page.type("#line-field", lineTyped);
+    await page.click("#line-form button");
+    await waitForInput(page);
+  }
+  await page.click("#end-input");
+  const { status } = await endOfSession(page, 30000);
+  expect("touch: handed over", await handedOver(page), Buffer.from("3\n0 1\n-1 -1\n0\n"));
+  expect("touch: status", status, 0);
+  await page.close();
+}
+
+// ---- Links made by Share and read from the address.
+
+// Letters, digits and -._~ as they are, every other byte %XX.
+const shortLink = (bytes) => "#input=" + Array.from(bytes, (b) =>
+  /[A-Za-z0-9\-._~]/.test(String.fromCharCode(b)) ? String.fromCharCode(b)
+                                                  : "%" + b.toString(16).toUpperCase().padStart(2, "0")).join("");
+
+const linksRead = [
+  { name: "lower-case hex", fragment: "#input=3%0a0%201%0a", handed: "3\n0 1\n" },
+  { name: "a space as it is", fragment: "#input=3%0A0 1%0A", handed: "3\n0 1\n" },
+  { name: "% that escapes nothing", fragment: "#input=%zz%4", handed: "%zz%4" },
+  { name: "+ and ~ stand for themselves", fragment: "#input=+~%0A", handed: "+~\n" },
+  { name: "a part after input", fragment: "#input=3%0A&step=4", handed: "3\n" },
+  { name: "a part before input", fragment: "#step=2&input=3%0A", handed: "3\n" },
+  { name: "a character beyond ASCII", fragment: "#input=\u00e9%0A", handed: "\xc3\xa9\n" },
+];
+
+const linksMade = [
+  transcript("example_session", ".in"),
+  Buffer.from("a&b=c#d%e+f~g._-/?\n"),
+  Buffer.from([0xc3, 0xa9, 0xff, 0x00, 0x1b, 0x0a]),
+];
+
+async function shareLink(page) {
+  await settled(page);
+  await page.click("#share");
+  return page.evaluate(() => document.getElementById("share-link").value.replace(/^[^#]*/, ""));
+}
+
+async function makeAndReadLinks(browser, url) {
+  for (const c of linksRead) {
+    const page = await browser.newPage();
+    await page.goto(url + c.fragment);
+    await endOfSession(page, 30000);
+    expect(`link read, ${c.name}`, await handedOver(page), Buffer.from(c.handed, "binary"));
+    await page.close();
+  }
+  for (const [number, bytes] of linksMade.entries()) {
+    let page = await browser.newPage();
+    await page.goto(url + replayFragment(bytes));
+    const first = await endOfSession(page, 30000);
+    const link = await shareLink(page);
+    expect(`link made ${number}`, link, shortLink(bytes));
+    await page.close();
+    page = await browser.newPage();
+    await page.goto(url + link);
+    const again = await endOfSession(page, 30000);
+    expect(`link made ${number}, replayed: transcript`, again.transcript, first.transcript);
+    expect(`link made ${number}, replayed: its link`, await shareLink(page), link);
+    await page.close();
+  }
+
+  // Nothing to share or save before there is something; a link past 2 MiB
+  // is refused with a word.
+  let page = await openPage(browser, url);
+  const before = await page.evaluate(() => ({
+    share: document.getElementById("share").disabled,
+    drawing: document.getElementById("save-drawing").getAttribute("aria-disabled"),
+    href: document.getElementById("save-drawing").hasAttribute("href"),
+  }));
+  expect("before input: Share disabled", before.share, true);
+  expect("before a drawing: Save drawing disabled", before.drawing, "true");
+  expect("before a drawing: Save drawing's link", before.href, false);
+  await page.evaluate(() => window.varnelPage.terminal.paste("\x01".repeat(720000) + "\r"));
+  await waitForInput(page);
+  await page.click("#share");
+  const refused = await page.evaluate(() => ({
+    note: document.getElementById("share-note").textContent,
+    field: document.getElementById("share-link").hidden,
+  }));
+  expect("a link past 2 MiB: refused", refused.note.includes("too long to share"), true);
+  expect("a link past 2 MiB: no link", refused.field, true);
+  await page.close();
+
+  // A new link in the same tab replays; New session starts again.
+  page = await browser.newPage();
+  await page.goto(url + replayFragment(transcript("example_session", ".in")));
+  await endOfSession(page, 30000);
+  await Promise.all([page.waitForNavigation(),
+                     page.evaluate((f) => { location.hash = f; }, replayFragment(transcript("unreachable_vertex", ".in")))]);
+  const replayed = await endOfSession(page, 30000);
+  expect("a new link in the tab: replayed", replayed.transcript, transcript("unreachable_vertex", ".out"));
+  await Promise.all([page.waitForNavigation(), page.click("#new-session")]);
+  await page.waitForFunction(() => document.getElementById("status").textContent.startsWith("Running"));
+  await page.keyboard.type("3");
+  await page.keyboard.press("Enter");
+  await waitForInput(page);
+  expect("New session: no link", await page.evaluate(() => location.hash), "");
+  expect("New session: typed", await handedOver(page), Buffer.from("3\n"));
+  await page.close();
+}
+
+// ---- The example typed key by key; a screen reader's view; axe-core.
+
 async function typeTheExampleSession(browser, url) {
   const page = await browser.newPage();
+  await page.setBypassCSP(true);
   await page.setViewport({ width: 1200, height: 800 });
   await page.goto(url);
   await page.waitForFunction(() => document.getElementById("status").textContent.startsWith("Running"));
@@ -49,23 +475,33 @@ async function typeTheExampleSession(browser, url) {
     await page.keyboard.type(line, { delay: 5 });
     await page.keyboard.press("Enter");
   }
-  await page.keyboard.down("Control");
-  await page.keyboard.press("KeyD");
-  await page.keyboard.up("Control");
-  const { status, transcript } = await endOfSession(page, 30000);
-  expect("typed session: transcript", transcript,
-         fs.readFileSync(path.join(transcripts, "example_session.out")));
+  await ctrl(page, "KeyD");
+  const { status, transcript: written } = await endOfSession(page, 30000);
+  expect("typed session: transcript", written, transcript("example_session", ".out"));
   expect("typed session: status", status, 0);
-  await page.waitForFunction(() => document.querySelectorAll("#drawing svg g.edge").length === 2,
-                             { timeout: 10000 }).catch(() => {});
+  await settled(page);
   const drawn = await page.evaluate(() => ({
     nodes: document.querySelectorAll("#drawing svg g.node").length,
     edges: document.querySelectorAll("#drawing svg g.edge").length,
-    bold: document.querySelectorAll("#drawing svg g.edge path[stroke-width='2']").length,
+    label: document.querySelector("#drawing svg[role=img]").getAttribute("aria-label"),
   }));
   expect("typed session: vertices drawn", drawn.nodes, 3);
   expect("typed session: edges drawn", drawn.edges, 2);
+  expect("typed session: the drawing's text", drawn.label,
+         "A directed graph of 3 vertices, 0 to 2, and 2 edges. Edges: 0 to 1, 1 to 2. " +
+         "Searched depth-first from vertex 1, which reaches 2 (from 1); the tree edges are drawn bold.");
+  await page.waitForFunction(() => document.querySelector(".xterm-accessibility-tree").textContent.includes("2 is reached"),
+                             { timeout: 5000 }).catch(() => {});
+  const tree = JSON.stringify(await page.accessibility.snapshot({ interestingOnly: false }));
+  expect("screen reader: the prompt", tree.includes("would you like to test against 1"), true);
   await page.screenshot({ path: screenshot });
+  await page.addScriptTag({ path: require.resolve("axe-core/axe.min.js") });
+  for (const width of [1200, 390]) {
+    await page.setViewport({ width, height: 800 });
+    const violations = await page.evaluate(async () => (await window.axe.run(document)).violations
+      .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`));
+    expect(`axe-core at ${width} px`, violations.join("; "), "");
+  }
   await page.close();
 }
 
@@ -73,7 +509,7 @@ async function replayHtmlAndScript(browser, url) {
   const page = await browser.newPage();
   const text = '<img src=x onerror="window.__ran=1"><script>window.__ran=2</script>\n';
   await page.goto(url + replayFragment(Buffer.from(text)));
-  const { status, transcript } = await endOfSession(page, 30000);
+  const { status, transcript: written } = await endOfSession(page, 30000);
   const seen = await page.evaluate(() => ({
     ran: window.__ran === undefined ? 0 : window.__ran,
     images: document.querySelectorAll("img").length,
@@ -82,7 +518,7 @@ async function replayHtmlAndScript(browser, url) {
   expect("HTML in a link: scripts run", seen.ran, 0);
   expect("HTML in a link: images made", seen.images, 0);
   expect("HTML in a link: shown as input", seen.shown.includes("<img src=x onerror="), true);
-  expect("HTML in a link: answered as input", transcript.includes("That's not an integer"), true);
+  expect("HTML in a link: answered as input", written.includes("That's not an integer"), true);
   expect("HTML in a link: status", status, 0);
   await page.close();
 }
@@ -92,9 +528,16 @@ async function replayHtmlAndScript(browser, url) {
   const browser = await launch();
   try {
     const count = await replayEveryTranscript(browser, server.url);
+    await replayAgainstTyping(browser, server.url);
+    await pressEveryKey(browser, server.url);
+    await drawAtTheLimit(browser, server.url);
+    await layOutOnEveryScreen(browser, server.url);
+    await makeAndReadLinks(browser, server.url);
     await typeTheExampleSession(browser, server.url);
     await replayHtmlAndScript(browser, server.url);
-    console.log(`${count} transcripts replayed, the example session typed, a link of HTML replayed`);
+    console.log(`${count} transcripts replayed; replays against typing, ${keyCases.length} key cases, ` +
+                `${limitCases.length} drawing limits, ${screens.length} screens, ` +
+                `${linksRead.length + linksMade.length} links, the example typed, a link of HTML replayed`);
   } finally {
     await browser.close();
     await server.close();
