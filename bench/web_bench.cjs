@@ -2,8 +2,11 @@
 //
 //     NODE_PATH=build/web/web/npm/node_modules node bench/web_bench.cjs SITE VARNEL [ROUNDS]
 //
-// The site's size, file by file; the time from loading the page to its first
-// prompt, in headless Chromium; and the time to replay, through a link, the
+// The site's size, file by file (the reference manual in api/ apart); the
+// time from loading the page to its first prompt, in headless Chromium, as it
+// is and on Lighthouse's slow mobile profile (150 ms round trips, 1.6 Mbit/s
+// down, 750 kbit/s up, the CPU slowed 4x, applied by Chromium itself, with
+// nothing cached); and the time to replay, through a link, the
 // session of the session benchmark (500 vertices, 2,000 edges, 20,000
 // queries), against native VARNEL on the same input with its output on
 // /dev/null. Medians of ROUNDS runs (3 by default), taken in turn.
@@ -43,6 +46,7 @@ function nativeSeconds(input) {
 (async () => {
   let total = 0;
   for (const name of fs.readdirSync(site).sort()) {
+    if (fs.statSync(path.join(site, name)).isDirectory()) continue;
     const size = fs.statSync(path.join(site, name)).size;
     total += size;
     console.log(`  ${name.padEnd(16)} ${(size / 1024).toFixed(1).padStart(8)} KiB`);
@@ -52,15 +56,30 @@ function nativeSeconds(input) {
   const input = benchmarkSession();
   const server = await serve(site);
   const browser = await launch();
-  const firstPrompt = [], replay = [], native = [];
+  const firstPrompt = [], slowFirstPrompt = [], replay = [], native = [];
+  const firstPromptAfter = async (slow) => {
+    const page = await browser.newPage();
+    if (slow) {
+      const session = await page.createCDPSession();
+      await session.send("Network.enable");
+      await session.send("Network.setCacheDisabled", { cacheDisabled: true });
+      await session.send("Network.emulateNetworkConditions", {
+        offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 });
+      await session.send("Emulation.setCPUThrottlingRate", { rate: 4 });
+    }
+    await page.goto(server.url);
+    await page.waitForFunction(() => performance.getEntriesByName("varnel-first-output").length > 0,
+                               { timeout: 120000 });
+    const seconds = await page.evaluate(() =>
+      performance.getEntriesByName("varnel-first-output")[0].startTime / 1000);
+    await page.close();
+    return seconds;
+  };
   try {
     for (let i = 0; i < rounds; ++i) {
-      let page = await browser.newPage();
-      await page.goto(server.url);
-      await page.waitForFunction(() => performance.getEntriesByName("varnel-first-output").length > 0);
-      firstPrompt.push(await page.evaluate(() =>
-        performance.getEntriesByName("varnel-first-output")[0].startTime / 1000));
-      await page.close();
+      firstPrompt.push(await firstPromptAfter(false));
+      slowFirstPrompt.push(await firstPromptAfter(true));
+      let page;
 
       page = await browser.newPage();
       await page.goto(server.url + replayFragment(input));
@@ -75,7 +94,8 @@ function nativeSeconds(input) {
     await browser.close();
     await server.close();
   }
-  console.log(`first prompt after loading: ${median(firstPrompt).toFixed(3)} s (median of ${rounds})`);
+  console.log(`first prompt after loading: ${median(firstPrompt).toFixed(3)} s, on the slow profile ` +
+              `${median(slowFirstPrompt).toFixed(2)} s (medians of ${rounds})`);
   console.log(`replay of the benchmark session: ${median(replay).toFixed(2)} s from loading, ` +
               `native varnel ${median(native).toFixed(3)} s: ` +
               `${(median(replay) / median(native)).toFixed(0)}x`);
