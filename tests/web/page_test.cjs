@@ -52,7 +52,9 @@ async function openPage(browser, url, { width = 1280, height = 800, touch = fals
   return page;
 }
 
-const screenText = (page) => page.evaluate(() => window.varnelPage.screenText());
+// Once the terminal has taken in everything written to it.
+const screenText = (page) => page.evaluate(() => new Promise((resolve) =>
+  window.varnelPage.terminal.write("", () => resolve(window.varnelPage.screenText()))));
 const handedOver = (page) => page.evaluate(() => window.varnelPage.handedOver()).then(Buffer.from);
 const waitForInput = (page) => page.waitForFunction(
   () => window.varnelPage.waitsForInput() || document.getElementById("status").dataset.ended !== undefined);
@@ -363,9 +365,10 @@ async function layOutOnEveryScreen(browser, url) {
     await page.click("#line-form button");
     await waitForInput(page);
   }
+  await page.type("#line-field", "1");
   await page.click("#end-input");
   const { status } = await endOfSession(page, 30000);
-  expect("touch: handed over", await handedOver(page), Buffer.from("3\n0 1\n-1 -1\n0\n"));
+  expect("touch: handed over", await handedOver(page), Buffer.from("3\n0 1\n-1 -1\n0\n1"));
   expect("touch: status", status, 0);
   await page.close();
 }
@@ -385,6 +388,7 @@ const linksRead = [
   { name: "a part after input", fragment: "#input=3%0A&step=4", handed: "3\n" },
   { name: "a part before input", fragment: "#step=2&input=3%0A", handed: "3\n" },
   { name: "a character beyond ASCII", fragment: "#input=\u00e9%0A", handed: "\xc3\xa9\n" },
+  { name: "a line longer than a read", fragment: `#input=${"x".repeat(70000)}%0A3%0A`, handed: "x".repeat(70000) + "\n3\n" },
 ];
 
 const linksMade = [
