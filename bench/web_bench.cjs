@@ -6,7 +6,8 @@
 // time from loading the page to its first prompt, in headless Chromium, as it
 // is and on Lighthouse's slow mobile profile (150 ms round trips, 1.6 Mbit/s
 // down, 750 kbit/s up, the CPU slowed 4x, applied by Chromium itself, with
-// nothing cached); and the time to replay, through a link, the
+// nothing cached, the site served gzip-compressed as static hosts serve
+// it); and the time to replay, through a link, the
 // session of the session benchmark (500 vertices, 2,000 edges, 20,000
 // queries), against native VARNEL on the same input with its output on
 // /dev/null. Medians of ROUNDS runs (3 by default), taken in turn.
@@ -55,6 +56,7 @@ function nativeSeconds(input) {
 
   const input = benchmarkSession();
   const server = await serve(site);
+  const compressed = await serve(site, { gzip: true });
   const browser = await launch();
   const firstPrompt = [], slowFirstPrompt = [], replay = [], native = [];
   const firstPromptAfter = async (slow) => {
@@ -67,7 +69,7 @@ function nativeSeconds(input) {
         offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 750e3 / 8 });
       await session.send("Emulation.setCPUThrottlingRate", { rate: 4 });
     }
-    await page.goto(server.url);
+    await page.goto(slow ? compressed.url : server.url);
     await page.waitForFunction(() => performance.getEntriesByName("varnel-first-output").length > 0,
                                { timeout: 120000 });
     const seconds = await page.evaluate(() =>
@@ -93,6 +95,7 @@ function nativeSeconds(input) {
   } finally {
     await browser.close();
     await server.close();
+    await compressed.close();
   }
   console.log(`first prompt after loading: ${median(firstPrompt).toFixed(3)} s, on the slow profile ` +
               `${median(slowFirstPrompt).toFixed(2)} s (medians of ${rounds})`);

@@ -5,7 +5,7 @@
 // Performance, accessibility and best practices, each the median of ROUNDS
 // runs (3 by default); mobile is Lighthouse's own profile (a slow 4G network
 // and a CPU slowed 4x, simulated), desktop its desktop preset. The page is
-// served as the tests serve it: no compression, no caching headers.
+// served gzip-compressed, as static hosts serve it, with no caching headers.
 "use strict";
 
 const path = require("path");
@@ -27,7 +27,7 @@ function median(values) {
   const load = (file) => import(pathToFileURL(path.join(home, file)).href).then((m) => m.default);
   const lighthouse = await load("core/index.js");
   const desktopConfig = await load("core/config/desktop-config.js");
-  const server = await serve(site);
+  const server = await serve(site, { gzip: true });
   const browser = await launch(["--remote-debugging-port=0"]);
   const port = Number(new URL(browser.wsEndpoint()).port);
   try {

@@ -289,7 +289,14 @@ element("line-form").addEventListener("submit", (event) => {
 if (navigator.maxTouchPoints > 0 || matchMedia("(pointer: coarse)").matches) {
   element("line-form").hidden = false;
 }
+// End input hands over what stands on the line, or in the line field, as
+// Ctrl-D would, then ends the input.
 element("end-input").addEventListener("click", () => {
+  const field = element("line-field");
+  if (field.value !== "") {
+    typed(field.value.replace(/[\r\n]/g, ""));
+    field.value = "";
+  }
   if (line.chars.length > 0) edits.endOfLine();
   endInput();
 });
@@ -506,7 +513,12 @@ element("new-session").addEventListener("click", () => {
 
 // ---- Controls that stand disabled until there is something to act on.
 
+let controlsState = "";
 function updateControls() {
+  // Called at every read: the page is touched only when something changes.
+  const state = [readBytes.length > 0, input.ended, transcript.length > 0, drawing.shown].join();
+  if (state === controlsState) return;
+  controlsState = state;
   element("share").disabled = readBytes.length === 0;
   element("end-input").disabled = input.ended;
   element("line-field").disabled = input.ended;

@@ -5,6 +5,7 @@
 const fs = require("fs");
 const http = require("http");
 const path = require("path");
+const zlib = require("zlib");
 const puppeteer = require("puppeteer-core");
 
 const TYPES = {
@@ -12,8 +13,10 @@ const TYPES = {
   ".wasm": "application/wasm", ".svg": "image/svg+xml",
 };
 
-// Resolves to { url, close } once the server listens.
-function serve(folder) {
+// Resolves to { url, close } once the server listens. With gzip, text and
+// WebAssembly go out compressed to a client that takes it, as static hosts
+// send them.
+function serve(folder, { gzip = false } = {}) {
   const root = path.resolve(folder);
   const server = http.createServer((request, response) => {
     const name = decodeURIComponent(new URL(request.url, "http://x").pathname);
@@ -22,7 +25,13 @@ function serve(folder) {
       response.writeHead(404).end();
       return;
     }
-    response.writeHead(200, { "Content-Type": TYPES[path.extname(file)] || "text/plain" });
+    const headers = { "Content-Type": TYPES[path.extname(file)] || "text/plain" };
+    if (gzip && /\bgzip\b/.test(request.headers["accept-encoding"] || "")) {
+      response.writeHead(200, { ...headers, "Content-Encoding": "gzip" });
+      fs.createReadStream(file).pipe(zlib.createGzip({ level: 9 })).pipe(response);
+      return;
+    }
+    response.writeHead(200, headers);
     fs.createReadStream(file).pipe(response);
   });
   return new Promise((resolve) => {
