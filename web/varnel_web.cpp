@@ -11,8 +11,8 @@
 #include "console/DialogueObserver.h"
 #include "draw/DotDocument.h"
 #include "graph/Graph.h"
-#include "graph/Node.h"
 #include "paths/Paths.h"
+#include "paths/SearchKind.h"
 
 namespace {
 
@@ -48,8 +48,8 @@ bool drawable(const Graph& g) {
 void listEdges(std::ostream& text, const Graph& g) {
     const char* separator = " Edges: ";
     for (int v = 0; v < g.vertexCount(); ++v) {
-        for (const Node* cell = g.getAdjVerticesWithoutTrace(v); cell != nullptr; cell = cell->next) {
-            text << separator << v << " to " << cell->id;
+        for (int w : g.neighbours(v)) {
+            text << separator << v << " to " << w;
             separator = ", ";
         }
     }
@@ -57,11 +57,12 @@ void listEdges(std::ostream& text, const Graph& g) {
 }
 
 void listSearch(std::ostream& text, const Graph& g, const Paths& found) {
-    text << " Searched depth-first from vertex " << found.getRoot() << ", which reaches";
+    text << " Searched " << (found.kind() == SearchKind::depthFirst ? "depth" : "breadth")
+         << "-first from vertex " << found.getRoot() << ", which reaches";
     const char* separator = " ";
     for (int v = 0; v < g.vertexCount(); ++v) {
-        if (v != found.getRoot() && found.hasPathTo(v)) {
-            text << separator << v << " (from " << found.getFromVertex(v) << ")";
+        if (v != found.getRoot() && found.reaches(v)) {
+            text << separator << v << " (from " << found.predecessor(v) << ")";
             separator = ", ";
         }
     }
