@@ -72,9 +72,9 @@ void listSearch(std::ostream& text, const Graph& g, const Paths& found) {
 // What the drawing shows, in words, for those who cannot see it.
 std::string describe(const Graph& g, const Paths* found) {
     std::ostringstream text;
-    text << "A directed graph of " << g.vertexCount() << (g.vertexCount() == 1 ? " vertex" : " vertices")
-         << ", 0 to " << g.vertexCount() - 1 << ", and " << storedEdges(g, mostEdgesDrawn)
-         << " edges.";
+    text << "A directed graph of " << g.vertexCount()
+         << (g.vertexCount() == 1 ? " vertex" : " vertices") << ", 0 to " << g.vertexCount() - 1
+         << ", and " << storedEdges(g, mostEdgesDrawn) << " edges.";
     listEdges(text, g);
     if (found != nullptr) listSearch(text, g, *found);
     return text.str();
