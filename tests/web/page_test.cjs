@@ -280,7 +280,10 @@ async function drawAtTheLimit(browser, url) {
   await page.evaluate(() => new Promise((resolve) => window.varnelPage.terminal.write("", resolve)));
   await page.click("#terminal");
   // Frames are counted in the page, from the key's keydown to the frame
-  // whose check finds it on the cursor's row.
+  // whose check finds it on the cursor's row; the count holds up to two
+  // frames of its own (the frame the key comes in, and xterm.js taking in
+  // writes a task later), so 4 is a frame or two of delay; a layout on the
+  // page's own thread (0.8 s at this size) would hold it some 50 frames.
   await page.evaluate(() => {
     const seen = { frame: 0, key: null, echo: null, drawing: null };
     window.echoSeen = seen;
@@ -305,8 +308,8 @@ async function drawAtTheLimit(browser, url) {
   await page.waitForFunction(() => window.echoSeen.echo !== null, { timeout: 20000 });
   const frames = await page.evaluate(() => window.echoSeen.drawing ? window.echoSeen.echo - window.echoSeen.key
                                                                    : "no drawing under way");
-  expect("limit: frames from a key after the largest drawing's pair to its echo", frames <= 2 ? "2 or fewer" : frames,
-         "2 or fewer");
+  expect("limit: frames from a key after the largest drawing's pair to its echo", frames <= 4 ? "4 or fewer" : frames,
+         "4 or fewer");
   await page.close();
 }
 
