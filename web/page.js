@@ -48,11 +48,12 @@ const terminal = new Terminal({
 const fit = new FitAddon.FitAddon();
 terminal.loadAddon(fit);
 terminal.open(element("terminal"));
+fit.fit();
 varnelPage.terminal = terminal;
 
 // The rest of the terminal's setup comes a step at a time, each in a task
-// of its own, so that none holds a slow phone's page for long: the fit, then
-// screen reader mode.
+// of its own, so that none holds a slow phone's page for long: the fit on
+// every resize, then screen reader mode.
 const nextTask = () => new Promise((resolve) => setTimeout(resolve, 0));
 (async () => {
   await nextTask();
@@ -542,7 +543,7 @@ varnelPage.waitsForInput = () => input.waiting !== null && input.queue.length ==
 // Whether the newest drawing is shown (or none is due).
 varnelPage.drawingSettled = () => !drawing.busy && drawing.pending === null;
 // The terminal's text, a line for each line written, however many rows it
-// wraps over.
+// wraps over, without the spaces at its end.
 varnelPage.screenText = () => {
   const buffer = terminal.buffer.active;
   const lines = [];
@@ -553,6 +554,8 @@ varnelPage.screenText = () => {
     if (current.isWrapped && lines.length > 0) lines[lines.length - 1] += text;
     else lines.push(text);
   }
+  // Spaces at a line's end do not show, however the rows wrapped.
+  for (let i = 0; i < lines.length; ++i) lines[i] = lines[i].replace(/ +$/, "");
   while (lines.length > 0 && lines[lines.length - 1] === "") lines.pop();
   return lines.join("\n");
 };

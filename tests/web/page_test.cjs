@@ -106,7 +106,7 @@ async function replayEveryTranscript(browser, url) {
       const text = await screenText(page);
       const links = await page.evaluate(() => document.querySelectorAll("#terminal a, .xterm-underline-1").length);
       expect(`${name}: the bytes shown`, text.includes(hostile.get(name).shown), true);
-      expect(`${name}: the screen not cleared`, text.startsWith("Varnel \n How many nodes"), true);
+      expect(`${name}: the screen not cleared`, text.startsWith("Varnel\n How many nodes"), true);
       expect(`${name}: links made`, links, 0);
     }
     await page.close();
@@ -501,7 +501,7 @@ async function typeTheExampleSession(browser, url) {
                              { timeout: 5000 }).catch(() => {});
   const tree = JSON.stringify(await page.accessibility.snapshot({ interestingOnly: false }));
   expect("screen reader: the prompt", tree.includes("would you like to test against 1"), true);
-  await page.screenshot({ path: screenshot });
+  await page.screenshot({ path: screenshot, fullPage: true });
   await page.addScriptTag({ path: require.resolve("axe-core/axe.min.js") });
   for (const width of [1200, 390]) {
     await page.setViewport({ width, height: 800 });
