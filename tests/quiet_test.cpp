@@ -238,6 +238,23 @@ TEST(Neighbours, AnIdOutOfRangeRaisesAndSaysWhich) {
     EXPECT_EQ(streams.take(), "");
 }
 
+// The list's first cell, as the traced call returns it, or null: for an empty
+// list, and for any id out of range, however far out.
+TEST(QuietGraph, FirstCellWithoutATraceIsNullOutOfRange) {
+    Graph g(quiet, 4, true);
+    g.insertEdge(2, 3);
+    StandardStreams streams;
+    const Node* first = g.getAdjVerticesWithoutTrace(2);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->id, 3);
+    EXPECT_EQ(g.getAdjVerticesWithoutTrace(1), nullptr);
+    for (const int vid :
+         {-1, 4, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()}) {
+        EXPECT_EQ(g.getAdjVerticesWithoutTrace(vid), nullptr) << vid;
+    }
+    EXPECT_EQ(streams.take(), "");
+}
+
 // 0->1, 0->2, 1->3, 2->3, and 4 out of reach.
 class Diamond : public Graph {
 public:
