@@ -318,4 +318,49 @@ TEST(QuietPaths, AnObserverGetsOnlyTheCallsItHas) {
     EXPECT_EQ(streams.take(), "");
 }
 
+// Every call an observer can get, written down as it comes.
+struct StepLog {
+    std::string steps;
+    void note(const char* step, int a) {
+        steps += std::string(step) + ' ' + std::to_string(a) + '\n';
+    }
+    void note(const char* step, int a, int b) {
+        steps += std::string(step) + ' ' + std::to_string(a) + ' ' + std::to_string(b) + '\n';
+    }
+    void startVertex(int root) { note("start", root); }
+    void discoverVertex(int v, int from) { note("discover", v, from); }
+    void examineVertex(int v) { note("examine", v); }
+    void treeEdge(int va, int vb) { note("tree", va, vb); }
+    void nonTreeEdge(int va, int vb) { note("nontree", va, vb); }
+    void finishVertex(int v, int from) { note("finish", v, from); }
+    void dequeueVertex(int v) { note("dequeue", v); }
+    void setDistance(int v, int distance) { note("distance", v, distance); }
+};
+
+TEST(QuietPaths, AnObserverHearsEveryStepInOrder) {
+    const struct {
+        SearchKind kind;
+        const char* steps;
+    } cases[] = {
+        {SearchKind::depthFirst,
+         "start 0\ndiscover 0 -1\nexamine 0\n"
+         "tree 0 1\ndiscover 1 0\nexamine 1\n"
+         "tree 1 3\ndiscover 3 1\nexamine 3\nfinish 3 1\nfinish 1 0\n"
+         "tree 0 2\ndiscover 2 0\nexamine 2\nnontree 2 3\nfinish 2 0\nfinish 0 -1\n"},
+        {SearchKind::breadthFirst,
+         "start 0\ndiscover 0 -1\ndistance 0 0\n"
+         "dequeue 0\nexamine 0\n"
+         "tree 0 1\ndiscover 1 0\ndistance 1 1\ntree 0 2\ndiscover 2 0\ndistance 2 1\nfinish 0 -1\n"
+         "dequeue 1\nexamine 1\ntree 1 3\ndiscover 3 1\ndistance 3 2\nfinish 1 0\n"
+         "dequeue 2\nexamine 2\nnontree 2 3\nfinish 2 0\n"
+         "dequeue 3\nexamine 3\nfinish 3 1\n"},
+    };
+    const Diamond g;
+    for (const auto& c : cases) {
+        StepLog log;
+        const Paths found(g, 0, c.kind, log);
+        EXPECT_EQ(log.steps, c.steps);
+    }
+}
+
 }  // namespace
