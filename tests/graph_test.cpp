@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iostream>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -239,6 +241,40 @@ TEST(Graph, LongListLineComesOutWhole) {
     capture.take();
     g.getAdjVertices(0);
     EXPECT_EQ(capture.take(), expected + "\n");
+}
+
+// A buffer under std::cout that fails either every write or every flush.
+class FailingBuffer : public std::stringbuf {
+public:
+    explicit FailingBuffer(bool writesFail) : writesFail_(writesFail) {}
+
+protected:
+    std::streamsize xsputn(const char* text, std::streamsize size) override {
+        return writesFail_ ? 0 : std::stringbuf::xsputn(text, size);
+    }
+    int sync() override { return writesFail_ ? 0 : -1; }
+
+private:
+    bool writesFail_;
+};
+
+// A line the graph writes to a standard output that fails, at its hand-over
+// or at its flush, leaves the stream marked bad, as a stream's own write would.
+TEST(Graph, FailedWriteOrFlushOfATraceMarksStandardOutput) {
+    Graph g(3, true);
+    {
+        CoutCapture quiet;
+        g.addEdge(0, 1);
+    }
+    for (const bool writesFail : {false, true}) {
+        FailingBuffer failing(writesFail);
+        std::streambuf* const previous = std::cout.rdbuf(&failing);
+        g.getAdjVertices(0);
+        const bool marked = std::cout.bad();
+        std::cout.rdbuf(previous);
+        std::cout.clear();
+        EXPECT_TRUE(marked) << (writesFail ? "write" : "flush");
+    }
 }
 
 TEST(Graph, PrintAdjListsEveryVertex) {
