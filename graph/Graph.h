@@ -70,6 +70,13 @@ public:
         prefetchAddress(&adj[vid]);
         prefetchAddress(&shape[vid]);
     }
+    /// Asks for the cells of vid's list after its first, which the first
+    /// cell points to: best once prefetch(vid) has brought that cell in. A
+    /// hint too; vid must be in range.
+    void prefetchRest(int vid) const {
+        const Node* const first = firstCell(vid);
+        if (first != nullptr && first->next != nullptr) prefetchAddress(first->next);
+    }
     /// The ids of vid's list, in order, read in place. An id out of range
     /// raises std::out_of_range, whose message names it and the range.
     Neighbours neighbours(int vid) const;

@@ -161,10 +161,12 @@ void Paths::searchBreadthFirst(const Graph& g, int root, Observer& observer) {
     observer.discoverVertex(root, -1);
     observer.setDistance(root, 0);
 
-    // How far ahead in the queue lists are asked for, to arrive by their turn.
+    // Lists are asked for ahead of their turn in the queue, in two steps: a
+    // list's first cell, then, once that has arrived, the cells after it.
     constexpr std::size_t lookAhead = 8;
     for (std::size_t front = 0; front < queue.size(); ++front) {
-        if (front + lookAhead < queue.size()) g.prefetch(queue[front + lookAhead]);
+        if (front + 2 * lookAhead < queue.size()) g.prefetch(queue[front + 2 * lookAhead]);
+        if (front + lookAhead < queue.size()) g.prefetchRest(queue[front + lookAhead]);
         const int frontVid = queue[front];
         observer.dequeueVertex(frontVid);
         observer.examineVertex(frontVid);
