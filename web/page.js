@@ -17,15 +17,17 @@
 //   "drawn"      { svg, text }      that document drawn and shown
 //   "toolarge"   {}                 the graph is past what the page draws
 //   "ended"      { status }         the dialogue has exited
-// and whose queries are handedOver(), waitsForInput(), drawingSettled() and
-// screenText() (below).
+// and whose queries are handedOver(), waitsForInput(), drawingSettled(),
+// screenText() and writtenText() (below). A part of the page that adds to a
+// shared link sets varnelPage.linkSuffix, a function that returns the text to
+// add ("&step=4", say); the link's parts are split at "&".
 "use strict";
 
 // Emscripten's program takes its settings from this object, and the page's
 // calls from it.
 var Module = { noInitialRun: false };
 
-const varnelPage = { events: new EventTarget() };
+const varnelPage = { events: new EventTarget(), linkSuffix: () => "" };
 window.varnelPage = varnelPage;
 
 function announce(name, detail) {
@@ -441,7 +443,7 @@ function linkText(chunks) {
 }
 
 function sessionLink() {
-  return location.href.split("#")[0] + "#input=" + linkText(readBytes);
+  return location.href.split("#")[0] + "#input=" + linkText(readBytes) + varnelPage.linkSuffix();
 }
 
 element("share").addEventListener("click", () => {
@@ -540,6 +542,11 @@ updateControls();
 varnelPage.handedOver = () => readBytes.reduce((all, piece) => all.concat(Array.from(piece)), []);
 // Whether the dialogue waits for a line that nobody has handed over yet.
 varnelPage.waitsForInput = () => input.waiting !== null && input.queue.length === 0;
+// What the dialogue has written so far, decoded as UTF-8.
+varnelPage.writtenText = () => {
+  const decoder = new TextDecoder();
+  return transcript.map((chunk) => decoder.decode(chunk, { stream: true })).join("") + decoder.decode();
+};
 // Whether the newest drawing is shown (or none is due).
 varnelPage.drawingSettled = () => !drawing.busy && drawing.pending === null;
 // The terminal's text, a line for each line written, however many rows it

@@ -1,5 +1,6 @@
 // Varnel in a web page: the same dialogue, its graph drawn after every pair
-// and after the search.
+// and after the search, and every pair and step of the search handed to the
+// page's player.
 
 #include <emscripten.h>
 
@@ -10,9 +11,11 @@
 #include "console/Dialogue.h"
 #include "console/DialogueObserver.h"
 #include "draw/DotDocument.h"
+#include "graph/EdgeOutcome.h"
 #include "graph/Graph.h"
 #include "paths/Paths.h"
 #include "paths/SearchKind.h"
+#include "paths/SearchObserver.h"
 
 namespace {
 
@@ -24,6 +27,11 @@ EM_JS(void, pageDraw, (const char* dot, int dotSize, const char* text, int textS
 // Word that the graph is past what the page draws.
 EM_JS(void, pageTooLarge, (int mostVertices, int mostEdges), {
     Module.varnelTooLarge(mostVertices, mostEdges);
+});
+// One event for the player: its type and up to two vertex ids (player.js
+// lists them).
+EM_JS(void, pageEvent, (const char* type, int a, int b), {
+    Module.varnelEvent(UTF8ToString(type), a, b);
 });
 // clang-format on
 
@@ -80,10 +88,47 @@ std::string describe(const Graph& g, const Paths* found) {
     return text.str();
 }
 
+const char* eventOf(EdgeOutcome outcome) {
+    switch (outcome) {
+        case EdgeOutcome::added:
+            return "added";
+        case EdgeOutcome::outOfRange:
+            return "outOfRange";
+        case EdgeOutcome::selfLoop:
+            return "selfLoop";
+        case EdgeOutcome::duplicate:
+            return "duplicate";
+    }
+    return "added";
+}
+
+// Hands each step of a search to the player as it happens.
+class PlayerEvents : public SearchObserver {
+public:
+    void startVertex(int root) { pageEvent("start", root, -1); }
+    void discoverVertex(int v, int from) { pageEvent("discover", v, from); }
+    void examineVertex(int v) { pageEvent("examine", v, -1); }
+    void treeEdge(int va, int vb) { pageEvent("tree", va, vb); }
+    void nonTreeEdge(int va, int vb) { pageEvent("nontree", va, vb); }
+    void finishVertex(int v, int from) { pageEvent("finish", v, from); }
+};
+
 class PageDrawing : public DialogueObserver {
 public:
-    void pairEntered(const Graph& g, int, int, EdgeOutcome) override { draw(g, nullptr); }
-    void searched(const Graph& g, const Paths& found) override { draw(g, &found); }
+    void pairEntered(const Graph& g, int va, int vb, EdgeOutcome outcome) override {
+        pageEvent("graph", g.vertexCount(), drawable(g) ? 1 : 0);
+        pageEvent(eventOf(outcome), va, vb);
+        draw(g, nullptr);
+    }
+
+    // The dialogue's search wrote its trace; the same search, run again
+    // quietly, hands the player its steps.
+    void searched(const Graph& g, const Paths& found) override {
+        draw(g, &found);
+        pageEvent("graph", g.vertexCount(), drawable(g) ? 1 : 0);
+        PlayerEvents steps;
+        const Paths again(g, found.getRoot(), found.kind(), steps);
+    }
 
 private:
     static void draw(const Graph& g, const Paths* found) {
