@@ -1,0 +1,304 @@
+// The page's player, in headless Chromium:
+//
+//     node player_test.cjs SITE EXAMPLE_INPUT SCREENSHOT
+//
+// For the example session and random sessions of up to 40 vertices, replayed
+// through a link: at every pair step the edges drawn must be those of the
+// listing printed after that pair, and at every search step the current
+// vertex, the tree edges, the reached vertices, the walk from the root (in
+// the drawing and in the table) and the marked line must be what a reading
+// of the transcript's trace lines up to that line gives; within the search no
+// vertex may move. Then the keys, the bar, play and pause, a link to a step,
+// Share and the live region's words. A screenshot of the player mid-search is
+// saved as SCREENSHOT.
+"use strict";
+
+const fs = require("fs");
+const { serve, launch, replayFragment, endOfSession } = require("./PageServer.cjs");
+
+const [site, exampleInput, screenshot] = process.argv.slice(2);
+const failures = [];
+
+function expect(what, actual, expected) {
+  const [a, e] = [JSON.stringify(actual), JSON.stringify(expected)];
+  if (a !== e) failures.push(`${what}:\n  expected ${e}\n  actual   ${a}`);
+}
+
+// ---- Sessions: the oracle's kind of random graph, from a seeded generator.
+
+function generator(seed) {
+  let x = seed >>> 0;
+  const next = () => {
+    x = (x + 0x6d2b79f5) >>> 0;
+    let t = x;
+    t = Math.imul(t ^ (t >>> 15), t | 1);
+    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+  return { random: next, below: (n) => Math.floor(next() * n) };
+}
+
+// Pairs with self-loops, repeats and ids out of range mixed in, as the
+// oracle makes them; the root is in range, and two queries follow.
+function randomSession(seed) {
+  const rng = generator(seed);
+  const n = 1 + rng.below(40);
+  const pairs = [];
+  const count = rng.below(3 * n + 1);
+  for (let i = 0; i < count; ++i) {
+    const kind = rng.random(), a = rng.below(n);
+    if (kind < 0.1) pairs.push([a, a]);
+    else if (kind < 0.2 && pairs.length) pairs.push(pairs[rng.below(pairs.length)]);
+    else if (kind < 0.25) pairs.push([a, n + rng.below(3)]);
+    else pairs.push([a, rng.below(n)]);
+  }
+  const lines = [String(n), ...pairs.map(([a, b]) => `${a} ${b}`), "-1 -1", String(rng.below(n)),
+                 String(rng.below(n)), String(rng.below(n))];
+  return Buffer.from(lines.join("\n") + "\n");
+}
+
+// ---- The independent reading of a transcript.
+
+// The edges of every listing, in order: one listing per pair entered.
+function listings(text) {
+  const result = [];
+  const lines = text.split("\n");
+  for (let i = 0; i < lines.length; ++i) {
+    if (!lines[i].startsWith("Adjacencies: All Vertices")) continue;
+    const edges = [];
+    for (let j = i + 1; j < lines.length && /^\d+-> /.test(lines[j]); ++j) {
+      const [from, rest] = lines[j].split("-> ");
+      for (const to of rest.split(", ").filter((t) => t.trim() !== "")) edges.push(`${from} ${to.trim()}`);
+    }
+    result.push(edges.sort());
+  }
+  return result;
+}
+
+// What each trace line says of the search, read as a depth-first search is
+// taught: a list line reaches its vertex from the one on top of the walk and
+// puts it on the walk; a fromVertex line takes its vertex off the walk.
+function traceReading(text) {
+  const readings = [];
+  const walk = [], tree = [], reached = new Map();
+  for (const line of text.split("\n")) {
+    let found = /^getAdjVertices\(\) find vertices adjacent to (\d+):/.exec(line);
+    if (found) {
+      const v = Number(found[1]);
+      const top = walk.length ? walk[walk.length - 1] : -1;
+      reached.set(v, top);
+      if (top !== -1) tree.push(`${top} ${v}`);
+      walk.push(v);
+    } else if ((found = /^dfs\(\) setting fromVertex for (\d+) to (\d+)$/.exec(line))) {
+      const [w, v] = [Number(found[1]), Number(found[2])];
+      if (walk.pop() !== w || walk[walk.length - 1] !== v) failures.push(`a trace line out of turn: ${line}`);
+    } else {
+      continue;
+    }
+    readings.push({
+      line, current: walk[walk.length - 1], tree: [...tree].sort(),
+      reached: [...reached.keys()].sort((a, b) => a - b),
+      from: [...reached.entries()].sort((a, b) => a[0] - b[0]).map(([v, f]) => `${v}:${f}`),
+      walk: [...walk],
+    });
+  }
+  return readings;
+}
+
+// ---- What the page shows, read from its drawing, table and trace alone.
+
+async function everyStep(page) {
+  return page.evaluate(() => {
+    const shown = [];
+    const count = Number(document.getElementById("player-bar").max);
+    const sorted = (nodes, read) => Array.from(nodes, read).sort();
+    for (let i = 0; i < count; ++i) {
+      Player.show(i);
+      const drawing = document.getElementById("player-drawing");
+      const ids = (selector) => sorted(drawing.querySelectorAll(selector), (g) => Number(g.dataset.v))
+        .sort((a, b) => a - b);
+      const rows = Array.from(document.querySelectorAll("#player-table tbody tr"), (row) =>
+        Array.from(row.cells, (cell) => cell.textContent));
+      const depth = rows.filter((r) => r[3] !== "").sort((a, b) => Number(a[3]) - Number(b[3]));
+      shown.push({
+        words: document.getElementById("player-live").textContent,
+        edges: sorted(drawing.querySelectorAll("g.e:not(.absent)"), (g) => g.dataset.edge),
+        current: ids("g.v.current"),
+        tree: sorted(drawing.querySelectorAll("g.e.tree"), (g) => g.dataset.edge),
+        walkEdges: sorted(drawing.querySelectorAll("g.e.walk"), (g) => g.dataset.edge),
+        reached: ids("g.v.reached"),
+        walkVertices: ids("g.v.walk"),
+        tableReached: rows.filter((r) => r[1] === "yes").map((r) => Number(r[0])),
+        tableFrom: rows.filter((r) => r[1] === "yes").map((r) => `${r[0]}:${r[2] === "" ? -1 : r[2]}`),
+        tableWalk: depth.map((r) => Number(r[0])),
+        line: (document.querySelector("#player-trace li.current") || {}).textContent || null,
+        places: Array.from(drawing.querySelectorAll("g.v"), (g) => {
+          const box = g.getBoundingClientRect();
+          return `${g.dataset.v}@${box.x.toFixed(2)},${box.y.toFixed(2)}`;
+        }),
+      });
+    }
+    return shown;
+  });
+}
+
+async function openReplay(browser, url, bytes, suffix = "") {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1600, height: 1000 });
+  await page.goto(url + replayFragment(bytes) + suffix);
+  const { transcript } = await endOfSession(page, 30000);
+  await page.waitForSelector("#player[data-drawn]", { timeout: 30000 });
+  return { page, text: transcript.toString("latin1") };
+}
+
+async function checkSession(browser, url, name, bytes) {
+  const { page, text } = await openReplay(browser, url, bytes);
+  const shown = await everyStep(page);
+  const pairs = listings(text), trace = traceReading(text);
+  expect(`${name}: steps`, shown.length, pairs.length + trace.length);
+  pairs.forEach((edges, i) => expect(`${name}: pair step ${i + 1}, edges drawn`, shown[i].edges, edges));
+  const finalEdges = pairs.length ? pairs[pairs.length - 1] : [];
+  trace.forEach((read, k) => {
+    const got = shown[pairs.length + k];
+    if (!got) return;
+    const at = `${name}: search step ${k + 1} (${read.line})`;
+    expect(`${at}, line marked`, got.line, read.line);
+    expect(`${at}, current vertex`, got.current, [read.current]);
+    expect(`${at}, tree edges`, got.tree, read.tree);
+    expect(`${at}, reached`, got.reached, read.reached);
+    expect(`${at}, reached in the table`, got.tableReached, read.reached);
+    expect(`${at}, reached from`, got.tableFrom, read.from);
+    expect(`${at}, the walk in the table`, got.tableWalk, read.walk);
+    expect(`${at}, the walk drawn`, got.walkVertices, [...read.walk].sort((a, b) => a - b));
+    expect(`${at}, the walk's edges`, got.walkEdges,
+           read.walk.slice(1).map((v, i) => `${read.walk[i]} ${v}`).sort());
+    expect(`${at}, edges drawn`, got.edges, finalEdges);
+    if (k > 0) expect(`${at}, places of the vertices`, got.places, shown[pairs.length + k - 1].places);
+  });
+  await page.close();
+  return shown.length;
+}
+
+// ---- Controls.
+
+const stepShown = (page) => page.evaluate(() => Number(document.getElementById("player").dataset.step));
+const live = (page) => page.evaluate(() => document.getElementById("player-live").textContent);
+
+async function checkControls(browser, url) {
+  const bytes = fs.readFileSync(exampleInput);
+  // The example: pairs 0 1 and 1 2, then the search from 1 (3 lines): 5 steps.
+  const { page } = await openReplay(browser, url, bytes);
+  expect("opens at the last step", await stepShown(page), 5);
+  expect("the last step's words", await live(page), "Step 5. Vertex 2 done: back to 1.");
+  await page.focus("#player-title").catch(() => {});
+  await page.evaluate(() => document.activeElement && document.activeElement.blur());
+  const keys = [["Home", 1, "Step 1. Pair 0 1: edge 0 to 1 added."],
+                ["ArrowRight", 2, "Step 2. Pair 1 2: edge 1 to 2 added."],
+                ["ArrowRight", 3, "Step 3. Vertex 1 is the root: the search starts there."],
+                ["ArrowRight", 4, "Step 4. Vertex 2 reached from 1."],
+                ["ArrowLeft", 3, null], ["End", 5, null], ["ArrowRight", 5, null]];
+  for (const [name, step, words] of keys) {
+    await page.keyboard.press(name);
+    expect(`key ${name}: step`, await stepShown(page), step);
+    if (words) expect(`key ${name}: words`, await live(page), words);
+  }
+  await page.click("#player-search");
+  expect("Search's start", await stepShown(page), 3);
+  await page.click("#player-first");
+  expect("to the first step", await stepShown(page), 1);
+  await page.click("#player-forward");
+  expect("one step forward", await stepShown(page), 2);
+  await page.click("#player-back");
+  expect("one step back", await stepShown(page), 1);
+
+  // The bar, moved by its own keys, and dragged.
+  await page.focus("#player-bar");
+  await page.keyboard.press("ArrowRight");
+  expect("the bar's key", await stepShown(page), 2);
+  const bar = await page.$eval("#player-bar", (b) => { const r = b.getBoundingClientRect();
+    return { x: r.x, y: r.y + r.height / 2, width: r.width }; });
+  await page.mouse.click(bar.x + bar.width - 2, bar.y);
+  expect("the bar clicked at its end", await stepShown(page), 5);
+
+  // Keys never reach the player while the terminal has the focus.
+  await page.click("#terminal");
+  await page.keyboard.press("Home");
+  expect("Home in the terminal", await stepShown(page), 5);
+
+  // Space plays from the start and pauses.
+  await page.evaluate(() => { document.getElementById("player-speed").value = "10"; Player.show(0); });
+  await page.evaluate(() => document.activeElement.blur());
+  await page.keyboard.press(" ");
+  await page.waitForFunction(() => Number(document.getElementById("player").dataset.step) >= 3,
+                             { timeout: 5000 }).catch(() => {});
+  await page.keyboard.press(" ");
+  const paused = await stepShown(page);
+  expect("Space plays", paused >= 3, true);
+  await new Promise((r) => setTimeout(r, 400));
+  expect("Space pauses", await stepShown(page), paused);
+  expect("the play button says so", await page.$eval("#player-play", (b) => b.getAttribute("aria-pressed")),
+         "false");
+  await page.click("#player-play");
+  await page.waitForFunction(() => document.getElementById("player").dataset.step === "5", { timeout: 5000 })
+    .catch(() => {});
+  expect("Play runs to the end", await stepShown(page), 5);
+  expect("and stops there", await page.$eval("#player-play", (b) => b.textContent), "Play");
+
+  // Share links to the step shown; the link opens there.
+  await page.evaluate(() => Player.show(3));
+  await page.click("#share");
+  const link = await page.$eval("#share-link", (f) => f.value);
+  expect("Share's link ends with the step", link.endsWith("&step=4"), true);
+  await page.close();
+  const linked = await openReplay(browser, url, bytes, "&step=4");
+  expect("a link to step 4", await stepShown(linked.page), 4);
+  expect("its words", await live(linked.page), "Step 4. Vertex 2 reached from 1.");
+  expect("its transcript", linked.text, fs.readFileSync(exampleInput.replace(/\.in$/, ".out")).toString("latin1"));
+
+  // Choosing a vertex marks its lines; hovering a line marks its vertex.
+  await linked.page.click('#player-table tbody tr:nth-child(3) button');
+  expect("vertex 2's lines", await linked.page.$$eval("#player-trace li.about", (l) => l.map((i) => i.textContent)),
+         ["getAdjVertices() find vertices adjacent to 2: ", "dfs() setting fromVertex for 2 to 1"]);
+  await linked.page.hover("#player-trace li:first-child");
+  expect("a hovered line's vertex", await linked.page.$$eval("#player-drawing g.v.hover", (g) => g.map((v) => v.dataset.v)),
+         ["1"]);
+  await linked.page.close();
+}
+
+// A screenshot mid-search, on a graph of some size.
+async function takeScreenshot(browser, url) {
+  const lines = ["12", "0 1", "0 2", "1 3", "1 4", "2 5", "3 6", "4 6", "5 7", "6 8", "7 8", "8 9",
+                 "9 10", "10 11", "11 4", "2 9", "5 0", "-1 -1", "0", "11"];
+  const { page } = await openReplay(browser, url, Buffer.from(lines.join("\n") + "\n"), "&step=25");
+  const section = await page.$("#player");
+  await section.screenshot({ path: screenshot });
+  await page.close();
+}
+
+(async () => {
+  const server = await serve(site);
+  const browser = await launch();
+  let sessions = 0, steps = 0;
+  try {
+    steps += await checkSession(browser, server.url, "example", fs.readFileSync(exampleInput));
+    ++sessions;
+    for (let seed = 1; seed <= 16; ++seed) {
+      steps += await checkSession(browser, server.url, `random session ${seed}`, randomSession(seed));
+      ++sessions;
+    }
+    await checkControls(browser, server.url);
+    await takeScreenshot(browser, server.url);
+    console.log(`${sessions} sessions, ${steps} steps checked; controls, keys, links and words checked`);
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+  if (failures.length) {
+    console.log(failures.slice(0, 40).join("\n"));
+    console.log(`${failures.length} failures`);
+    process.exit(1);
+  }
+})().catch((error) => {
+  console.log(error.stack || String(error));
+  process.exit(1);
+});
