@@ -1,0 +1,110 @@
+// Measures the page's player on the largest graph the page draws:
+//
+//     NODE_PATH=build/web/web/npm/node_modules node bench/player_bench.cjs SITE [ROUNDS [VERTICES EDGES]]
+//
+// A random session of 200 vertices and 1,000 distinct edges (the most the
+// page draws, or VERTICES and EDGES), root 0, is
+// replayed through a link; once the player has its layout, every step is
+// shown in turn from a frame's start, each timed with the style and layout
+// work it causes, and again to the end of its frame's rendering. Also: the time Graphviz takes to lay
+// the graph out (in the player's worker), and the player's files against the
+// whole site. Medians of ROUNDS runs (3 by default). The page's own drawing
+// of each pair is left out: on the main thread it would take minutes.
+"use strict";
+
+const fs = require("fs");
+const path = require("path");
+const { serve, launch, replayFragment, endOfSession } = require("../tests/web/PageServer.cjs");
+
+const [site, roundsText, verticesText, edgesText] = process.argv.slice(2);
+const vertices = Number(verticesText || 200), edgeCount = Number(edgesText || 1000);
+const rounds = Number(roundsText || 3);
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+function largestSession() {
+  let seed = 7;
+  const below = (n) => {
+    seed = (seed * 1103515245 + 12345) % 2147483648;
+    return Math.floor((seed / 2147483648) * n);
+  };
+  const edges = new Set(), lines = [String(vertices)];
+  while (edges.size < edgeCount) {
+    const a = below(vertices), b = below(vertices);
+    if (a === b || edges.has(`${a} ${b}`)) continue;
+    edges.add(`${a} ${b}`);
+    lines.push(`${a} ${b}`);
+  }
+  lines.push("-1 -1", "0", String(vertices - 1));
+  return Buffer.from(lines.join("\n") + "\n");
+}
+
+(async () => {
+  const server = await serve(site);
+  const browser = await launch();
+  const layout = [], stepMedian = [], stepWorst = [], frameMedian = [], frameWorst = [], frameHigh = [];
+  let stepCount = 0;
+  try {
+    for (let round = 0; round < rounds; ++round) {
+      const page = await browser.newPage();
+      await page.setViewport({ width: 1600, height: 1000 });
+      // The page's own drawing after every pair, on the main thread, would
+      // take minutes here; the player's worker keeps its Graphviz.
+      await page.evaluateOnNewDocument(() => {
+        Object.defineProperty(window, "Viz", { get: () => ({ instance: () => new Promise(() => {}) }),
+                                                set: () => {} });
+      });
+      await page.goto(server.url + replayFragment(largestSession()));
+      await endOfSession(page, 120000);
+      const opened = await page.evaluate(() => performance.now());
+      await page.waitForSelector("#player[data-drawn]", { timeout: 600000 });
+      layout.push((await page.evaluate(() => performance.now())) - opened);
+      const times = await page.evaluate(async () => {
+        const count = Player.steps().length, step = [], frame = [];
+        const channel = new MessageChannel();
+        const afterRendering = () => new Promise((resolve) => {
+          channel.port1.onmessage = resolve;
+          channel.port2.postMessage(0);
+        });
+        for (let i = 0; i < count; ++i) {
+          await new Promise((resolve) => requestAnimationFrame(resolve));
+          const start = performance.now();
+          Player.show(i);
+          document.body.getBoundingClientRect();
+          step.push(performance.now() - start);
+          // A message posted in a frame's callback runs once the frame is
+          // rendered: its style, layout and paint.
+          await afterRendering();
+          frame.push(performance.now() - start);
+        }
+        return { step, frame };
+      });
+      stepCount = times.step.length;
+      stepMedian.push(median(times.step));
+      stepWorst.push(Math.max(...times.step));
+      frameMedian.push(median(times.frame));
+      frameWorst.push(Math.max(...times.frame));
+      frameHigh.push([...times.frame].sort((a, b) => a - b)[Math.floor(times.frame.length * 0.95)]);
+      await page.close();
+    }
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+  const ms = (value) => `${value.toFixed(1)} ms`;
+  console.log(`${vertices} vertices, ${edgeCount} edges: ${stepCount} steps`);
+  console.log(`layout (Graphviz, once, in the worker): ${ms(median(layout))}`);
+  console.log(`a step, shown with its style and layout: median ${ms(median(stepMedian))}, ` +
+              `worst ${ms(median(stepWorst))}`);
+  console.log(`a step to the end of its frame's rendering: median ${ms(median(frameMedian))}, ` +
+              `95th percentile ${ms(median(frameHigh))}, worst ${ms(median(frameWorst))}`);
+  let total = 0, player = 0;
+  for (const name of fs.readdirSync(site)) {
+    const size = fs.statSync(path.join(site, name)).size;
+    total += size;
+    if (name.startsWith("player")) player += size;
+  }
+  console.log(`the player's files: ${(player / 1024).toFixed(1)} KiB of the site's ${(total / 1024).toFixed(1)} KiB`);
+})().catch((error) => {
+  console.log(error.stack || String(error));
+  process.exit(1);
+});
