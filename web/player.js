@@ -490,8 +490,17 @@ const Player = (() => {
     record(type, a, b) { events.push([type, a, b]); },
     // Called once the session has ended, with what the dialogue wrote.
     open,
-    // What Share adds to its link: the step shown, if the player is open.
-    linkSuffix: () => (state.steps.length ? `&step=${state.at + 1}` : ""),
+    // What Share adds to its link: the step shown, if the player is open and
+    // stands anywhere but the last step, where a link opens anyway.
+    linkSuffix: () => (state.at < state.steps.length - 1 ? `&step=${state.at + 1}` : ""),
+    // A link changed in the tab: a new session reloads the page, a new step
+    // moves the player there.
+    followLink() {
+      const asked = linkedStep();
+      if (asked === null || state.steps.length === 0) return;
+      pause();
+      show(asked);
+    },
     // For tests and benchmarks: the steps as the player reads them.
     steps: () => state.steps,
     show,
@@ -501,3 +510,4 @@ const Player = (() => {
 Module.varnelEvent = Player.record;
 varnelPage.linkSuffix = Player.linkSuffix;
 varnelPage.events.addEventListener("ended", () => Player.open(varnelPage.writtenText()));
+window.addEventListener("hashchange", Player.followLink);

@@ -8,9 +8,9 @@
 // vertex, the tree edges, the reached vertices, the walk from the root (in
 // the drawing and in the table) and the marked line must be what a reading
 // of the transcript's trace lines up to that line gives; within the search no
-// vertex may move. Then the keys, the bar, play and pause, a link to a step,
-// Share and the live region's words. A screenshot of the player mid-search is
-// saved as SCREENSHOT.
+// vertex may move. Then the keys, the bar, play and pause, a link to a step
+// and a step changed in the link, Share and the live region's words. A
+// screenshot of the player mid-search is saved as SCREENSHOT.
 "use strict";
 
 const fs = require("fs");
@@ -244,11 +244,28 @@ async function checkControls(browser, url) {
   expect("Play runs to the end", await stepShown(page), 5);
   expect("and stops there", await page.$eval("#player-play", (b) => b.textContent), "Play");
 
-  // Share links to the step shown; the link opens there.
+  // Share links to the step shown, but for the last, where a link opens
+  // anyway; the link opens there.
+  await page.click("#share");
+  expect("Share's link at the last step", await page.$eval("#share-link", (f) => f.value.includes("&step")),
+         false);
   await page.evaluate(() => Player.show(3));
   await page.click("#share");
   const link = await page.$eval("#share-link", (f) => f.value);
   expect("Share's link ends with the step", link.endsWith("&step=4"), true);
+
+  // A link changed in the tab to another step of the same session moves the
+  // player there, and neither reloads nor replays.
+  await page.evaluate(() => { window.notReloaded = true; });
+  const screenBefore = await page.evaluate(() => window.varnelPage.screenText());
+  await page.evaluate((to) => { location.hash = to; }, link.slice(link.indexOf("#")).replace(/&step=4$/, "&step=2"));
+  await page.waitForFunction(() => document.getElementById("player").dataset.step === "2", { timeout: 5000 })
+    .catch(() => {});
+  expect("a new step in the link: the step", await stepShown(page), 2);
+  expect("a new step in the link: its words", await live(page), "Step 2. Pair 1 2: edge 1 to 2 added.");
+  expect("a new step in the link: not reloaded", await page.evaluate(() => window.notReloaded === true), true);
+  expect("a new step in the link: not replayed", await page.evaluate(() => window.varnelPage.screenText()),
+         screenBefore);
   await page.close();
   const linked = await openReplay(browser, url, bytes, "&step=4");
   expect("a link to step 4", await stepShown(linked.page), 4);
