@@ -18,7 +18,8 @@
 //   "toolarge"   {}                 the graph is past what the page draws
 //   "ended"      { status }         the dialogue has exited
 // and whose queries are handedOver(), waitsForInput(), drawingSettled(),
-// screenText() and writtenText() (below). A part of the page that adds to a
+// screenText() and writtenText(), with layout(), Graphviz's layout by the
+// drawing's worker (below). A part of the page that adds to a
 // shared link sets varnelPage.linkSuffix, a function that returns the text to
 // add ("&step=4", say); the link's parts are split at "&".
 "use strict";
@@ -379,16 +380,34 @@ Module.varnelTooLarge = function (mostVertices, mostEdges) {
   setSavedDrawing(null);
 };
 
-function sendDrawing() {
-  if (drawing.busy || drawing.pending === null) return;
+// The worker, started (and Graphviz loaded) when it is first needed.
+function drawingWorker() {
   if (drawing.worker === null) {
     drawing.worker = new Worker("draw_worker.js");
-    drawing.worker.onmessage = (event) => drawingMade(event.data);
+    drawing.worker.onmessage = (event) => {
+      if (event.data.layout === undefined) drawingMade(event.data);
+      else layoutMade(event.data);
+    };
   }
+  return drawing.worker;
+}
+
+function sendDrawing() {
+  if (drawing.busy || drawing.pending === null) return;
   const job = drawing.pending;
   drawing.pending = null;
   drawing.busy = job;
-  drawing.worker.postMessage({ number: job.number, dot: job.dot });
+  drawingWorker().postMessage({ number: job.number, dot: job.dot });
+}
+
+// Layouts asked for by other parts of the page, by their numbers.
+const layouts = { asked: new Map(), count: 0 };
+
+function layoutMade({ layout, json, error }) {
+  const { resolve, reject } = layouts.asked.get(layout);
+  layouts.asked.delete(layout);
+  if (error === undefined) resolve(json);
+  else reject(new Error(error));
 }
 
 function drawingMade({ number, svg, error }) {
@@ -547,6 +566,13 @@ varnelPage.writtenText = () => {
   const decoder = new TextDecoder();
   return transcript.map((chunk) => decoder.decode(chunk, { stream: true })).join("") + decoder.decode();
 };
+// Graphviz's JSON layout of a DOT document by the given engine, made by the
+// drawing's worker, so that Graphviz is loaded once: a promise of the layout.
+varnelPage.layout = (dot, engine) => new Promise((resolve, reject) => {
+  const number = ++layouts.count;
+  layouts.asked.set(number, { resolve, reject });
+  drawingWorker().postMessage({ layout: number, dot, engine });
+});
 // Whether the newest drawing is shown (or none is due).
 varnelPage.drawingSettled = () => !drawing.busy && drawing.pending === null;
 // The terminal's text, a line for each line written, however many rows it

@@ -94,8 +94,8 @@ const Player = (() => {
     return `Vertex ${step.edge[1]} done: back to ${step.vertex}.`;
   }
 
-  // ---- The layout: Graphviz, in a worker, once for the whole graph, so
-  // that no vertex moves from one step to the next.
+  // ---- The layout: Graphviz, in the page's worker, once for the whole
+  // graph, so that no vertex moves from one step to the next.
 
   // Past some 160 edges, dot's layout takes seconds and then minutes (a
   // minute for 200 vertices and 1,000 edges); neato, with straight edges,
@@ -112,15 +112,8 @@ const Player = (() => {
     return lines.join("\n");
   }
 
-  let worker = null;
-  function layOut(dot) {
-    if (!worker) worker = new Worker("player_layout.js");
-    return new Promise((resolve, reject) => {
-      worker.onmessage = (message) => (message.data.error ? reject(new Error(message.data.error))
-                                                          : resolve(message.data.layout));
-      worker.postMessage({ dot, engine: engineFor(state.edges) });
-    });
-  }
+  // By the page's drawing worker, so that Graphviz is loaded once.
+  const layOut = (dot) => varnelPage.layout(dot, engineFor(state.edges));
 
   function element(name, attributes, parent) {
     const made = document.createElementNS(SVG, name);

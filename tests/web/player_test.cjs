@@ -9,8 +9,9 @@
 // the drawing and in the table) and the marked line must be what a reading
 // of the transcript's trace lines up to that line gives; within the search no
 // vertex may move. Then the keys, the bar, play and pause, a link to a step
-// and a step changed in the link, Share and the live region's words. A
-// screenshot of the player mid-search is saved as SCREENSHOT.
+// and a step changed in the link, Share, the live region's words, and the
+// page's drawing limit, which the player shares, as it shares the page's
+// worker. A screenshot of the player mid-search is saved as SCREENSHOT.
 "use strict";
 
 const fs = require("fs");
@@ -282,6 +283,81 @@ async function checkControls(browser, url) {
   await linked.page.close();
 }
 
+// ---- The page's drawing limit, which the player shares.
+
+const mostVerticesDrawn = 200;
+const mostEdgesDrawn = 200;
+
+// Distinct pairs among the vertices, no self-loop, from a fixed seed.
+function distinctPairs(vertices, edges) {
+  const rng = generator(99);
+  const pairs = new Set();
+  while (pairs.size < edges) {
+    const a = rng.below(vertices), b = rng.below(vertices);
+    if (a !== b) pairs.add(`${a} ${b}`);
+  }
+  return [...pairs];
+}
+
+const limitCases = [
+  { name: "the most vertices and edges", vertices: mostVerticesDrawn,
+    pairs: distinctPairs(mostVerticesDrawn, mostEdgesDrawn), drawn: [mostVerticesDrawn, mostEdgesDrawn] },
+  { name: "one edge past it", vertices: mostVerticesDrawn,
+    pairs: distinctPairs(mostVerticesDrawn, mostEdgesDrawn + 1), drawn: null },
+  { name: "one vertex past it", vertices: mostVerticesDrawn + 1,
+    pairs: distinctPairs(mostVerticesDrawn + 1, 1), drawn: null },
+  { name: "one edge typed past the limit's count", vertices: 3,
+    pairs: Array(mostEdgesDrawn + 2).fill("0 1"), drawn: [3, 1] },
+];
+
+async function checkLimit(browser, url) {
+  for (const c of limitCases) {
+    const page = await browser.newPage();
+    await page.setViewport({ width: 1600, height: 1000 });
+    // Every worker the page starts: one, the drawing's, lays out the
+    // page's drawings and the player's, so that Graphviz loads once.
+    await page.evaluateOnNewDocument(() => {
+      const Original = window.Worker;
+      window.startedWorkers = [];
+      window.Worker = class extends Original {
+        constructor(script, options) {
+          super(script, options);
+          window.startedWorkers.push(String(script));
+        }
+      };
+    });
+    const session = `${c.vertices}\n${c.pairs.join("\n")}\n-1 -1\n0\n`;
+    await page.goto(url + replayFragment(Buffer.from(session)));
+    await endOfSession(page, 60000);
+    await page.waitForFunction(() => document.getElementById("player").dataset.drawn !== undefined ||
+                               /too large/.test(document.getElementById("player-drawing").textContent),
+                               { timeout: 60000 });
+    // At the search's start, the root is reached whether or not it is drawn.
+    await page.click("#player-search");
+    const seen = await page.evaluate(() => ({
+      vertices: document.querySelectorAll("#player-drawing g.v").length,
+      edges: document.querySelectorAll("#player-drawing g.e").length,
+      tooLarge: document.getElementById("player-drawing").textContent.includes("too large to draw"),
+      steps: Number(document.getElementById("player-bar").max),
+      root: document.querySelector("#player-table tbody tr").cells[1].textContent,
+      workers: window.startedWorkers,
+    }));
+    expect(`limit, ${c.name}: steps`, seen.steps > c.pairs.length, true);
+    expect(`limit, ${c.name}: the root reached in the table`, seen.root, "yes");
+    if (c.drawn === null) {
+      expect(`limit, ${c.name}: too large`, seen.tooLarge, true);
+      expect(`limit, ${c.name}: vertices drawn`, seen.vertices, 0);
+      // The page's drawings before the pair past the limit used the worker.
+      expect(`limit, ${c.name}: workers`, seen.workers, c.vertices > mostVerticesDrawn ? [] : ["draw_worker.js"]);
+    } else {
+      expect(`limit, ${c.name}: too large`, seen.tooLarge, false);
+      expect(`limit, ${c.name}: vertices and edges drawn`, [seen.vertices, seen.edges], c.drawn);
+      expect(`limit, ${c.name}: workers`, seen.workers, ["draw_worker.js"]);
+    }
+    await page.close();
+  }
+}
+
 // A screenshot mid-search, on a graph of some size.
 async function takeScreenshot(browser, url) {
   const lines = ["12", "0 1", "0 2", "1 3", "1 4", "2 5", "3 6", "4 6", "5 7", "6 8", "7 8", "8 9",
@@ -304,8 +380,10 @@ async function takeScreenshot(browser, url) {
       ++sessions;
     }
     await checkControls(browser, server.url);
+    await checkLimit(browser, server.url);
     await takeScreenshot(browser, server.url);
-    console.log(`${sessions} sessions, ${steps} steps checked; controls, keys, links and words checked`);
+    console.log(`${sessions} sessions, ${steps} steps checked; controls, keys, links and words checked; ` +
+                `${limitCases.length} drawing limits`);
   } finally {
     await browser.close();
     await server.close();
