@@ -2,14 +2,14 @@
 //
 //     NODE_PATH=build/web/web/npm/node_modules node bench/player_bench.cjs SITE [ROUNDS [VERTICES EDGES]]
 //
-// A random session of 200 vertices and 1,000 distinct edges (the most the
-// page draws, or VERTICES and EDGES), root 0, is
-// replayed through a link; once the player has its layout, every step is
-// shown in turn from a frame's start, each timed with the style and layout
-// work it causes, and again to the end of its frame's rendering. Also: the time Graphviz takes to lay
-// the graph out (in the player's worker), and the player's files against the
-// whole site. Medians of ROUNDS runs (3 by default). The page's own drawing
-// of each pair is left out: on the main thread it would take minutes.
+// A random session of 200 vertices and 200 distinct edges (the most the page
+// draws, or VERTICES and EDGES), whose search from root 0 reaches every
+// vertex, is replayed through a link; once the player has its layout, every
+// step is shown in turn from a frame's start, each timed with the style and
+// layout work it causes, and again to the end of its frame's rendering. Also: the time from the session's end to the
+// player's drawing (Graphviz's layout in the page's drawing worker, behind
+// any drawing of the page's still being made there), and the player's files
+// against the whole site. Medians of ROUNDS runs (3 by default).
 "use strict";
 
 const fs = require("fs");
@@ -17,7 +17,7 @@ const path = require("path");
 const { serve, launch, replayFragment, endOfSession } = require("../tests/web/PageServer.cjs");
 
 const [site, roundsText, verticesText, edgesText] = process.argv.slice(2);
-const vertices = Number(verticesText || 200), edgeCount = Number(edgesText || 1000);
+const vertices = Number(verticesText || 200), edgeCount = Number(edgesText || 200);
 const rounds = Number(roundsText || 3);
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
@@ -27,14 +27,21 @@ function largestSession() {
     seed = (seed * 1103515245 + 12345) % 2147483648;
     return Math.floor((seed / 2147483648) * n);
   };
-  const edges = new Set(), lines = [String(vertices)];
+  // A random tree from 0 first, so that the search reaches every vertex and
+  // has a step for each line of its trace, then random edges; in a random
+  // order.
+  const edges = new Set();
+  for (let v = 1; v < vertices && edges.size < edgeCount; ++v) edges.add(`${below(v)} ${v}`);
   while (edges.size < edgeCount) {
     const a = below(vertices), b = below(vertices);
-    if (a === b || edges.has(`${a} ${b}`)) continue;
-    edges.add(`${a} ${b}`);
-    lines.push(`${a} ${b}`);
+    if (a !== b) edges.add(`${a} ${b}`);
   }
-  lines.push("-1 -1", "0", String(vertices - 1));
+  const pairs = [...edges];
+  for (let i = pairs.length - 1; i > 0; --i) {
+    const j = below(i + 1);
+    [pairs[i], pairs[j]] = [pairs[j], pairs[i]];
+  }
+  const lines = [String(vertices), ...pairs, "-1 -1", "0", String(vertices - 1)];
   return Buffer.from(lines.join("\n") + "\n");
 }
 
@@ -47,12 +54,6 @@ function largestSession() {
     for (let round = 0; round < rounds; ++round) {
       const page = await browser.newPage();
       await page.setViewport({ width: 1600, height: 1000 });
-      // The page's own drawing after every pair, on the main thread, would
-      // take minutes here; the player's worker keeps its Graphviz.
-      await page.evaluateOnNewDocument(() => {
-        Object.defineProperty(window, "Viz", { get: () => ({ instance: () => new Promise(() => {}) }),
-                                                set: () => {} });
-      });
       await page.goto(server.url + replayFragment(largestSession()));
       await endOfSession(page, 120000);
       const opened = await page.evaluate(() => performance.now());
@@ -92,14 +93,16 @@ function largestSession() {
   }
   const ms = (value) => `${value.toFixed(1)} ms`;
   console.log(`${vertices} vertices, ${edgeCount} edges: ${stepCount} steps`);
-  console.log(`layout (Graphviz, once, in the worker): ${ms(median(layout))}`);
+  console.log(`from the end to the player's drawing (its layout, once): ${ms(median(layout))}`);
   console.log(`a step, shown with its style and layout: median ${ms(median(stepMedian))}, ` +
               `worst ${ms(median(stepWorst))}`);
   console.log(`a step to the end of its frame's rendering: median ${ms(median(frameMedian))}, ` +
               `95th percentile ${ms(median(frameHigh))}, worst ${ms(median(frameWorst))}`);
   let total = 0, player = 0;
   for (const name of fs.readdirSync(site)) {
-    const size = fs.statSync(path.join(site, name)).size;
+    const stat = fs.statSync(path.join(site, name));
+    if (!stat.isFile()) continue;
+    const size = stat.size;
     total += size;
     if (name.startsWith("player")) player += size;
   }

@@ -97,9 +97,9 @@ const Player = (() => {
   // ---- The layout: Graphviz, in the page's worker, once for the whole
   // graph, so that no vertex moves from one step to the next.
 
-  // Past some 160 edges, dot's layout takes seconds and then minutes (a
-  // minute for 200 vertices and 1,000 edges); neato, with straight edges,
-  // lays that graph out in a fraction of a second.
+  // Past some 160 edges, dot's layout of a dense graph nears a second (50
+  // to 75 vertices and 200 edges: 0.6 to 0.8 s); neato, with straight edges,
+  // takes a tenth of that.
   const MOST_EDGES_FOR_DOT = 160;
   const engineFor = (edges) => (edges.length <= MOST_EDGES_FOR_DOT ? "dot" : "neato");
 
