@@ -107,45 +107,44 @@ Paths::Paths(const Graph& g, int root, SearchKind kind, Observer&& observer)
 
 template <typename Observer>
 void Paths::searchDepthFirst(const Graph& g, int root, Observer& observer) {
-    // One entry per vertex whose list is being walked, root first: the vertex,
-    // and the next cell of its list to look at.
-    struct Walk {
-        int vid;
-        const Node* cell;
+    // One entry per vertex whose list is being walked, root first: the cell
+    // its walk stands on. While a child's search runs, that cell names the
+    // child, so an entry's own vertex is named by the entry below it (the
+    // root's by root): 8 bytes an entry, for the stack can grow as deep as
+    // the graph has vertices.
+    std::vector<const Node*> walks;
+    const auto vertexBelowTop = [&]() {
+        return walks.size() > 1 ? walks[walks.size() - 2]->id : root;
     };
-    std::vector<Walk> walks;
     bool* const visited = wasVisited.get();
     const auto enter = [&](int v, int from) {
         visited[v] = true;
         observer.discoverVertex(v, from);
         observer.examineVertex(v);
-        const Node* const first = g.getAdjVerticesWithoutTrace(v);
-        walks.push_back(Walk{v, first});
+        walks.push_back(g.getAdjVerticesWithoutTrace(v));
     };
 
     observer.startVertex(root);
     enter(root, -1);
     while (!walks.empty()) {
-        Walk& walk = walks.back();
-        const Node* cell = walk.cell;
+        const int v = vertexBelowTop();
+        const Node*& cell = walks.back();
         while (cell != nullptr && visited[cell->id]) {
-            observer.nonTreeEdge(walk.vid, cell->id);
+            observer.nonTreeEdge(v, cell->id);
             cell = cell->next;
         }
         if (cell != nullptr) {
-            // Later cells are looked at only once the search from this one is done.
-            walk.cell = cell->next;
-            const int from = walk.vid;
-            observer.treeEdge(from, cell->id);
-            enter(cell->id, from);
+            // The cell stays on the child until the search from it is done.
+            observer.treeEdge(v, cell->id);
+            enter(cell->id, v);
             continue;
         }
-        const int v = walk.vid;
         walks.pop_back();
-        const int from = walks.empty() ? -1 : walks.back().vid;
+        const int from = walks.empty() ? -1 : vertexBelowTop();
         // Only once the search from v has ended is its predecessor recorded.
         if (from >= 0) fromVertex[v] = from;
         observer.finishVertex(v, from);
+        if (!walks.empty()) walks.back() = walks.back()->next;
     }
 }
 
