@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <istream>
 #include <string>
+#include <thread>
 
 #include "console/InputBuffer.h"
 
@@ -57,6 +61,32 @@ TEST_F(PipeInput, EndOfInputLeavesTheStreamGood) {
     in >> value;
     EXPECT_EQ(value, 7);
     EXPECT_EQ(in.get(), std::istream::traits_type::eof());
+    EXPECT_FALSE(in.bad());
+    EXPECT_EQ(buffer.error(), 0);
+}
+
+// A read that a signal interrupts is made again: the input goes on.
+TEST_F(PipeInput, ReadInterruptedBySignalsIsRetried) {
+    struct sigaction quiet = {};
+    quiet.sa_handler = [](int) {};
+    struct sigaction previous = {};
+    // Without SA_RESTART, so that the blocked read returns EINTR.
+    ASSERT_EQ(sigaction(SIGUSR1, &quiet, &previous), 0);
+    const pthread_t reader = pthread_self();
+    std::thread interrupter([this, reader] {
+        for (int i = 0; i < 20; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            pthread_kill(reader, SIGUSR1);
+        }
+        send("42");
+    });
+    InputBuffer buffer(readingEnd());
+    std::istream in(&buffer);
+    int value = 0;
+    in >> value;
+    interrupter.join();
+    sigaction(SIGUSR1, &previous, nullptr);
+    EXPECT_EQ(value, 42);
     EXPECT_FALSE(in.bad());
     EXPECT_EQ(buffer.error(), 0);
 }

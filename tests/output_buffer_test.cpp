@@ -1,14 +1,18 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 #include <cstddef>
 #include <limits>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "console/OutputBuffer.h"
@@ -88,6 +92,44 @@ TEST(OutputBuffer, FailedWriteIsRememberedAndFailsTheStream) {
         EXPECT_EQ(buffer.error(), ENOSPC);
     }
     close(full);
+}
+
+// A write that a signal interrupts, on a pipe that nobody drains yet, is
+// made again: the whole text arrives.
+TEST(OutputBuffer, WriteInterruptedBySignalsIsRetried) {
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    struct sigaction quiet = {};
+    quiet.sa_handler = [](int) {};
+    struct sigaction previous = {};
+    // Without SA_RESTART, so that the blocked write returns EINTR.
+    ASSERT_EQ(sigaction(SIGUSR1, &quiet, &previous), 0);
+    const std::string text(1 << 20, 'x');
+    const pthread_t writer = pthread_self();
+    std::string received;
+    std::thread interrupterAndReader([&] {
+        for (int i = 0; i < 20; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            pthread_kill(writer, SIGUSR1);
+        }
+        std::vector<char> block(1 << 16);
+        ssize_t size;
+        while ((size = read(ends[0], block.data(), block.size())) > 0) {
+            received.append(block.data(), static_cast<std::size_t>(size));
+        }
+    });
+    {
+        OutputBuffer buffer(ends[1]);
+        std::ostream out(&buffer);
+        out << text << std::flush;
+        EXPECT_FALSE(out.bad());
+        EXPECT_EQ(buffer.error(), 0);
+    }
+    close(ends[1]);
+    interrupterAndReader.join();
+    close(ends[0]);
+    sigaction(SIGUSR1, &previous, nullptr);
+    EXPECT_EQ(received.size(), text.size());
 }
 
 // A put area just past what an int counts, over memory that is never touched,
