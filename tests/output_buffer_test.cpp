@@ -94,6 +94,33 @@ TEST(OutputBuffer, FailedWriteIsRememberedAndFailsTheStream) {
     close(full);
 }
 
+// Once a write has failed, nothing more leaves, even when the descriptor
+// would take it again: the output keeps no hole in its middle.
+TEST(OutputBuffer, NothingLeavesAfterAFailedWrite) {
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    for (const int end : ends) ASSERT_EQ(fcntl(end, F_SETFL, O_NONBLOCK), 0);
+    const std::string block(1 << 12, 'x');
+    while (write(ends[1], block.data(), block.size()) > 0) {
+    }
+    {
+        OutputBuffer buffer(ends[1]);
+        std::ostream out(&buffer);
+        out << "refused" << std::flush;
+        EXPECT_EQ(buffer.error(), EAGAIN);
+        std::vector<char> drained(1 << 12);
+        while (read(ends[0], drained.data(), drained.size()) > 0) {
+        }
+        out.clear();
+        out << "after" << std::flush;
+        EXPECT_TRUE(out.bad());
+    }
+    close(ends[1]);
+    char rest[16];
+    EXPECT_EQ(read(ends[0], rest, sizeof rest), 0);
+    close(ends[0]);
+}
+
 // A write that a signal interrupts, on a pipe that nobody drains yet, is
 // made again: the whole text arrives.
 TEST(OutputBuffer, WriteInterruptedBySignalsIsRetried) {
