@@ -8,10 +8,14 @@
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <vector>
 
 #include "console/Console.h"
 #include "console/Dialogue.h"
+#include "console/DialogueObserver.h"
 #include "console/DotSession.h"
+#include "graph/Graph.h"
+#include "paths/Paths.h"
 
 namespace {
 
@@ -71,6 +75,37 @@ TEST(SessionStatus, FailedOutputMakesTheStatus1) {
         EXPECT_EQ(statusOf(runDotSession, "2\n0 1\n-1 -1\n0\n", c), c.status)
             << "varnel-dot, room " << c.room << ", flush fails " << c.flushFails;
     }
+}
+
+// Writes down what it is told, one word per call.
+class ObserverLog : public DialogueObserver {
+public:
+    void pairEntered(const Graph& g, int va, int vb, EdgeOutcome outcome) override {
+        calls.push_back("pair " + std::to_string(va) + " " + std::to_string(vb) + " " +
+                        (outcome == EdgeOutcome::added ? "added" : "refused") + " of " +
+                        std::to_string(g.vertexCount()));
+    }
+    void searched(const Graph& g, const Paths& found) override {
+        calls.push_back("searched from " + std::to_string(found.getRoot()) + " of " +
+                        std::to_string(g.vertexCount()));
+    }
+
+    std::vector<std::string> calls;
+};
+
+TEST(Dialogue, ObserverFollowsEachPairAndTheSearch) {
+    std::istringstream in("3\n0 1\n1 1\n-1 -1\n2\n");
+    std::ostringstream out;
+    std::streambuf* const previousIn = std::cin.rdbuf(in.rdbuf());
+    std::streambuf* const previousOut = std::cout.rdbuf(out.rdbuf());
+    ObserverLog log;
+    const int status = runDialogue(&log);
+    std::cout.rdbuf(previousOut);
+    std::cin.rdbuf(previousIn);
+    std::cin.clear();
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"pair 0 1 added of 3", "pair 1 1 refused of 3",
+                                                   "searched from 2 of 3"}));
 }
 
 // Puts a descriptor in the place of another for one scope.
