@@ -1,3 +1,5 @@
+#include "console/Console.h"
+
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -10,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "console/Console.h"
 #include "console/Dialogue.h"
 #include "console/DialogueObserver.h"
 #include "console/DotSession.h"
@@ -64,9 +65,9 @@ const std::string firstPrompt = "Varnel \n How many nodes do you want in your gr
 // A session's own status tells of a standard output that failed: a write, the
 // last line end, or a flush.
 TEST(SessionStatus, FailedOutputMakesTheStatus1) {
-    for (const OutputCase& c : {OutputCase{unbounded, false, 0}, OutputCase{0, false, 1},
-                                OutputCase{firstPrompt.size(), false, 1},
-                                OutputCase{unbounded, true, 1}}) {
+    for (const OutputCase& c :
+         {OutputCase{unbounded, false, 0}, OutputCase{0, false, 1},
+          OutputCase{firstPrompt.size(), false, 1}, OutputCase{unbounded, true, 1}}) {
         EXPECT_EQ(statusOf([] { return runDialogue(); }, "", c), c.status)
             << "varnel, room " << c.room << ", flush fails " << c.flushFails;
     }
