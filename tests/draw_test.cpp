@@ -106,4 +106,22 @@ TEST(DotDocument, FailedWriteSetsBadbit) {
     EXPECT_TRUE(out.bad());
 }
 
+// Takes every byte, but fails every flush.
+class FailingFlush : public std::streambuf {
+protected:
+    std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
+    int_type overflow(int_type ch) override { return traits_type::not_eof(ch); }
+    int sync() override { return -1; }
+};
+
+// A flush on the way that fails is a failed write: the stream is bad when
+// writeDot returns, before any flush of the caller's.
+TEST(DotDocument, FailedFlushOnTheWaySetsBadbit) {
+    Graph g(20000, true);
+    FailingFlush failing;
+    std::ostream out(&failing);
+    writeDot(out, g);
+    EXPECT_TRUE(out.bad());
+}
+
 }  // namespace
