@@ -171,10 +171,14 @@ const keyCases = [
   { name: "Left, Right and Delete", steps: ["1234", "ArrowLeft", "ArrowLeft", "ArrowLeft", "Delete", "ArrowRight", "Delete", "Enter"], handed: "13\n" },
   { name: "Backspace (DEL) mid-line", steps: ["123", "ArrowLeft", "Backspace", "Enter"], handed: "13\n" },
   { name: "Backspace on an empty line", steps: ["Backspace", "1", "Enter"], handed: "1\n" },
+  { name: "Backspace at the line's start", steps: ["12", "Home", "Backspace", "Enter"], handed: "12\n" },
   { name: "Ctrl-H (^H)", steps: ["123", "ArrowLeft", "^KeyH", "Enter"], handed: "13\n" },
   { name: "ignored keys", steps: ["1", "Insert", "PageUp", "PageDown", "F5", "2", "Enter"], handed: "12\n" },
   { name: "Escape is a byte", steps: ["1", "Escape", "2", "Enter"], handed: "1\x1b2\n", shown: "1^[2" },
   { name: "Up recalls", steps: ["3", "Enter", "0 1", "Enter", "ArrowUp", "Enter"], handed: "3\n0 1\n0 1\n" },
+  { name: "Up, then Down to an empty line", steps: ["3", "Enter", "1", "ArrowUp", "ArrowDown", "Enter"], handed: "3\n\n" },
+  { name: "Up past an empty line", steps: ["3", "Enter", "Enter", "ArrowUp", "Enter"], handed: "3\n\n3\n" },
+  { name: "Up to a shorter line", steps: ["3", "Enter", "12345", "ArrowUp"], handed: "3\n", lastShown: "then return): 3" },
   { name: "Tab", steps: ["1", "Tab"], handed: "", focus: "end-input" },
   { name: "Shift+Tab", steps: ["1", "+Tab"], handed: "", focus: "body" },
   { name: "Ctrl-D mid-line", steps: ["12", "^KeyD", "3", "Enter"], handed: "123\n", ended: false },
@@ -214,6 +218,7 @@ async function pressEveryKey(browser, url) {
     }
     const last = (await screenText(page)).split("\n").pop();
     if (c.shown) expect(`keys, ${c.name}: shown`, (await screenText(page)).includes(c.shown), true);
+    if (c.lastShown) expect(`keys, ${c.name}: the line shown`, last.endsWith(c.lastShown) ? c.lastShown : last, c.lastShown);
     if (c.notShown) expect(`keys, ${c.name}: not shown`, last.includes(c.notShown), false);
     expect(`keys, ${c.name}: no escape sequence shown`, /\[[A-D~]|\[\d+~/.test(last), false);
     await page.close();
@@ -246,6 +251,9 @@ const limitCases = [
   { name: "one vertex past it", vertices: mostVerticesDrawn + 1, pairs: pairsAmong(mostVerticesDrawn + 1, 1), drawn: null },
   { name: "the most edges", vertices: mostVerticesDrawn, pairs: pairsAmong(mostVerticesDrawn, mostEdgesDrawn), drawn: [mostVerticesDrawn, mostEdgesDrawn] },
   { name: "one edge past it", vertices: mostVerticesDrawn, pairs: pairsAmong(mostVerticesDrawn, mostEdgesDrawn + 1), drawn: null },
+  { name: "the edge past it from the last vertex", vertices: mostVerticesDrawn,
+    pairs: ["0 1", ...Array.from({ length: mostVerticesDrawn - 1 }, (_, v) => `${v} ${v + 1}`).slice(1), "0 2", `${mostVerticesDrawn - 1} 0`],
+    drawn: null },
   { name: "one edge typed past the limit's count", vertices: 3, pairs: Array(mostEdgesDrawn + 2).fill("0 1"), drawn: [3, 1] },
 ];
 
@@ -259,10 +267,14 @@ async function drawAtTheLimit(browser, url) {
       nodes: document.querySelectorAll("#drawing svg g.node").length,
       edges: document.querySelectorAll("#drawing svg g.edge").length,
       tooLarge: document.getElementById("drawing").textContent.includes("too large to draw"),
+      save: [document.getElementById("save-drawing").getAttribute("aria-disabled"),
+             document.getElementById("save-drawing").hasAttribute("href")],
     }));
     if (c.drawn === null) {
       expect(`limit, ${c.name}: too large`, seen.tooLarge, true);
+      expect(`limit, ${c.name}: Save drawing disabled, without a link`, seen.save.join(), "true,false");
     } else {
+      expect(`limit, ${c.name}: Save drawing enabled, with a link`, seen.save.join(), ",true");
       expect(`limit, ${c.name}: vertices drawn`, seen.nodes, c.drawn[0]);
       expect(`limit, ${c.name}: edges drawn`, seen.edges, c.drawn[1]);
     }
@@ -277,6 +289,8 @@ async function drawAtTheLimit(browser, url) {
   await page.evaluate((text) => window.varnelPage.terminal.paste(text), `${mostEdgesDrawn / 4}\n${pairs.slice(0, -1).join("\n")}\n`);
   await waitForInput(page);
   await settled(page);
+  expect("limit: Save drawing enabled while the dialogue goes on",
+         await page.evaluate(() => document.getElementById("save-drawing").getAttribute("aria-disabled")), null);
   await page.evaluate(() => new Promise((resolve) => window.varnelPage.terminal.write("", resolve)));
   await page.click("#terminal");
   // Frames are counted in the page, from the key's keydown to the frame
@@ -391,6 +405,8 @@ const linksRead = [
   { name: "a part after input", fragment: "#input=3%0A&step=4", handed: "3\n" },
   { name: "a part before input", fragment: "#step=2&input=3%0A", handed: "3\n" },
   { name: "a character beyond ASCII", fragment: "#input=\u00e9%0A", handed: "\xc3\xa9\n" },
+  { name: "a C1 control and a vertical tab, shown", fragment: "#input=%C2%9B2J%C2%9B31mred%0Bx%0A",
+    handed: "\xc2\x9b2J\xc2\x9b31mred\x0bx\n", shown: "^[[2J^[[31mred^Kx" },
   { name: "a line longer than a read", fragment: `#input=${"x".repeat(70000)}%0A3%0A`, handed: "x".repeat(70000) + "\n3\n" },
 ];
 
@@ -412,6 +428,7 @@ async function makeAndReadLinks(browser, url) {
     await page.goto(url + c.fragment);
     await endOfSession(page, 30000);
     expect(`link read, ${c.name}`, await handedOver(page), Buffer.from(c.handed, "binary"));
+    if (c.shown) expect(`link read, ${c.name}: shown`, (await screenText(page)).includes(c.shown), true);
     await page.close();
   }
   for (const [number, bytes] of linksMade.entries()) {
@@ -440,16 +457,27 @@ async function makeAndReadLinks(browser, url) {
   expect("before input: Share disabled", before.share, true);
   expect("before a drawing: Save drawing disabled", before.drawing, "true");
   expect("before a drawing: Save drawing's link", before.href, false);
-  await page.evaluate(() => window.varnelPage.terminal.paste("\x01".repeat(720000) + "\r"));
-  await waitForInput(page);
-  await page.click("#share");
-  const refused = await page.evaluate(() => ({
-    note: document.getElementById("share-note").textContent,
-    field: document.getElementById("share-link").hidden,
-  }));
-  expect("a link past 2 MiB: refused", refused.note.includes("too long to share"), true);
-  expect("a link past 2 MiB: no link", refused.field, true);
   await page.close();
+  for (const [over, refused] of [[0, false], [1, true]]) {
+    page = await openPage(browser, url);
+    // A line of ^A (%01) and letters whose link is 2 MiB and `over` long.
+    await page.evaluate((extra) => {
+      const room = 2 * 1024 * 1024 + extra - (location.href.split("#")[0] + "#input=%0A").length;
+      window.varnelPage.terminal.paste("\x01".repeat(Math.floor(room / 3)) + "a".repeat(room % 3) + "\r");
+    }, over);
+    await waitForInput(page);
+    await page.click("#share");
+    const seen = await page.evaluate(() => ({
+      note: document.getElementById("share-note").textContent.includes("too long to share"),
+      field: document.getElementById("share-link").hidden,
+      length: document.getElementById("share-link").value.length,
+    }));
+    const at = `a link of 2 MiB and ${over} byte${over === 1 ? "" : "s"}`;
+    expect(`${at}: refused`, seen.note, refused);
+    expect(`${at}: no link`, seen.field, refused);
+    if (!refused) expect(`${at}: its length`, seen.length, 2 * 1024 * 1024 + over);
+    await page.close();
+  }
 
   // A new link in the same tab replays; New session starts again.
   page = await browser.newPage();
@@ -512,6 +540,28 @@ async function typeTheExampleSession(browser, url) {
   await page.close();
 }
 
+// The drawing's text alternative, after the search.
+const drawingTexts = [
+  { name: "one vertex, no edge", session: "1\n-1 -1\n0\n",
+    text: "A directed graph of 1 vertex, 0 to 0, and 0 edges. No edges. " +
+          "Searched depth-first from vertex 0, which reaches no other vertex." },
+  { name: "a pair typed twice, a vertex unreached", session: "3\n0 1\n0 1\n2 0\n-1 -1\n0\n",
+    text: "A directed graph of 3 vertices, 0 to 2, and 2 edges. Edges: 0 to 1, 2 to 0. " +
+          "Searched depth-first from vertex 0, which reaches 1 (from 0); the tree edges are drawn bold." },
+];
+
+async function readDrawingTexts(browser, url) {
+  for (const c of drawingTexts) {
+    const page = await browser.newPage();
+    await page.goto(url + replayFragment(Buffer.from(c.session)));
+    await endOfSession(page, 30000);
+    await settled(page);
+    expect(`the drawing's text, ${c.name}`,
+           await page.evaluate(() => document.querySelector("#drawing svg[role=img]").getAttribute("aria-label")), c.text);
+    await page.close();
+  }
+}
+
 async function replayHtmlAndScript(browser, url) {
   const page = await browser.newPage();
   const text = '<img src=x onerror="window.__ran=1"><script>window.__ran=2</script>\n';
@@ -541,6 +591,7 @@ async function replayHtmlAndScript(browser, url) {
     await layOutOnEveryScreen(browser, server.url);
     await makeAndReadLinks(browser, server.url);
     await typeTheExampleSession(browser, server.url);
+    await readDrawingTexts(browser, server.url);
     await replayHtmlAndScript(browser, server.url);
     console.log(`${count} transcripts replayed; replays against typing, ${keyCases.length} key cases, ` +
                 `${limitCases.length} drawing limits, ${screens.length} screens, ` +

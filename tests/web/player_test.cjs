@@ -8,8 +8,10 @@
 // vertex, the tree edges, the reached vertices, the walk from the root (in
 // the drawing and in the table) and the marked line must be what a reading
 // of the transcript's trace lines up to that line gives; within the search no
-// vertex may move. Then the keys, the bar, play and pause, a link to a step
-// and a step changed in the link, Share, the live region's words, and the
+// vertex may move, and each edge walked that is not a tree edge is marked
+// examined at one step. Then the keys, the bar, play and pause, the buttons'
+// disabled states, a link to a step and a step changed in the link, Share,
+// the live region's words for every outcome of a pair, and the
 // page's drawing limit, which the player shares, as it shares the page's
 // worker. A screenshot of the player mid-search is saved as SCREENSHOT.
 "use strict";
@@ -127,6 +129,7 @@ async function everyStep(page) {
         current: ids("g.v.current"),
         tree: sorted(drawing.querySelectorAll("g.e.tree"), (g) => g.dataset.edge),
         walkEdges: sorted(drawing.querySelectorAll("g.e.walk"), (g) => g.dataset.edge),
+        examined: sorted(drawing.querySelectorAll("g.e.examined"), (g) => g.dataset.edge),
         reached: ids("g.v.reached"),
         walkVertices: ids("g.v.walk"),
         tableReached: rows.filter((r) => r[1] === "yes").map((r) => Number(r[0])),
@@ -176,6 +179,14 @@ async function checkSession(browser, url, name, bytes) {
     expect(`${at}, edges drawn`, got.edges, finalEdges);
     if (k > 0) expect(`${at}, places of the vertices`, got.places, shown[pairs.length + k - 1].places);
   });
+  // The search walks every edge out of a vertex it reaches once: each that
+  // is not a tree edge is marked examined at one step exactly.
+  if (trace.length) {
+    const final = trace[trace.length - 1];
+    const walked = finalEdges.filter((e) => final.reached.includes(Number(e.split(" ")[0])) && !final.tree.includes(e));
+    const marked = shown.slice(pairs.length).flatMap((s) => s.examined).sort();
+    expect(`${name}: the edges marked examined, once each`, marked, walked.sort());
+  }
   await page.close();
   return shown.length;
 }
@@ -203,10 +214,15 @@ async function checkControls(browser, url) {
     expect(`key ${name}: step`, await stepShown(page), step);
     if (words) expect(`key ${name}: words`, await live(page), words);
   }
+  const disabled = () => page.evaluate(() => ["player-first", "player-back", "player-forward", "player-last"]
+    .map((id) => document.getElementById(id).disabled));
+  expect("at the last step: the buttons disabled", await disabled(), [false, false, true, true]);
   await page.click("#player-search");
   expect("Search's start", await stepShown(page), 3);
+  expect("mid-way: the buttons disabled", await disabled(), [false, false, false, false]);
   await page.click("#player-first");
   expect("to the first step", await stepShown(page), 1);
+  expect("at the first step: the buttons disabled", await disabled(), [true, true, false, false]);
   await page.click("#player-forward");
   expect("one step forward", await stepShown(page), 2);
   await page.click("#player-back");
@@ -244,6 +260,19 @@ async function checkControls(browser, url) {
     .catch(() => {});
   expect("Play runs to the end", await stepShown(page), 5);
   expect("and stops there", await page.$eval("#player-play", (b) => b.textContent), "Play");
+  // Play at the last step plays from the first; Space on a focused button
+  // presses that button.
+  await page.evaluate(() => { document.getElementById("player-speed").value = "2"; });
+  await page.click("#player-play");
+  expect("Play at the last step: from the first", await stepShown(page), 1);
+  await page.click("#player-play");
+  const before = await stepShown(page);
+  await page.focus("#player-forward");
+  await page.keyboard.press(" ");
+  expect("Space on Forward: one step forward", await stepShown(page), before + 1);
+  expect("Space on Forward: not playing", await page.$eval("#player-play", (b) => b.getAttribute("aria-pressed")),
+         "false");
+  await page.click("#player-last");
 
   // Share links to the step shown, but for the last, where a link opens
   // anyway; the link opens there.
@@ -254,6 +283,10 @@ async function checkControls(browser, url) {
   await page.click("#share");
   const link = await page.$eval("#share-link", (f) => f.value);
   expect("Share's link ends with the step", link.endsWith("&step=4"), true);
+  // Keys in a text field are the field's.
+  await page.focus("#share-link");
+  for (const name of ["End", "Home"]) await page.keyboard.press(name);
+  expect("keys in the link's field", await stepShown(page), 4);
 
   // A link changed in the tab to another step of the same session moves the
   // player there, and neither reloads nor replays.
@@ -281,6 +314,28 @@ async function checkControls(browser, url) {
   expect("a hovered line's vertex", await linked.page.$$eval("#player-drawing g.v.hover", (g) => g.map((v) => v.dataset.v)),
          ["1"]);
   await linked.page.close();
+}
+
+// Each pair's outcome: its words, and the edge marked current.
+const pairCases = [
+  { step: 1, words: "Step 1. Pair 0 5 refused: an id is out of range.", current: [] },
+  { step: 2, words: "Step 2. Pair 1 1 refused: a self-loop.", current: [] },
+  { step: 3, words: "Step 3. Pair 0 1: edge 0 to 1 added.", current: ["0 1"] },
+  { step: 4, words: "Step 4. Pair 0 1 refused: the edge is already there.", current: ["0 1"] },
+];
+
+async function checkPairs(browser, url) {
+  const { page } = await openReplay(browser, url, Buffer.from("3\n0 5\n1 1\n0 1\n0 1\n-1 -1\n0\n"));
+  for (const c of pairCases) {
+    const seen = await page.evaluate((index) => {
+      Player.show(index);
+      return { words: document.getElementById("player-live").textContent,
+               current: Array.from(document.querySelectorAll("#player-drawing g.e.current"), (g) => g.dataset.edge) };
+    }, c.step - 1);
+    expect(`pair step ${c.step}: words`, seen.words, c.words);
+    expect(`pair step ${c.step}: the edge marked`, seen.current, c.current);
+  }
+  await page.close();
 }
 
 // ---- The page's drawing limit, which the player shares.
@@ -363,6 +418,7 @@ async function takeScreenshot(browser, url) {
   const lines = ["12", "0 1", "0 2", "1 3", "1 4", "2 5", "3 6", "4 6", "5 7", "6 8", "7 8", "8 9",
                  "9 10", "10 11", "11 4", "2 9", "5 0", "-1 -1", "0", "11"];
   const { page } = await openReplay(browser, url, Buffer.from(lines.join("\n") + "\n"), "&step=25");
+  expect("a link to step 25", await stepShown(page), 25);
   const section = await page.$("#player");
   await section.screenshot({ path: screenshot });
   await page.close();
@@ -380,6 +436,7 @@ async function takeScreenshot(browser, url) {
       ++sessions;
     }
     await checkControls(browser, server.url);
+    await checkPairs(browser, server.url);
     await checkLimit(browser, server.url);
     await takeScreenshot(browser, server.url);
     console.log(`${sessions} sessions, ${steps} steps checked; controls, keys, links and words checked; ` +
