@@ -567,6 +567,10 @@ async function replayHtmlAndScript(browser, url) {
   const text = '<img src=x onerror="window.__ran=1"><script>window.__ran=2</script>\n';
   await page.goto(url + replayFragment(Buffer.from(text)));
   const { status, transcript: written } = await endOfSession(page, 30000);
+  // The terminal draws what it was given a moment after the session ends.
+  await page.waitForFunction(
+    () => document.getElementById("terminal").textContent.includes("<img src=x onerror="),
+    { timeout: 10000 }).catch(() => {});
   const seen = await page.evaluate(() => ({
     ran: window.__ran === undefined ? 0 : window.__ran,
     images: document.querySelectorAll("img").length,
