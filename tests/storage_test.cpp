@@ -2,10 +2,13 @@
 // program replaces operator new, so that a test can make the k-th allocation
 // fail and count the bytes that allocations hold.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <cstddef>
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <limits>
@@ -14,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "console/OutputBuffer.h"
 #include "graph/Graph.h"
 
 namespace {
@@ -366,6 +370,42 @@ TEST(Storage, FailedBlockLeavesThePoolAsItWas) {
         const Node* first = pool.takeRun(1);
         const Node* second = pool.takeRun(1);
         EXPECT_EQ(second, first + 1);
+    }
+}
+
+// A line longer than the output buffer grows it; where it cannot grow, what
+// the buffer holds leaves first, and the line goes on behind it. If that
+// write fails, the line stops there and the failure is kept.
+TEST(Storage, OutputBufferThatCannotGrowWritesWhatItHoldsFirst) {
+    const std::string line(100000, 'x');
+    {
+        std::FILE* const file = std::tmpfile();
+        ASSERT_NE(file, nullptr);
+        {
+            OutputBuffer buffer(fileno(file));
+            allocationsLeft = 0;
+            const std::streamsize taken = buffer.sputn(line.data(), 100000);
+            allocationsLeft = never;
+            EXPECT_EQ(taken, 100000);
+            EXPECT_EQ(buffer.pubsync(), 0);
+            EXPECT_EQ(buffer.error(), 0);
+        }
+        std::rewind(file);
+        std::string written(200000, '\0');
+        written.resize(std::fread(&written[0], 1, written.size(), file));
+        EXPECT_EQ(written, line);
+        std::fclose(file);
+    }
+    {
+        const int full = open("/dev/full", O_WRONLY);
+        ASSERT_GE(full, 0);
+        OutputBuffer buffer(full);
+        allocationsLeft = 0;
+        const std::streamsize taken = buffer.sputn(line.data(), 100000);
+        allocationsLeft = never;
+        EXPECT_LT(taken, 100000);
+        EXPECT_NE(buffer.error(), 0);
+        close(full);
     }
 }
 
