@@ -5,6 +5,7 @@
 // addEdge would write them.
 
 #include <algorithm>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -23,6 +24,12 @@ bool acceptsEdge(int va, int vb, int vertexCount) {
     return static_cast<unsigned>(va) < count && static_cast<unsigned>(vb) < count && va != vb;
 }
 
+// A place among all lists' cells. Each pair gives at most two cells and there
+// are at most the largest int of pairs, so 32 bits hold any place: half the
+// memory of a size, which the gathering's scattered stores feel.
+using CellPlace = std::uint32_t;
+static_assert(2 * std::uint64_t{INT_MAX} <= UINT32_MAX, "every cell's place fits in a CellPlace");
+
 }  // namespace
 
 // The scratch of one layout, handed from step to step.
@@ -31,7 +38,7 @@ struct Graph::Layout {
     const int* edges;
     // next[v]: where list v's next id goes. Counting makes it where the list
     // begins; gathering, where it ends; dropping repeats, where its kept ids end.
-    std::vector<std::size_t> next;
+    std::vector<CellPlace> next;
     std::vector<int> ids;
     // The pair each gathered id came from, to name its refusal if it repeats;
     // empty when refusals are not written.
@@ -84,10 +91,10 @@ bool Graph::costsLessPairByPair(const Layout& layout) const {
 }
 
 void Graph::countCells(Layout& layout) const {
-    std::vector<std::size_t>& next = layout.next;
+    std::vector<CellPlace>& next = layout.next;
     next.assign(static_cast<std::size_t>(p_vertexCount) + 1, 0);
     // In locals, for the counts' stores could otherwise change them.
-    std::size_t* const counts = next.data();
+    CellPlace* const counts = next.data();
     const int* const edges = layout.edges;
     const std::size_t pairCount = layout.pairCount;
     const int vertexCount = p_vertexCount;
@@ -109,7 +116,7 @@ void Graph::gatherIds(Layout& layout) const {
     layout.ids.resize(layout.next.back());
     if (layout.reports) layout.pairOf.resize(layout.ids.size());
     // In locals, for the ids' stores could otherwise change them.
-    std::size_t* const next = layout.next.data();
+    CellPlace* const next = layout.next.data();
     int* const ids = layout.ids.data();
     int* const pairOf = layout.reports ? layout.pairOf.data() : nullptr;
     const int* const edges = layout.edges;
@@ -153,7 +160,7 @@ void Graph::dropRepeats(Layout& layout) const {
                 ids[kept++] = ids[at];
             }
             if (kept > keptBefore) ++layout.listsWithCells;
-            layout.next[v] = kept;
+            layout.next[v] = static_cast<CellPlace>(kept);
             begin = end;
         }
         ids.resize(kept);
