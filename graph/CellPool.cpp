@@ -1,6 +1,9 @@
 #include "graph/CellPool.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <new>
+#include <type_traits>
 #include <utility>
 
 namespace {
@@ -10,23 +13,30 @@ namespace {
 constexpr std::size_t firstBlockCells = 64;
 constexpr std::size_t largestBlockCells = std::size_t{1} << 16;
 
+// A block is let go of without running a destructor for each of its cells.
+static_assert(std::is_trivially_destructible_v<Node>, "a cell needs no destructor");
+
 }  // namespace
 
+void CellPool::ReleaseBlock::operator()(Node* cells) const noexcept { ::operator delete(cells); }
+
 Node* CellPool::takeRun(std::size_t count) {
-    if (blocks_.empty() || blocks_.back().capacity() - blocks_.back().size() < count) {
-        const std::size_t grown = blocks_.empty()
-                                      ? firstBlockCells
-                                      : std::min(2 * blocks_.back().capacity(), largestBlockCells);
+    if (lastBlockCells_ - lastBlockTaken_ < count) {
+        const std::size_t grown =
+            blocks_.empty() ? firstBlockCells : std::min(2 * lastBlockCells_, largestBlockCells);
         // A run longer than a block gets a block of its own size. Both
         // allocations come before the pool changes, so a failure leaves it
         // as it was.
-        std::vector<Node> block;
-        block.reserve(std::max(count, grown));
+        const std::size_t cells = std::max(count, grown);
+        // Where a size has 32 bits, a long run's bytes could pass its largest value.
+        if (cells > SIZE_MAX / sizeof(Node)) throw std::bad_alloc();
+        Block block(static_cast<Node*>(::operator new(cells * sizeof(Node))));
         blocks_.reserve(blocks_.size() + 1);
         blocks_.push_back(std::move(block));
+        lastBlockCells_ = cells;
+        lastBlockTaken_ = 0;
     }
-    std::vector<Node>& block = blocks_.back();
-    const std::size_t first = block.size();
-    block.resize(first + count, Node(-1));
-    return &block[first];
+    Node* const run = blocks_.back().get() + lastBlockTaken_;
+    lastBlockTaken_ += count;
+    return run;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <vector>
 
 // A neighbouring header by file name: installed, it stands in varnel/graph/.
@@ -16,10 +17,21 @@ public:
     CellPool(const CellPool&) = delete;
     CellPool& operator=(const CellPool&) = delete;
 
-    // count (at least 1) adjacent cells, each holding id -1 and no next.
+    // Room for count (at least 1) adjacent cells, not yet made: each is made
+    // in place, new (cell) Node(id), before anything reads it, so that a
+    // cell is written once.
     Node* takeRun(std::size_t count);
 
 private:
-    // Each block is reserved once and never grows past that, so its cells never move.
-    std::vector<std::vector<Node>> blocks_;
+    // Lets a block's memory go; its cells need no destructor.
+    struct ReleaseBlock {
+        void operator()(Node* cells) const noexcept;
+    };
+    using Block = std::unique_ptr<Node, ReleaseBlock>;
+
+    // Each block is allocated once and never grows, so its cells never move.
+    std::vector<Block> blocks_;
+    // The last block's size in cells, and how many of them are handed out.
+    std::size_t lastBlockCells_ = 0;
+    std::size_t lastBlockTaken_ = 0;
 };

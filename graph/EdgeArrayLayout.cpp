@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <vector>
 
 #include "graph/Graph.h"
@@ -182,7 +183,7 @@ void Graph::placeLists(const Layout& layout) {
         if (end == begin) continue;
         Node* last = new (&adj[v]) Node(ids[begin]);
         for (std::size_t at = begin + 1; at < end; ++at, ++block) {
-            *block = Node(ids[at]);
+            new (block) Node(ids[at]);
             last->next = block;
             last = block;
         }
