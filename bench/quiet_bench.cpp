@@ -9,15 +9,12 @@
 //
 //     varnel_quiet_bench [ROUNDS [VERTICES]]   (3 rounds, 1,000,000 vertices)
 
-#include <malloc.h>
-
 #include <algorithm>
 #include <boost/graph/adjacency_list.hpp>
 #include <boost/graph/breadth_first_search.hpp>
 #include <boost/graph/depth_first_search.hpp>
 #include <boost/graph/visitors.hpp>
 #include <boost/property_map/property_map.hpp>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -25,22 +22,11 @@
 #include <utility>
 #include <vector>
 
+#include "Measures.h"
 #include "graph/Graph.h"
 #include "paths/Paths.h"
 
 namespace {
-
-template <typename Work>
-double secondsFor(Work&& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-std::size_t heapInUse() {
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-}
 
 std::vector<int> randomPairs(int n, int pairCount) {
     std::mt19937 random(42);

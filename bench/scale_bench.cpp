@@ -11,38 +11,24 @@
 //
 //     varnel_scale_bench [chain|random|star|power-law|sources|hub|draw]
 
-#include <malloc.h>
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <functional>
 #include <ostream>
 #include <random>
 #include <streambuf>
 #include <string>
 #include <vector>
 
+#include "Measures.h"
 #include "NullSink.h"
 #include "draw/DotDocument.h"
 #include "graph/Graph.h"
 #include "paths/Paths.h"
 
 namespace {
-
-double secondsFor(const std::function<void()>& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// Bytes the allocator has handed out, small blocks and mapped ones alike.
-std::size_t heapInUse() {
-    const struct mallinfo2 info = mallinfo2();
-    return info.uordblks + info.hblkhd;
-}
 
 long peakResidentBytes() {
     struct rusage usage {};
