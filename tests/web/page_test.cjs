@@ -170,6 +170,7 @@ const keyCases = [
   { name: "Home and End", steps: ["12", "Home", "3", "End", "4", "Enter"], handed: "3124\n" },
   { name: "Left, Right and Delete", steps: ["1234", "ArrowLeft", "ArrowLeft", "ArrowLeft", "Delete", "ArrowRight", "Delete", "Enter"], handed: "13\n" },
   { name: "Backspace (DEL) mid-line", steps: ["123", "ArrowLeft", "Backspace", "Enter"], handed: "13\n" },
+  { name: "Left over a character past the BMP", steps: ["paste:\u{1F600}", "ArrowLeft", "x", "Enter"], handed: "x\xf0\x9f\x98\x80\n" },
   { name: "Backspace on an empty line", steps: ["Backspace", "1", "Enter"], handed: "1\n" },
   { name: "Backspace at the line's start", steps: ["12", "Home", "Backspace", "Enter"], handed: "12\n" },
   { name: "Ctrl-H (^H)", steps: ["123", "ArrowLeft", "^KeyH", "Enter"], handed: "13\n" },
@@ -179,14 +180,18 @@ const keyCases = [
   { name: "Up, then Down to an empty line", steps: ["3", "Enter", "1", "ArrowUp", "ArrowDown", "Enter"], handed: "3\n\n" },
   { name: "Up past an empty line", steps: ["3", "Enter", "Enter", "ArrowUp", "Enter"], handed: "3\n\n3\n" },
   { name: "Up to a shorter line", steps: ["3", "Enter", "12345", "ArrowUp"], handed: "3\n", lastShown: "then return): 3" },
+  { name: "Up to a longer line", steps: ["12345", "Enter", "1", "ArrowUp"], handed: "12345\n", lastShown: "then return): 12345" },
   { name: "Tab", steps: ["1", "Tab"], handed: "", focus: "end-input" },
   { name: "Shift+Tab", steps: ["1", "+Tab"], handed: "", focus: "body" },
   { name: "Ctrl-D mid-line", steps: ["12", "^KeyD", "3", "Enter"], handed: "123\n", ended: false },
+  { name: "Ctrl-D at the line's start", steps: ["12", "Home", "^KeyD", "3", "Enter"], handed: "123\n", ended: false },
   { name: "Ctrl-D on an empty line", steps: ["^KeyD"], handed: "", ended: true },
   { name: "typing after the end", steps: ["5", "Enter", "^KeyD", "6", "Enter"], handed: "5\n", ended: true, notShown: "6" },
 ];
 
 async function pressStep(page, step) {
+  // The keyboard types no character past the BMP; a paste does.
+  if (step.startsWith("paste:")) return page.evaluate((text) => window.varnelPage.terminal.paste(text), step.slice(6));
   if (step.startsWith("^")) return ctrl(page, step.slice(1));
   if (step.startsWith("+")) {
     await page.keyboard.down("Shift");
@@ -407,6 +412,8 @@ const linksRead = [
   { name: "a character beyond ASCII", fragment: "#input=\u00e9%0A", handed: "\xc3\xa9\n" },
   { name: "a C1 control and a vertical tab, shown", fragment: "#input=%C2%9B2J%C2%9B31mred%0Bx%0A",
     handed: "\xc2\x9b2J\xc2\x9b31mred\x0bx\n", shown: "^[[2J^[[31mred^Kx" },
+  { name: "the last C1 control, shown", fragment: "#input=%C2%9Fx%0A", handed: "\xc2\x9fx\n", shown: "^[_x" },
+  { name: "a line as long as a read", fragment: `#input=${"x".repeat(65535)}%0A3%0A`, handed: "x".repeat(65535) + "\n3\n" },
   { name: "a line longer than a read", fragment: `#input=${"x".repeat(70000)}%0A3%0A`, handed: "x".repeat(70000) + "\n3\n" },
 ];
 
@@ -487,6 +494,12 @@ async function makeAndReadLinks(browser, url) {
                      page.evaluate((f) => { location.hash = f; }, replayFragment(transcript("unreachable_vertex", ".in")))]);
   const replayed = await endOfSession(page, 30000);
   expect("a new link in the tab: replayed", replayed.transcript, transcript("unreachable_vertex", ".out"));
+  // A link to the start of the same session is a new session too.
+  const start = transcript("unreachable_vertex", ".in").subarray(0, 4);
+  await Promise.all([page.waitForNavigation({ timeout: 10000 }).catch(() => {}),
+                     page.evaluate((f) => { location.hash = f; }, replayFragment(start))]);
+  await endOfSession(page, 30000);
+  expect("a shorter link in the tab: replayed", await handedOver(page), start);
   await Promise.all([page.waitForNavigation(), page.click("#new-session")]);
   await page.waitForFunction(() => document.getElementById("status").textContent.startsWith("Running"));
   await page.keyboard.type("3");
