@@ -262,19 +262,21 @@ const limitCases = [
   { name: "one edge typed past the limit's count", vertices: 3, pairs: Array(mostEdgesDrawn + 2).fill("0 1"), drawn: [3, 1] },
 ];
 
+const drawingSeen = (page) => page.evaluate(() => ({
+  nodes: document.querySelectorAll("#drawing svg g.node").length,
+  edges: document.querySelectorAll("#drawing svg g.edge").length,
+  tooLarge: document.getElementById("drawing").textContent.includes("too large to draw"),
+  save: [document.getElementById("save-drawing").getAttribute("aria-disabled"),
+         document.getElementById("save-drawing").hasAttribute("href")],
+}));
+
 async function drawAtTheLimit(browser, url) {
   for (const c of limitCases) {
     const page = await browser.newPage();
     await page.goto(url + replayFragment(Buffer.from(sessionOf(c.vertices, c.pairs))));
     await endOfSession(page, 30000);
     await settled(page);
-    const seen = await page.evaluate(() => ({
-      nodes: document.querySelectorAll("#drawing svg g.node").length,
-      edges: document.querySelectorAll("#drawing svg g.edge").length,
-      tooLarge: document.getElementById("drawing").textContent.includes("too large to draw"),
-      save: [document.getElementById("save-drawing").getAttribute("aria-disabled"),
-             document.getElementById("save-drawing").hasAttribute("href")],
-    }));
+    const seen = await drawingSeen(page);
     if (c.drawn === null) {
       expect(`limit, ${c.name}: too large`, seen.tooLarge, true);
       expect(`limit, ${c.name}: Save drawing disabled, without a link`, seen.save.join(), "true,false");
@@ -283,6 +285,24 @@ async function drawAtTheLimit(browser, url) {
       expect(`limit, ${c.name}: vertices drawn`, seen.nodes, c.drawn[0]);
       expect(`limit, ${c.name}: edges drawn`, seen.edges, c.drawn[1]);
     }
+    await page.close();
+  }
+
+  // The largest drawing, still under way when the next pair takes the graph
+  // past the limit, is dropped when it comes: the note stays.
+  {
+    const page = await openPage(browser, url);
+    const pairs = pairsAmong(mostVerticesDrawn, mostEdgesDrawn + 1);
+    const paste = (lines) => page.evaluate((text) => window.varnelPage.terminal.paste(text), lines.join("\n") + "\n");
+    await paste([String(mostVerticesDrawn), ...pairs.slice(0, -2)]);
+    await waitForInput(page);
+    await settled(page);
+    await paste(pairs.slice(-2));
+    await waitForInput(page);
+    await settled(page);
+    const seen = await drawingSeen(page);
+    expect("limit, past it while the largest is drawn: too large", seen.tooLarge, true);
+    expect("limit, past it while the largest is drawn: Save drawing disabled", seen.save.join(), "true,false");
     await page.close();
   }
 
@@ -464,6 +484,16 @@ async function makeAndReadLinks(browser, url) {
   expect("before input: Share disabled", before.share, true);
   expect("before a drawing: Save drawing disabled", before.drawing, "true");
   expect("before a drawing: Save drawing's link", before.href, false);
+  // The saved transcript keeps up with the dialogue, not only at its end.
+  await waitForInput(page);
+  const savedSoFar = () => page.evaluate(() => [
+    atob((document.getElementById("save-transcript").getAttribute("href") || ",").split(",")[1]),
+    window.varnelPage.writtenText()]);
+  await page.waitForFunction(() => (document.getElementById("save-transcript").getAttribute("href") || "").length > 40,
+                             { timeout: 5000 }).catch(() => {});
+  const [saved, written] = await savedSoFar();
+  expect("before input: the saved transcript", saved, written);
+  expect("before input: written", written.startsWith("Varnel \n How many nodes"), true);
   await page.close();
   for (const [over, refused] of [[0, false], [1, true]]) {
     page = await openPage(browser, url);
@@ -532,9 +562,12 @@ async function typeTheExampleSession(browser, url) {
     nodes: document.querySelectorAll("#drawing svg g.node").length,
     edges: document.querySelectorAll("#drawing svg g.edge").length,
     label: document.querySelector("#drawing svg[role=img]").getAttribute("aria-label"),
+    titles: document.querySelectorAll("#drawing svg title").length,
   }));
   expect("typed session: vertices drawn", drawn.nodes, 3);
   expect("typed session: edges drawn", drawn.edges, 2);
+  // Graphviz's titles would be read and shown as tooltips beside the text.
+  expect("typed session: titles", drawn.titles, 0);
   expect("typed session: the drawing's text", drawn.label,
          "A directed graph of 3 vertices, 0 to 2, and 2 edges. Edges: 0 to 1, 1 to 2. " +
          "Searched depth-first from vertex 1, which reaches 2 (from 1); the tree edges are drawn bold.");
@@ -553,12 +586,13 @@ async function typeTheExampleSession(browser, url) {
   await page.close();
 }
 
-// The drawing's text alternative, after the search.
+// The drawing after the search: its text alternative, and its tree edges
+// drawn bold.
 const drawingTexts = [
-  { name: "one vertex, no edge", session: "1\n-1 -1\n0\n",
+  { name: "one vertex, no edge", session: "1\n-1 -1\n0\n", bold: 0,
     text: "A directed graph of 1 vertex, 0 to 0, and 0 edges. No edges. " +
           "Searched depth-first from vertex 0, which reaches no other vertex." },
-  { name: "a pair typed twice, a vertex unreached", session: "3\n0 1\n0 1\n2 0\n-1 -1\n0\n",
+  { name: "a pair typed twice, a vertex unreached", session: "3\n0 1\n0 1\n2 0\n-1 -1\n0\n", bold: 1,
     text: "A directed graph of 3 vertices, 0 to 2, and 2 edges. Edges: 0 to 1, 2 to 0. " +
           "Searched depth-first from vertex 0, which reaches 1 (from 0); the tree edges are drawn bold." },
 ];
@@ -571,6 +605,8 @@ async function readDrawingTexts(browser, url) {
     await settled(page);
     expect(`the drawing's text, ${c.name}`,
            await page.evaluate(() => document.querySelector("#drawing svg[role=img]").getAttribute("aria-label")), c.text);
+    expect(`the drawing's bold edges, ${c.name}`,
+           await page.evaluate(() => document.querySelectorAll('#drawing svg g.edge path[stroke-width="2"]').length), c.bold);
     await page.close();
   }
 }
