@@ -84,11 +84,13 @@ function listings(text) {
 function traceReading(text) {
   const readings = [];
   const walk = [], tree = [], reached = new Map();
+  let root = -1;
   for (const line of text.split("\n")) {
     let found = /^getAdjVertices\(\) find vertices adjacent to (\d+):/.exec(line);
     if (found) {
       const v = Number(found[1]);
       const top = walk.length ? walk[walk.length - 1] : -1;
+      if (top === -1) root = v;
       reached.set(v, top);
       if (top !== -1) tree.push(`${top} ${v}`);
       walk.push(v);
@@ -99,9 +101,9 @@ function traceReading(text) {
       continue;
     }
     readings.push({
-      line, current: walk[walk.length - 1], tree: [...tree].sort(),
+      line, root, current: walk[walk.length - 1], tree: [...tree].sort(),
       reached: [...reached.keys()].sort((a, b) => a - b),
-      from: [...reached.entries()].sort((a, b) => a[0] - b[0]).map(([v, f]) => `${v}:${f}`),
+      from: [...reached.entries()].sort((a, b) => a[0] - b[0]).map(([v, f]) => `${v}:${f === -1 ? "" : f}`),
       walk: [...walk],
     });
   }
@@ -127,13 +129,16 @@ async function everyStep(page) {
         words: document.getElementById("player-live").textContent,
         edges: sorted(drawing.querySelectorAll("g.e:not(.absent)"), (g) => g.dataset.edge),
         current: ids("g.v.current"),
+        root: ids("g.v.root"),
         tree: sorted(drawing.querySelectorAll("g.e.tree"), (g) => g.dataset.edge),
         walkEdges: sorted(drawing.querySelectorAll("g.e.walk"), (g) => g.dataset.edge),
         examined: sorted(drawing.querySelectorAll("g.e.examined"), (g) => g.dataset.edge),
         reached: ids("g.v.reached"),
         walkVertices: ids("g.v.walk"),
         tableReached: rows.filter((r) => r[1] === "yes").map((r) => Number(r[0])),
-        tableFrom: rows.filter((r) => r[1] === "yes").map((r) => `${r[0]}:${r[2] === "" ? -1 : r[2]}`),
+        tableFrom: rows.filter((r) => r[1] === "yes").map((r) => `${r[0]}:${r[2]}`),
+        tableCurrent: Array.from(document.querySelectorAll("#player-table tbody tr.current"),
+                                 (row) => Number(row.cells[0].textContent)),
         tableWalk: depth.map((r) => Number(r[0])),
         line: (document.querySelector("#player-trace li.current") || {}).textContent || null,
         places: Array.from(drawing.querySelectorAll("g.v"), (g) => {
@@ -159,6 +164,9 @@ async function checkSession(browser, url, name, bytes) {
   const { page, text } = await openReplay(browser, url, bytes);
   const shown = await everyStep(page);
   const pairs = listings(text), trace = traceReading(text);
+  expect(`${name}: edges drawn without a line or a head`, await page.$$eval("#player-drawing g.e", (groups) =>
+    groups.filter((g) => !(g.querySelector("path") && g.querySelector("path").getTotalLength() > 1 &&
+                           g.querySelector("polygon"))).map((g) => g.dataset.edge)), []);
   expect(`${name}: steps`, shown.length, pairs.length + trace.length);
   pairs.forEach((edges, i) => expect(`${name}: pair step ${i + 1}, edges drawn`, shown[i].edges, edges));
   const finalEdges = pairs.length ? pairs[pairs.length - 1] : [];
@@ -168,6 +176,8 @@ async function checkSession(browser, url, name, bytes) {
     const at = `${name}: search step ${k + 1} (${read.line})`;
     expect(`${at}, line marked`, got.line, read.line);
     expect(`${at}, current vertex`, got.current, [read.current]);
+    expect(`${at}, the current row`, got.tableCurrent, [read.current]);
+    expect(`${at}, root`, got.root, [read.root]);
     expect(`${at}, tree edges`, got.tree, read.tree);
     expect(`${at}, reached`, got.reached, read.reached);
     expect(`${at}, reached in the table`, got.tableReached, read.reached);
@@ -318,10 +328,10 @@ async function checkControls(browser, url) {
 
 // Each pair's outcome: its words, and the edge marked current.
 const pairCases = [
-  { step: 1, words: "Step 1. Pair 0 5 refused: an id is out of range.", current: [] },
-  { step: 2, words: "Step 2. Pair 1 1 refused: a self-loop.", current: [] },
-  { step: 3, words: "Step 3. Pair 0 1: edge 0 to 1 added.", current: ["0 1"] },
-  { step: 4, words: "Step 4. Pair 0 1 refused: the edge is already there.", current: ["0 1"] },
+  { step: 1, words: "Step 1. Pair 0 5 refused: an id is out of range.", current: [], ends: ["0"] },
+  { step: 2, words: "Step 2. Pair 1 1 refused: a self-loop.", current: [], ends: ["1"] },
+  { step: 3, words: "Step 3. Pair 0 1: edge 0 to 1 added.", current: ["0 1"], ends: ["0", "1"] },
+  { step: 4, words: "Step 4. Pair 0 1 refused: the edge is already there.", current: ["0 1"], ends: ["0", "1"] },
 ];
 
 async function checkPairs(browser, url) {
@@ -330,10 +340,12 @@ async function checkPairs(browser, url) {
     const seen = await page.evaluate((index) => {
       Player.show(index);
       return { words: document.getElementById("player-live").textContent,
-               current: Array.from(document.querySelectorAll("#player-drawing g.e.current"), (g) => g.dataset.edge) };
+               current: Array.from(document.querySelectorAll("#player-drawing g.e.current"), (g) => g.dataset.edge),
+               ends: Array.from(document.querySelectorAll("#player-drawing g.v.end"), (g) => g.dataset.v) };
     }, c.step - 1);
     expect(`pair step ${c.step}: words`, seen.words, c.words);
     expect(`pair step ${c.step}: the edge marked`, seen.current, c.current);
+    expect(`pair step ${c.step}: its vertices marked`, seen.ends, c.ends);
   }
   await page.close();
 }
