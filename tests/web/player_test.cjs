@@ -408,6 +408,11 @@ async function checkLimit(browser, url) {
       steps: Number(document.getElementById("player-bar").max),
       root: document.querySelector("#player-table tbody tr").cells[1].textContent,
       workers: window.startedWorkers,
+      scale: (() => {
+        const svg = document.querySelector("#player-drawing svg");
+        return svg ? parseFloat(svg.style.width) / Number(svg.dataset.width) : null;
+      })(),
+      rows: new Set(Array.from(document.querySelectorAll("#player-drawing g.v circle.ring"), (c) => c.getAttribute("cy"))).size,
     }));
     expect(`limit, ${c.name}: steps`, seen.steps > c.pairs.length, true);
     expect(`limit, ${c.name}: the root reached in the table`, seen.root, "yes");
@@ -420,6 +425,10 @@ async function checkLimit(browser, url) {
       expect(`limit, ${c.name}: too large`, seen.tooLarge, false);
       expect(`limit, ${c.name}: vertices and edges drawn`, [seen.vertices, seen.edges], c.drawn);
       expect(`limit, ${c.name}: workers`, seen.workers, ["draw_worker.js"]);
+      // Labels of 14 points at 12 px or more, however large the graph.
+      expect(`limit, ${c.name}: labels 12 px tall or more`, seen.scale >= 12 / 14 - 1e-9, true);
+      // Past 160 edges neato lays the graph out, not dot in its ranks.
+      if (c.drawn[1] > 160) expect(`limit, ${c.name}: vertices off dot's ranks`, seen.rows > c.vertices / 2, true);
     }
     await page.close();
   }
