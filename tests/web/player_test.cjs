@@ -11,9 +11,9 @@
 // vertex may move, and each edge walked that is not a tree edge is marked
 // examined at one step. Then the keys, the bar, play and pause, the buttons'
 // disabled states, a link to a step and a step changed in the link, Share,
-// the live region's words for every outcome of a pair, and the
-// page's drawing limit, which the player shares, as it shares the page's
-// worker. A screenshot of the player mid-search is saved as SCREENSHOT.
+// zoom, fit and pan, a vertex chosen and a line hovered, the live region's
+// words for every outcome of a pair, and the page's drawing limit, which the
+// player shares, as it shares the page's worker. A screenshot of the player mid-search is saved as SCREENSHOT.
 "use strict";
 
 const fs = require("fs");
@@ -212,15 +212,30 @@ async function checkControls(browser, url) {
   const { page } = await openReplay(browser, url, bytes);
   expect("opens at the last step", await stepShown(page), 5);
   expect("the last step's words", await live(page), "Step 5. Vertex 2 done: back to 1.");
+  // dot ranks the edges 0 -> 1 -> 2 downwards.
+  expect("the vertices from the top", await page.$$eval("#player-drawing g.v", (groups) => groups
+    .map((g) => [g.dataset.v, g.getBoundingClientRect().y]).sort((a, b) => a[1] - b[1]).map(([v]) => v)),
+         ["0", "1", "2"]);
+  const drawnWidth = () => page.$eval("#player-drawing svg", (svg) => parseFloat(svg.style.width));
+  const fitted = await drawnWidth();
+  await page.click("#player-zoom-in");
+  const zoomedIn = await drawnWidth();
+  await page.click("#player-zoom-out");
+  await page.click("#player-zoom-out");
+  expect("zoom in, then out twice", [zoomedIn > fitted, (await drawnWidth()) < fitted], [true, true]);
+  await page.click("#player-fit");
+  expect("fit again", await drawnWidth(), fitted);
   await page.focus("#player-title").catch(() => {});
   await page.evaluate(() => document.activeElement && document.activeElement.blur());
   const keys = [["Home", 1, "Step 1. Pair 0 1: edge 0 to 1 added."],
                 ["ArrowRight", 2, "Step 2. Pair 1 2: edge 1 to 2 added."],
                 ["ArrowRight", 3, "Step 3. Vertex 1 is the root: the search starts there."],
                 ["ArrowRight", 4, "Step 4. Vertex 2 reached from 1."],
-                ["ArrowLeft", 3, null], ["End", 5, null], ["ArrowRight", 5, null]];
+                ["ArrowLeft", 3, null], ["End", 5, null], ["ArrowRight", 5, null], ["^ArrowLeft", 5, null]];
   for (const [name, step, words] of keys) {
-    await page.keyboard.press(name);
+    if (name.startsWith("^")) await page.keyboard.down("Control");
+    await page.keyboard.press(name.replace(/^\^/, ""));
+    if (name.startsWith("^")) await page.keyboard.up("Control");
     expect(`key ${name}: step`, await stepShown(page), step);
     if (words) expect(`key ${name}: words`, await live(page), words);
   }
@@ -320,10 +335,30 @@ async function checkControls(browser, url) {
   await linked.page.click('#player-table tbody tr:nth-child(3) button');
   expect("vertex 2's lines", await linked.page.$$eval("#player-trace li.about", (l) => l.map((i) => i.textContent)),
          ["getAdjVertices() find vertices adjacent to 2: ", "dfs() setting fromVertex for 2 to 1"]);
+  // The data-KEY of each element marked, or its text.
+  const marked = (selector, key) => linked.page.$$eval(selector, (all, k) => all.map((e) => (k ? e.dataset[k] : e.textContent)), key);
+  expect("vertex 2 chosen", await marked("#player-drawing g.v.chosen", "v"), ["2"]);
+  await linked.page.click('#player-table tbody tr:nth-child(3) button');
+  expect("vertex 2 chosen again: its lines", await marked("#player-trace li.about", ""), []);
+  expect("vertex 2 chosen again: not chosen", await marked("#player-drawing g.v.chosen", "v"), []);
   await linked.page.hover("#player-trace li:first-child");
   expect("a hovered line's vertex", await linked.page.$$eval("#player-drawing g.v.hover", (g) => g.map((v) => v.dataset.v)),
          ["1"]);
+  await linked.page.hover("#player-trace li:nth-child(2)");
+  expect("a hovered line's edge", await marked("#player-drawing g.e.hover", "edge"), ["1 2"]);
+  // Up and Down move the focus along the trace.
+  await linked.page.focus("#player-trace li:first-child");
+  const focusedLine = () => linked.page.evaluate(() => document.activeElement.dataset.step);
+  await linked.page.keyboard.press("ArrowDown");
+  expect("Down in the trace", await focusedLine(), "4");
+  await linked.page.keyboard.press("ArrowUp");
+  expect("Up in the trace", await focusedLine(), "3");
   await linked.page.close();
+
+  // A session without a search: nothing for Search to go to.
+  const pairsOnly = await openReplay(browser, url, Buffer.from("3\n0 1\n-1 -1\n"));
+  expect("no search: Search disabled", await pairsOnly.page.$eval("#player-search", (b) => b.disabled), true);
+  await pairsOnly.page.close();
 }
 
 // Each pair's outcome: its words, and the edge marked current.
@@ -442,6 +477,25 @@ async function takeScreenshot(browser, url) {
   expect("a link to step 25", await stepShown(page), 25);
   const section = await page.$("#player");
   await section.screenshot({ path: screenshot });
+
+  // Dragging the drawing's background pans it, zoomed past its box.
+  await page.setViewport({ width: 400, height: 800 });
+  for (let i = 0; i < 8; ++i) await page.click("#player-zoom-in");
+  const box = await page.$eval("#player-drawing", (b) => {
+    b.scrollLeft = 0;
+    b.scrollTop = 0;
+    b.scrollIntoView();
+    const r = b.getBoundingClientRect();
+    return { x: r.x + 5, y: r.y + 5, larger: [b.scrollWidth - b.clientWidth > 40, b.scrollHeight - b.clientHeight > 30],
+             onVertex: document.elementFromPoint(r.x + 5, r.y + 5).closest(".v") !== null };
+  });
+  expect("pan: the drawing larger than its box, and a corner of background", [...box.larger, box.onVertex],
+         [true, true, false]);
+  await page.mouse.move(box.x, box.y);
+  await page.mouse.down();
+  await page.mouse.move(box.x - 40, box.y - 30);
+  await page.mouse.up();
+  expect("pan: scrolled", await page.$eval("#player-drawing", (b) => [b.scrollLeft, b.scrollTop]), [40, 30]);
   await page.close();
 }
 
