@@ -277,6 +277,68 @@ TEST(Graph, FailedWriteOrFlushOfATraceMarksStandardOutput) {
     }
 }
 
+// A buffer under std::cout that writes '|' where it is flushed.
+class FlushMarkingBuffer : public std::stringbuf {
+protected:
+    int sync() override {
+        sputc('|');
+        return 0;
+    }
+};
+
+// Every line the graph writes, diagnostic, listing or trace, is flushed as it
+// ends, so that it is out before whatever the program does next.
+TEST(Graph, FlushesEveryLineItEnds) {
+    const struct {
+        const char* what;
+        void (*write)();
+        const char* wrote;
+    } cases[] = {
+        {"negative count",
+         [] {
+             try {
+                 Graph g(-3, true);
+             } catch (const std::invalid_argument&) {
+             }
+         },
+         "Graph constructor: vertex count -3 is negative. Abort.\n|"},
+        {"listing", [] { Graph(1, true).printAdj(); },
+         "\nAdjacencies: All Vertices and their respective adj lists:\n|0-> \n|"},
+        {"trace",
+         [] {
+             Graph g(2, true);
+             g.addEdge(0, 1);
+             g.getAdjVertices(0);
+         },
+         "getAdjVertices() find vertices adjacent to 0: 1, \n|"},
+        {"refusals",
+         [] {
+             Graph g(2, true);
+             g.addEdge(1, 1);
+             g.addEdge(0, 2);
+             g.addEdge(0, 1);
+             g.addEdge(0, 1);
+             g.addAdj(0, 5);
+             g.degree(2);
+             g.getAdjVertices(-1);
+         },
+         "AddEdge: edge 1, 1is a self-referencing loop. Abort.\n|"
+         "AddEdge: edge 0, 2is out of bounds 0, 1. Abort.\n|"
+         "addAdj(): duplicate adjacency 1 already exists for 0. Ignorning add for 1\n|"
+         "addAdj: edge 0, 5 is out of bounds 0, 1. Abort.\n|"
+         "degree(): vertex 2 is out of bounds 0, 1. Abort.\n|"
+         "getAdjVertices() find vertices adjacent to -1: getAdjVertices: vertex -1 is out of "
+         "bounds 0, 1. Abort.\n|"},
+    };
+    for (const auto& c : cases) {
+        FlushMarkingBuffer marking;
+        std::streambuf* const previous = std::cout.rdbuf(&marking);
+        c.write();
+        std::cout.rdbuf(previous);
+        EXPECT_EQ(marking.str(), c.wrote) << c.what;
+    }
+}
+
 TEST(Graph, PrintAdjListsEveryVertex) {
     Graph g(3, true);
     CoutCapture capture;
