@@ -339,6 +339,19 @@ TEST(Graph, FlushesEveryLineItEnds) {
     }
 }
 
+// Once standard output is marked bad, the graph's lines, like a stream's own
+// writes, leave nothing more in its buffer.
+TEST(Graph, StandardOutputMarkedBadTakesNoMoreLines) {
+    Graph g(2, true);
+    CoutCapture capture;
+    g.addEdge(0, 1);
+    std::cout.setstate(std::ios::badbit);
+    g.getAdjVertices(0);
+    g.printAdj();
+    std::cout.clear();
+    EXPECT_EQ(capture.take(), "");
+}
+
 TEST(Graph, PrintAdjListsEveryVertex) {
     Graph g(3, true);
     CoutCapture capture;
