@@ -183,11 +183,15 @@ TEST(Paths, DirectSearchesRefuseAGraphLargerThanTheirArrays) {
     CoutCapture capture;
     Paths p(small.get(), 0, false);
     capture.take();
-    p.dfs(big.get(), 0);
-    p.bfs(big.get(), 0);
-    EXPECT_EQ(capture.take(),
-              "dfs(): vertex count 100000 is out of bounds 0, 2. Abort.\n"
-              "bfs(): vertex count 100000 is out of bounds 0, 2. Abort.\n");
+    // A root past the arrays too: the graph is what the line names.
+    for (const int root : {0, 5}) {
+        p.dfs(big.get(), root);
+        p.bfs(big.get(), root);
+        EXPECT_EQ(capture.take(),
+                  "dfs(): vertex count 100000 is out of bounds 0, 2. Abort.\n"
+                  "bfs(): vertex count 100000 is out of bounds 0, 2. Abort.\n")
+            << root;
+    }
     EXPECT_EQ(predecessorsOf(p, 2), (std::vector<int>{-1, -1}));
     EXPECT_FALSE(p.hasPathTo(1));
 }
