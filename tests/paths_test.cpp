@@ -208,6 +208,11 @@ TEST(Paths, DirectSearchOfTheSameGraphAddsToTheAnswers) {
               "dfs() setting fromVertex for 2 to 1\n");
     EXPECT_EQ(predecessorsOf(p, 3), (std::vector<int>{-1, -1, 1}));
     EXPECT_TRUE(p.hasPathTo(2));
+
+    // A search from 2, reached from 1 before, leaves its predecessor as it was.
+    p.dfs(g.get(), 2);
+    EXPECT_EQ(capture.take(), "getAdjVertices() find vertices adjacent to 2: \n");
+    EXPECT_EQ(predecessorsOf(p, 3), (std::vector<int>{-1, -1, 1}));
 }
 
 // The recursive search as the trace describes it, writing the lines it expects.
