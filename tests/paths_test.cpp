@@ -257,17 +257,19 @@ TEST(Paths, DepthFirstTraceMatchesTheRecursiveSearch) {
     }
 }
 
-// From a hub of 15 spokes the queue ends up holding exactly 16 vertices, a
-// power of two, so its storage is full: looking ahead in it must stop at its
-// end (a read past it shows under the address sanitizer).
+// From a hub of 15 or 31 spokes the queue ends up holding exactly 16 or 32
+// vertices, a power of two, so its storage is full: looking ahead in it, 8
+// and 16 places, must stop at its end (a read past it shows under the
+// address sanitizer).
 TEST(Paths, BreadthFirstQueueThatFillsItsStorage) {
-    constexpr int n = 16;
-    Graph g(quiet, n, true);
-    for (int v = 1; v < n; ++v) g.insertEdge(0, v);
-    const Paths p(g, 0, SearchKind::breadthFirst);
-    for (int v = 1; v < n; ++v) {
-        EXPECT_EQ(p.predecessor(v), 0) << v;
-        EXPECT_EQ(p.distance(v), 1) << v;
+    for (const int n : {16, 32}) {
+        Graph g(quiet, n, true);
+        for (int v = 1; v < n; ++v) g.insertEdge(0, v);
+        const Paths p(g, 0, SearchKind::breadthFirst);
+        for (int v = 1; v < n; ++v) {
+            EXPECT_EQ(p.predecessor(v), 0) << n << ": " << v;
+            EXPECT_EQ(p.distance(v), 1) << n << ": " << v;
+        }
     }
 }
 
