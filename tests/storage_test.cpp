@@ -339,6 +339,13 @@ INSTANTIATE_TEST_SUITE_P(
         // first small blocks.
         GrowthCase{
             "long_list", 262146, {}, star(262145), (262145 + (1 << 16)) * cellBytes + (128 << 10)},
+        // 20 lists of 3,500 cells: past 128 cells a list grows by half its
+        // length at a time, so at most a third of its cells stand unused.
+        GrowthCase{"long_lists_grown_by_half",
+                   3520,
+                   {},
+                   shortLists(20, 0, 3500),
+                   20 * 3500 * 3 / 2 * cellBytes + largestBlockBytes},
         // 100 lists of 200 cells over 50,000,000 vertices: each indexes its
         // ids in a table of 512 slots, where a bitmap would take 6 MB.
         GrowthCase{"long_lists_of_very_many_vertices",
