@@ -16,7 +16,7 @@
 
 namespace {
 
-// Graph::passesEdgeChecks for a vertex count held in a local: the passes
+// addEdge's range and loop checks for a vertex count held in a local: the passes
 // below store ints and sizes, which the compiler must otherwise assume may
 // change the graph's own count, and so read it again for every pair.
 // A negative id compares as a huge unsigned one, so each id takes one test.

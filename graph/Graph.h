@@ -99,7 +99,6 @@ private:
     template <bool reports>
     EdgeOutcome storeEdge(int va, int vb);
     bool inRange(int vid) const { return vid >= 0 && vid < p_vertexCount; }
-    bool passesEdgeChecks(int va, int vb) const { return inRange(va) && inRange(vb) && va != vb; }
     /// The edge-array constructor's work, once the lists are empty, and its
     /// steps, in graph/EdgeArrayLayout.cpp.
     struct Layout;
