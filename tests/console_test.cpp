@@ -78,13 +78,17 @@ TEST(SessionStatus, FailedOutputMakesTheStatus1) {
     }
 }
 
-// Writes down what it is told, one word per call.
+// Writes down what it is told, one word per call; for a pair, also the last
+// line of the dialogue's text at the time, which shows whether the listing
+// came first.
 class ObserverLog : public DialogueObserver {
 public:
+    explicit ObserverLog(const std::ostringstream& text) : text_(text) {}
+
     void pairEntered(const Graph& g, int va, int vb, EdgeOutcome outcome) override {
         calls.push_back("pair " + std::to_string(va) + " " + std::to_string(vb) + " " +
                         (outcome == EdgeOutcome::added ? "added" : "refused") + " of " +
-                        std::to_string(g.vertexCount()));
+                        std::to_string(g.vertexCount()) + " after \"" + lastLine() + "\"");
     }
     void searched(const Graph& g, const Paths& found) override {
         calls.push_back("searched from " + std::to_string(found.getRoot()) + " of " +
@@ -92,6 +96,15 @@ public:
     }
 
     std::vector<std::string> calls;
+
+private:
+    std::string lastLine() const {
+        std::string text = text_.str();
+        if (!text.empty() && text.back() == '\n') text.pop_back();
+        return text.substr(text.rfind('\n') + 1);
+    }
+
+    const std::ostringstream& text_;
 };
 
 TEST(Dialogue, ObserverFollowsEachPairAndTheSearch) {
@@ -99,13 +112,14 @@ TEST(Dialogue, ObserverFollowsEachPairAndTheSearch) {
     std::ostringstream out;
     std::streambuf* const previousIn = std::cin.rdbuf(in.rdbuf());
     std::streambuf* const previousOut = std::cout.rdbuf(out.rdbuf());
-    ObserverLog log;
+    ObserverLog log(out);
     const int status = runDialogue(&log);
     std::cout.rdbuf(previousOut);
     std::cin.rdbuf(previousIn);
     std::cin.clear();
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(log.calls, (std::vector<std::string>{"pair 0 1 added of 3", "pair 1 1 refused of 3",
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"pair 0 1 added of 3 after \"2-> \"",
+                                                   "pair 1 1 refused of 3 after \"2-> \"",
                                                    "searched from 2 of 3"}));
 }
 

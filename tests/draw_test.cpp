@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <ostream>
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <vector>
 
 #include "CoutCapture.h"
 #include "draw/DotDocument.h"
@@ -122,6 +124,45 @@ TEST(DotDocument, FailedFlushOnTheWaySetsBadbit) {
     std::ostream out(&failing);
     writeDot(out, g);
     EXPECT_TRUE(out.bad());
+}
+
+// Takes every byte and notes how many came before each flush.
+class FlushRecorder : public std::streambuf {
+public:
+    std::vector<std::streamsize> betweenFlushes;
+
+protected:
+    std::streamsize xsputn(const char*, std::streamsize count) override {
+        taken_ += count;
+        return count;
+    }
+    int_type overflow(int_type ch) override {
+        ++taken_;
+        return traits_type::not_eof(ch);
+    }
+    int sync() override {
+        betweenFlushes.push_back(taken_);
+        taken_ = 0;
+        return 0;
+    }
+
+private:
+    std::streamsize taken_ = 0;
+};
+
+// A long document leaves in pieces of a few tens of KiB: neither held whole
+// nor flushed line by line.
+TEST(DotDocument, LongDocumentIsFlushedEveryFewTensOfKiB) {
+    Graph g(100000, true);
+    FlushRecorder recorder;
+    std::ostream out(&recorder);
+    writeDot(out, g);
+    const std::vector<std::streamsize>& pieces = recorder.betweenFlushes;
+    ASSERT_GE(pieces.size(), 5u);
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        EXPECT_GE(pieces[i], 8 << 10) << "flush " << i;
+        EXPECT_LE(pieces[i], 128 << 10) << "flush " << i;
+    }
 }
 
 }  // namespace
