@@ -12,6 +12,7 @@
 
 const { spawnSync } = require("child_process");
 const { serve, launch } = require("../tests/web/PageServer.cjs");
+const { distinctPairs } = require("../tests/web/DistinctPairs.cjs");
 
 const [site, varnelDot, roundsText] = process.argv.slice(2);
 const rounds = Number(roundsText || 3);
@@ -21,21 +22,9 @@ const sizes = process.env.VARNEL_DRAW_SIZES
      [100, 200], [100, 250], [101, 200], [150, 150], [200, 200]];
 const graphsPerSize = 5;
 
-// A small generator of its own, so that every run draws the same graphs.
+// The same graphs on every run.
 function randomSession(vertices, edges, seed) {
-  let state = seed >>> 0 || 1;
-  const next = (n) => {
-    state ^= state << 13; state >>>= 0;
-    state ^= state >>> 17;
-    state ^= state << 5; state >>>= 0;
-    return state % n;
-  };
-  const pairs = new Set();
-  while (pairs.size < edges) {
-    const a = next(vertices), b = next(vertices);
-    if (a !== b) pairs.add(`${a} ${b}`);
-  }
-  return `${vertices}\n${[...pairs].join("\n")}\n-1 -1\n0\n`;
+  return `${vertices}\n${distinctPairs(vertices, edges, seed).join("\n")}\n-1 -1\n0\n`;
 }
 
 function dotOf(session) {

@@ -17,6 +17,7 @@ const fs = require("fs");
 const path = require("path");
 const { spawnSync } = require("child_process");
 const { serve, launch, replayFragment, endOfSession } = require("./PageServer.cjs");
+const { distinctPairs } = require("./DistinctPairs.cjs");
 
 const [site, transcripts, statusOneNames, screenshot] = process.argv.slice(2);
 const endsWithStatusOne = new Set(statusOneNames.split(",").filter(Boolean));
@@ -233,21 +234,7 @@ async function pressEveryKey(browser, url) {
 // ---- The drawing's limit.
 
 // Distinct pairs among the vertices, no self-loop, the same on every run.
-function pairsAmong(vertices, edges) {
-  let state = 2463534242;
-  const next = () => {
-    state ^= state << 13; state >>>= 0;
-    state ^= state >>> 17;
-    state ^= state << 5; state >>>= 0;
-    return state % vertices;
-  };
-  const pairs = new Set();
-  while (pairs.size < edges) {
-    const a = next(), b = next();
-    if (a !== b) pairs.add(`${a} ${b}`);
-  }
-  return [...pairs];
-}
+const pairsAmong = (vertices, edges) => distinctPairs(vertices, edges, 2463534242);
 
 const sessionOf = (vertices, pairs) => `${vertices}\n${pairs.join("\n")}\n-1 -1\n0\n`;
 
