@@ -34,7 +34,9 @@ for package in "${libraries[@]}"; do
 done
 for entry in "${programs[@]}"; do
   # Some builds of Node.js bring npm along, so a program counts as well as its package.
-  has_program "${entry%%:*}" || dpkg -s "${entry#*:}" >/dev/null 2>&1 || missing+=("${entry#*:}")
+  package=${entry#*:}
+  has_program "${entry%%:*}" || dpkg -s "$package" >/dev/null 2>&1 ||
+    [[ " ${missing[*]} " == *" $package "* ]] || missing+=("$package")
 done
 # The oracle test needs NetworkX in the interpreter it runs.
 if ! python3 -c 'import networkx' >/dev/null 2>&1; then
