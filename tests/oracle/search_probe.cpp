@@ -3,6 +3,7 @@
 //
 //     search_probe           reads "N E", E pairs of ids; searches from every root
 //     search_probe chain N   the chain 0 -> 1 -> ... -> N-1, depth-first from 0
+//     search_probe trace     reads as the first; writes each search's trace instead
 //
 // Each search opens with "dfs ROOT" or "bfs ROOT" and closes with one line per
 // vertex, "= v reached predecessor distance". Events: "start r",
@@ -11,6 +12,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -63,7 +65,15 @@ int main(int argc, char** argv) {
         if (std::scanf("%d", &id) != 1) return 2;
     }
     const Graph g(quiet, n, e, edges.data(), true);
+    const bool traced = argc == 2 && std::strcmp(argv[1], "trace") == 0;
     for (int root = 0; root < n; ++root) {
+        if (traced) {
+            for (const bool breadthFirst : {false, true}) {
+                std::cout << (breadthFirst ? "bfs " : "dfs ") << root << std::endl;
+                const Paths found(&g, root, breadthFirst);
+            }
+            continue;
+        }
         search(g, root, SearchKind::depthFirst);
         search(g, root, SearchKind::breadthFirst);
     }

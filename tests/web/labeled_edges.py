@@ -1,0 +1,70 @@
+#!/usr/bin/env python3
+"""NetworkX's reading of every search the player plays, for steps_test.mjs.
+
+    labeled_edges.py < "N E a1 b1 ... aE bE"
+
+Prints one JSON line per root: depth-first, every edge in the order
+dfs_labeled_edges walks it, with its kind read off the discovery and finish
+times that the same walk gives (back: to a vertex still open; forward: to
+one closed and discovered after the edge's source; cross: otherwise), and
+the times; breadth-first, every edge of bfs_labeled_edges, its target still
+in the queue or done by the order in which the vertices are taken from it,
+and single_source_shortest_path_length's distances.
+"""
+import json
+import sys
+
+import networkx as nx
+
+
+def depth_first(g, root):
+    clock, discovered, finished, open_, edges = 0, {}, {}, set(), []
+    for a, b, label in nx.dfs_labeled_edges(g, source=root):
+        if label == "forward":
+            clock += 1
+            discovered[b] = clock
+            open_.add(b)
+            if a != b:
+                edges.append([a, b, "tree"])
+        elif label == "reverse":
+            clock += 1
+            finished[b] = clock
+            open_.discard(b)
+        elif b in open_:
+            edges.append([a, b, "back"])
+        elif discovered[b] > discovered[a]:
+            edges.append([a, b, "forward"])
+        else:
+            edges.append([a, b, "cross"])
+    return {"kinds": edges, "discovered": discovered, "finished": finished}
+
+
+def breadth_first(g, root):
+    labeled = list(nx.bfs_labeled_edges(g, root))
+    order = [root] + [b for _, b, label in labeled if label == "tree"]
+    place = {v: i for i, v in enumerate(order)}
+    edges = []
+    for a, b, label in labeled:
+        if label == "tree":
+            edges.append([a, b, "tree"])
+        else:
+            edges.append([a, b, "to done" if place[b] < place[a] else "to queued"])
+    distance = nx.single_source_shortest_path_length(g, root)
+    return {"kinds": edges, "distance": distance}
+
+
+def main():
+    numbers = [int(x) for x in sys.stdin.read().split()]
+    n, e = numbers[0], numbers[1]
+    g = nx.DiGraph()
+    g.add_nodes_from(range(n))
+    for i in range(e):
+        a, b = numbers[2 + 2 * i], numbers[3 + 2 * i]
+        if a != b and 0 <= a < n and 0 <= b < n:
+            g.add_edge(a, b)
+    for root in range(n):
+        print(json.dumps({"root": root, "dfs": depth_first(g, root), "bfs": breadth_first(g, root)}))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,50 @@
+// A session's steps, as the player plays them: a step for each pair
+// entered, then those of each search of the graph. No DOM.
+//
+// The dialogue hands over events, never text, in the order they happened:
+//   graph v drawable   the vertex count, and 1 if the page draws the graph
+//                      (before each pair's event, and before the searches')
+//   added a b          the pair, stored as the edge a -> b
+//   outOfRange a b, selfLoop a b, duplicate a b
+//                      a pair refused, and why
+//   start v kind       a search starts at root v (kind: 0 depth-first, 1
+//                      breadth-first); the events up to the next start are
+//                      its own (search_steps.js lists them)
+import { SearchSteps } from "./search_steps.js";
+
+export class SessionSteps {
+  constructor() {
+    this.vertices = 0;
+    this.drawable = true;
+    this.edges = [];     // stored edges, in the order they were added
+    this.pairs = [];     // { outcome, va, vb, edges: how many are stored after it }
+    this.searches = [];  // SearchSteps, in the order they ran
+    this.searching = null;
+  }
+
+  event(type, a, b) {
+    switch (type) {
+      case "graph": this.vertices = a; this.drawable = b === 1; break;
+      case "added": this.edges.push([a, b]); // falls through
+      case "outOfRange": case "selfLoop": case "duplicate":
+        this.pairs.push({ outcome: type, va: a, vb: b, edges: this.edges.length });
+        break;
+      case "start":
+        if (this.searching) this.searching.end();
+        this.searching = new SearchSteps(this.vertices);
+        this.searches.push(this.searching);
+        this.searching.event(type, a, b);
+        break;
+      default:
+        if (this.searching) this.searching.event(type, a, b);
+        break;
+    }
+  }
+
+  end() { for (const search of this.searches) search.end(); }
+
+  // The search of the kind asked for (breadth-first or not), or null.
+  search(breadthFirst) {
+    return this.searches.find((s) => s.breadthFirst === breadthFirst && s.count > 0) || null;
+  }
+}
