@@ -22,11 +22,14 @@
 // drawing's worker (below). A part of the page that adds to a
 // shared link sets varnelPage.linkSuffix, a function that returns the text to
 // add ("&step=4", say); the link's parts are split at "&".
-"use strict";
+import { LineEditor, visible } from "./line_editor.js";
+import { LONGEST_LINK, linkText, linkedBytes, sameBytes } from "./links.js";
+import { DrawingClient } from "./drawing_client.js";
 
-// Emscripten's program takes its settings from this object, and the page's
-// calls from it.
-var Module = { noInitialRun: false };
+// Emscripten's program (a classic script, loaded after this module) takes
+// its settings from this object, and the page's calls from it.
+const Module = { noInitialRun: false };
+window.Module = Module;
 
 const varnelPage = { events: new EventTarget(), linkSuffix: () => "" };
 window.varnelPage = varnelPage;
@@ -73,18 +76,6 @@ const nextTask = () => new Promise((resolve) => setTimeout(resolve, 0));
   terminal.options.screenReaderMode = true;
 })();
 
-// Control characters as a console's echo shows them: ^[ for ESC, ^? for DEL;
-// a C1 control as ESC and its letter, so ^[[ for CSI.
-// A line end in an echoed line stays one.
-function visible(text) {
-  return text.replace(/[\x00-\x09\x0b-\x1f\x7f-\x9f]/g, (c) => {
-    const code = c.charCodeAt(0);
-    if (code < 0x20) return "^" + String.fromCharCode(code + 0x40);
-    if (code === 0x7f) return "^?";
-    return "^[" + String.fromCharCode(code - 0x40);
-  });
-}
-
 // ---- Input: a line at a time, as a console hands it over.
 //
 // Lines typed while the dialogue waits are echoed as typed; lines pasted,
@@ -98,9 +89,7 @@ const input = {
   echo: new TextDecoder(),
 };
 
-// The line being typed: code points, the cursor's place among them, and
-// whether the terminal shows it at its end.
-const line = { chars: [], cursor: 0, shown: false, history: [], recalled: 0 };
+const line = new LineEditor({ write: (text) => terminal.write(text), handOver, endInput });
 
 function handOver(bytes, echoed) {
   if (input.ended || bytes.length === 0) return;
@@ -129,7 +118,7 @@ function wakeReader() {
 // Called by the dialogue's reads: up to size bytes, or none at the end.
 Module.varnelRead = async function (size) {
   while (input.queue.length === 0 && !input.ended) {
-    showLine();
+    line.show();
     await new Promise((resolve) => { input.waiting = resolve; });
   }
   if (input.queue.length === 0) return new Uint8Array(0);
@@ -148,116 +137,8 @@ Module.varnelRead = async function (size) {
   return piece;
 };
 
-const width = (chars) => chars.reduce((sum, c) => sum + visible(c).length, 0);
-const back = (columns) => "\b".repeat(columns);
-
-// Shows the line typed so far once the dialogue waits for it.
-function showLine() {
-  if (line.shown || input.ended) return;
-  line.shown = true;
-  const tail = line.chars.slice(line.cursor);
-  terminal.write(visible(line.chars.join("")) + back(width(tail)));
-}
-
-// Replaces the characters from the cursor on, on the screen too.
-function rewriteTail(removedWidth) {
-  const tail = line.chars.slice(line.cursor);
-  const erase = Math.max(0, removedWidth);
-  if (line.shown) terminal.write(visible(tail.join("")) + " ".repeat(erase) + back(width(tail) + erase));
-}
-
-const edits = {
-  insert(text) {
-    const added = Array.from(text);
-    line.chars = line.chars.slice(0, line.cursor).concat(added, line.chars.slice(line.cursor));
-    if (line.shown) terminal.write(visible(text));
-    line.cursor += added.length;
-    rewriteTail(0);
-  },
-  backspace() {
-    if (line.cursor === 0) return;
-    const [gone] = line.chars.splice(--line.cursor, 1);
-    if (line.shown) terminal.write(back(visible(gone).length));
-    rewriteTail(visible(gone).length);
-  },
-  deleteForward() {
-    if (line.cursor === line.chars.length) return;
-    const [gone] = line.chars.splice(line.cursor, 1);
-    rewriteTail(visible(gone).length);
-  },
-  left() { edits.moveTo(line.cursor - 1); },
-  right() { edits.moveTo(line.cursor + 1); },
-  home() { edits.moveTo(0); },
-  end() { edits.moveTo(line.chars.length); },
-  moveTo(place) {
-    const to = Math.max(0, Math.min(line.chars.length, place));
-    if (line.shown) {
-      terminal.write(to < line.cursor ? back(width(line.chars.slice(to, line.cursor)))
-                                      : visible(line.chars.slice(line.cursor, to).join("")));
-    }
-    line.cursor = to;
-  },
-  // Up and Down: the lines typed before, as a shell recalls them.
-  recall(step) {
-    const place = line.recalled + step;
-    if (place < 0 || place > line.history.length) return;
-    line.recalled = place;
-    const oldWidth = width(line.chars);
-    edits.home();
-    line.chars = Array.from(place === line.history.length ? "" : line.history[place]);
-    line.cursor = 0;
-    rewriteTail(oldWidth - width(line.chars));
-    edits.end();
-  },
-  // Enter: the line, with its line end, to the dialogue.
-  enter() {
-    edits.end();
-    const text = line.chars.join("");
-    if (line.shown) terminal.write("\r\n");
-    if (text !== "") line.history.push(text);
-    line.recalled = line.history.length;
-    handOver(encoder.encode(text + "\n"), line.shown);
-    line.chars = [];
-    line.cursor = 0;
-  },
-  // Ctrl-D: a line that holds text is handed over as it stands; on an empty
-  // line the input ends.
-  endOfLine() {
-    if (line.chars.length === 0) {
-      endInput();
-      return;
-    }
-    edits.end();
-    const text = line.chars.join("");
-    handOver(encoder.encode(text), line.shown);
-    line.chars = [];
-    line.cursor = 0;
-  },
-};
-
-// Typed or pasted text, as the terminal delivers it. Every byte but the
-// line editor's own goes into the line, shown visibly: a console's dialogue
-// would read it too.
 function typed(data) {
-  if (input.ended) return;
-  let text = "";
-  const flush = () => { if (text) edits.insert(text); text = ""; };
-  for (const ch of data) {
-    if (ch === "\r" || ch === "\n") {
-      flush();
-      edits.enter();
-    } else if (ch === "\x7f" || ch === "\b") {
-      flush();
-      edits.backspace();
-    } else if (ch === "\x04") {
-      flush();
-      edits.endOfLine();
-      if (input.ended) return;
-    } else {
-      text += ch;
-    }
-  }
-  flush();
+  if (!input.ended) line.typed(data);
 }
 terminal.onData(typed);
 
@@ -265,8 +146,9 @@ terminal.onData(typed);
 // it, the others are ignored, and Tab leaves the terminal as it leaves any
 // field.
 const editingKeys = {
-  ArrowLeft: edits.left, ArrowRight: edits.right, Home: edits.home, End: edits.end,
-  Delete: edits.deleteForward, ArrowUp: () => edits.recall(-1), ArrowDown: () => edits.recall(1),
+  ArrowLeft: () => line.left(), ArrowRight: () => line.right(), Home: () => line.home(),
+  End: () => line.end(), Delete: () => line.deleteForward(),
+  ArrowUp: () => line.recall(-1), ArrowDown: () => line.recall(1),
 };
 const ignoredKeys = new Set(["Insert", "PageUp", "PageDown"]);
 terminal.attachCustomKeyEventHandler((event) => {
@@ -301,7 +183,7 @@ element("end-input").addEventListener("click", () => {
     typed(field.value.replace(/[\r\n]/g, ""));
     field.value = "";
   }
-  if (line.chars.length > 0) edits.endOfLine();
+  if (!line.empty) line.endOfLine();
   endInput();
 });
 
@@ -347,29 +229,28 @@ function updateTranscriptLink() {
   updateControls();
 }
 
-// ---- The drawing: Graphviz in a worker, loaded when the first drawing is
-// needed; a document that a newer one overtakes while it waits is dropped.
+// ---- The drawing: Graphviz in the drawing worker; a document that a newer
+// one overtakes while it waits is dropped.
 
-const drawing = {
-  worker: null,
-  latest: 0,         // the number of the newest document
-  busy: false,       // the worker draws one
-  pending: null,     // the newest document, not yet sent
-  shown: false,
-};
+const drawing = new DrawingClient({
+  shown(svg, text) {
+    showDrawing(svg, text);
+    element("drawing-status").textContent = "";
+  },
+  failed(error) { element("drawing-status").textContent = "The drawing failed: " + error; },
+});
+let drawingShown = false;
 
 // Called after every pair and after the search.
 Module.varnelDraw = function (dot, text) {
   announce("drawing", { dot, text });
-  drawing.pending = { number: ++drawing.latest, dot, text };
   element("drawing-status").textContent = "Drawing…";
-  sendDrawing();
+  drawing.draw(dot, text);
 };
 
 // Called instead when the graph is past what is drawn.
 Module.varnelTooLarge = function (mostVertices, mostEdges) {
-  ++drawing.latest;
-  drawing.pending = null;
+  drawing.drop();
   announce("toolarge");
   const note = document.createElement("p");
   note.className = "note";
@@ -379,50 +260,6 @@ Module.varnelTooLarge = function (mostVertices, mostEdges) {
   element("drawing-status").textContent = "";
   setSavedDrawing(null);
 };
-
-// The worker, started (and Graphviz loaded) when it is first needed.
-function drawingWorker() {
-  if (drawing.worker === null) {
-    drawing.worker = new Worker("draw_worker.js");
-    drawing.worker.onmessage = (event) => {
-      if (event.data.layout === undefined) drawingMade(event.data);
-      else layoutMade(event.data);
-    };
-  }
-  return drawing.worker;
-}
-
-function sendDrawing() {
-  if (drawing.busy || drawing.pending === null) return;
-  const job = drawing.pending;
-  drawing.pending = null;
-  drawing.busy = job;
-  drawingWorker().postMessage({ number: job.number, dot: job.dot });
-}
-
-// Layouts asked for by other parts of the page, by their numbers.
-const layouts = { asked: new Map(), count: 0 };
-
-function layoutMade({ layout, json, error }) {
-  const { resolve, reject } = layouts.asked.get(layout);
-  layouts.asked.delete(layout);
-  if (error === undefined) resolve(json);
-  else reject(new Error(error));
-}
-
-function drawingMade({ number, svg, error }) {
-  const job = drawing.busy;
-  drawing.busy = false;
-  if (number === drawing.latest) {
-    if (error) {
-      element("drawing-status").textContent = "The drawing failed: " + error;
-    } else {
-      showDrawing(svg, job.text);
-      element("drawing-status").textContent = "";
-    }
-  }
-  sendDrawing();
-}
 
 function showDrawing(svgText, text) {
   const parsed = new DOMParser().parseFromString(svgText, "image/svg+xml").documentElement;
@@ -437,7 +274,7 @@ function showDrawing(svgText, text) {
 }
 
 function setSavedDrawing(svgText) {
-  drawing.shown = svgText !== null;
+  drawingShown = svgText !== null;
   const save = element("save-drawing");
   if (svgText === null) save.removeAttribute("href");
   else save.href = "data:image/svg+xml;base64," + btoa(binaryOf([encoder.encode(svgText)]));
@@ -446,21 +283,6 @@ function setSavedDrawing(svgText) {
 
 // ---- Sharing and replaying a session.
 
-// Browsers refuse longer addresses.
-const longestLink = 2 * 1024 * 1024;
-
-// Letters, digits and -._~ stand as they are; every other byte is %XX.
-function linkText(chunks) {
-  const parts = [];
-  for (const chunk of chunks) {
-    for (const byte of chunk) {
-      const c = String.fromCharCode(byte);
-      parts.push(/[A-Za-z0-9\-._~]/.test(c) ? c : "%" + byte.toString(16).toUpperCase().padStart(2, "0"));
-    }
-  }
-  return parts.join("");
-}
-
 function sessionLink() {
   return location.href.split("#")[0] + "#input=" + linkText(readBytes) + varnelPage.linkSuffix();
 }
@@ -468,7 +290,7 @@ function sessionLink() {
 element("share").addEventListener("click", () => {
   const field = element("share-link");
   const link = sessionLink();
-  if (link.length > longestLink) {
+  if (link.length > LONGEST_LINK) {
     field.hidden = true;
     element("share-note").textContent =
       `This session is too long to share: its link would take ${(link.length / 1048576).toFixed(1)} MiB, ` +
@@ -481,29 +303,6 @@ element("share").addEventListener("click", () => {
   field.focus();
   field.select();
 });
-
-// The bytes of the address's input=... (its fragment's parts are split at
-// &): each %XX one byte, any other character its UTF-8; null when there is
-// none.
-function linkedBytes(hash) {
-  const part = hash.replace(/^#/, "").split("&").find((p) => p.startsWith("input="));
-  if (part === undefined) return null;
-  const text = part.slice("input=".length);
-  const bytes = [];
-  let i = 0;
-  while (i < text.length) {
-    const hex = text.slice(i + 1, i + 3);
-    if (text[i] === "%" && /^[0-9A-Fa-f]{2}$/.test(hex)) {
-      bytes.push(parseInt(hex, 16));
-      i += 3;
-    } else {
-      const c = String.fromCodePoint(text.codePointAt(i));
-      bytes.push(...encoder.encode(c));
-      i += c.length;
-    }
-  }
-  return new Uint8Array(bytes);
-}
 
 // The replayed session's bytes go in line by line, each echoed when the
 // dialogue reads it; then the input ends.
@@ -520,7 +319,6 @@ function replay(bytes) {
 }
 
 const replayed = linkedBytes(location.hash);
-const sameBytes = (a, b) => a !== null && b !== null && a.length === b.length && a.every((x, i) => x === b[i]);
 
 // A new link opened in this tab replays its own session.
 window.addEventListener("hashchange", () => {
@@ -538,14 +336,14 @@ element("new-session").addEventListener("click", () => {
 let controlsState = "";
 function updateControls() {
   // Called at every read: the page is touched only when something changes.
-  const state = [readBytes.length > 0, input.ended, transcript.length > 0, drawing.shown].join();
+  const state = [readBytes.length > 0, input.ended, transcript.length > 0, drawingShown].join();
   if (state === controlsState) return;
   controlsState = state;
   element("share").disabled = readBytes.length === 0;
   element("end-input").disabled = input.ended;
   element("line-field").disabled = input.ended;
   setLinkEnabled(element("save-transcript"), transcript.length > 0);
-  setLinkEnabled(element("save-drawing"), drawing.shown);
+  setLinkEnabled(element("save-drawing"), drawingShown);
 }
 
 function setLinkEnabled(link, enabled) {
@@ -568,13 +366,9 @@ varnelPage.writtenText = () => {
 };
 // Graphviz's JSON layout of a DOT document by the given engine, made by the
 // drawing's worker, so that Graphviz is loaded once: a promise of the layout.
-varnelPage.layout = (dot, engine) => new Promise((resolve, reject) => {
-  const number = ++layouts.count;
-  layouts.asked.set(number, { resolve, reject });
-  drawingWorker().postMessage({ layout: number, dot, engine });
-});
+varnelPage.layout = (dot, engine) => drawing.layout(dot, engine);
 // Whether the newest drawing is shown (or none is due).
-varnelPage.drawingSettled = () => !drawing.busy && drawing.pending === null;
+varnelPage.drawingSettled = () => drawing.settled();
 // The terminal's text, a line for each line written, however many rows it
 // wraps over, without the spaces at its end.
 varnelPage.screenText = () => {

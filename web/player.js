@@ -4,76 +4,40 @@
 // vertices' states and the trace line in step.
 //
 // The dialogue hands the player events, never text, through
-// Module.varnelEvent(type, a, b), in the order they happened:
-//
-//   "graph"       a = the vertex count, b = 1 if the page draws the graph, else 0
-//                 (before each pair's event, and before the search's)
-//   "added"       a, b = the pair, stored as the edge a -> b
-//   "outOfRange", "selfLoop", "duplicate"
-//                 a, b = a pair refused, and why
-//   "start"       a = the root
-//   "discover"    a = a vertex reached, b = the vertex it was reached from (-1: the root)
-//   "examine"     a = the vertex whose list the search walks (a trace line of its own)
-//   "tree"        a -> b, an edge to a vertex not yet reached
-//   "nontree"     a -> b, an edge to a vertex already reached
-//   "finish"      a = a vertex whose list is walked, b = where it was reached from;
-//                 with b != -1, the trace line that sets a's fromVertex to b
-//
-// A step is a pair's event, an "examine" or a "finish" with b != -1. The
-// edges examined before a step's own event belong to it (the edges walked to
-// get there); those after the last step, to the last.
-"use strict";
+// Module.varnelEvent(type, a, b), in the order they happened (listed in
+// session_steps.js and search_steps.js, whose models keep the steps).
+import { SessionSteps } from "./session_steps.js";
+import { NOT_REACHED, LINE } from "./search_steps.js";
+import { LABEL_POINTS, dotOf, drawingOf, engineFor } from "./player_drawing.js";
+
 
 const Player = (() => {
-  const SVG = "http://www.w3.org/2000/svg";
-  // Graphviz lays labels out at this size, in points; the drawing is shown
-  // at a scale that makes them at least 12 px tall where it can.
-  const LABEL_POINTS = 14;
+  // The drawing is shown at a scale that makes its labels at least 12 px
+  // tall where it can.
   const SMALLEST_LABEL_PX = 12;
   const TRACE_LINE = /^(getAdjVertices\(\) find vertices adjacent to |dfs\(\) setting fromVertex for )/;
 
-  const events = [];
+  const session = new SessionSteps();
   const state = {
-    steps: [], vertices: 0, drawable: true, edges: [], at: 0, playing: null,
+    search: null, pairs: 0, count: 0, vertices: 0, drawable: true, edges: [], at: 0, playing: null,
     layout: null, nodes: [], edgeShapes: new Map(), lineOfStep: [], markedLine: undefined, chosen: -1,
     scale: 1,
   };
   const $ = (id) => document.getElementById(id);
 
-  // ---- The steps, from the events.
+  // ---- The steps: the pairs', then the search's.
 
-  function stepsOf(list) {
-    const steps = [];
-    const edges = [];   // stored edges, in the order they were added
-    let vertices = 0, drawable = true;
-    let root = -1, tree = [], reached = [], stack = [], examined = [];
-    const searchStep = (line, vertex, edge) => {
-      steps.push({ kind: "search", line, vertex, edge, examined, root,
-                   tree: tree.length, reached: reached.slice(), stack: stack.slice() });
-      examined = [];
-    };
-    for (const [type, a, b] of list) {
-      switch (type) {
-        case "graph": vertices = a; drawable = b === 1; break;
-        case "added": edges.push([a, b]); // fall through
-        case "outOfRange": case "selfLoop": case "duplicate":
-          steps.push({ kind: "pair", outcome: type, va: a, vb: b, edges: edges.length });
-          break;
-        case "start": root = a; tree = []; reached = new Array(vertices).fill(null); stack = []; break;
-        case "discover": reached[a] = b; stack.push(a); break;
-        case "tree": tree.push([a, b]); examined.push([a, b, true]); break;
-        case "nontree": examined.push([a, b, false]); break;
-        case "examine": searchStep("examine", a, reached[a] === -1 ? null : [reached[a], a]); break;
-        case "finish":
-          stack.pop();
-          if (b !== -1) searchStep("finish", b, [b, a]);
-          break;
-        default: break;
-      }
-    }
-    const last = steps[steps.length - 1];
-    if (last && last.kind === "search") last.examined = last.examined.concat(examined);
-    return { steps, edges, vertices, drawable, tree };
+  // What step i of the player is: { kind: "pair", ... } or { kind:
+  // "search", k, ... }, its search's step k.
+  function stepAt(i) {
+    if (i < state.pairs) return { kind: "pair", ...session.pairs[i] };
+    const k = i - state.pairs;
+    const search = state.search;
+    const line = search.line[k], vertex = search.vertex[k];
+    // Where the search stands after the step: at a finish, back at the
+    // vertex it walks back to.
+    const current = line === LINE.finish ? search.other[k] : vertex;
+    return { kind: "search", k, line, vertex, current, edge: search.stepEdge(k) };
   }
 
   // The words the live region says for a step.
@@ -87,101 +51,33 @@ const Player = (() => {
         default: return `${pair} refused: the edge is already there.`;
       }
     }
-    if (step.line === "examine") {
+    if (step.line === LINE.examine) {
       return step.edge === null ? `Vertex ${step.vertex} is the root: the search starts there.`
                                 : `Vertex ${step.vertex} reached from ${step.edge[0]}.`;
     }
-    return `Vertex ${step.edge[1]} done: back to ${step.vertex}.`;
+    return `Vertex ${step.vertex} done: back to ${step.edge[0]}.`;
   }
 
-  // ---- The layout: Graphviz, in the page's worker, once for the whole
-  // graph, so that no vertex moves from one step to the next.
-
-  // Past some 160 edges, dot's layout of a dense graph nears a second (50
-  // to 75 vertices and 200 edges: 0.6 to 0.8 s); neato, with straight edges,
-  // takes a tenth of that.
-  const MOST_EDGES_FOR_DOT = 160;
-  const engineFor = (edges) => (edges.length <= MOST_EDGES_FOR_DOT ? "dot" : "neato");
-
-  function dotOf(vertices, edges) {
-    const lines = ["digraph {", `node [shape=circle fixedsize=true width=0.5 fontsize=${LABEL_POINTS}];`];
-    if (engineFor(edges) === "neato") lines.push("graph [overlap=false splines=false];");
-    for (let v = 0; v < vertices; ++v) lines.push(`${v};`);
-    for (const [a, b] of edges) lines.push(`${a} -> ${b};`);
-    lines.push("}");
-    return lines.join("\n");
-  }
-
-  // By the page's drawing worker, so that Graphviz is loaded once.
+  // ---- The layout: Graphviz, in the page's worker (so that it is loaded
+  // once), for the whole graph.
   const layOut = (dot) => varnelPage.layout(dot, engineFor(state.edges));
-
-  function element(name, attributes, parent) {
-    const made = document.createElementNS(SVG, name);
-    for (const [key, value] of Object.entries(attributes)) made.setAttribute(key, value);
-    if (parent) parent.appendChild(made);
-    return made;
-  }
-
-  // The SVG of a Graphviz JSON layout: a group per vertex and per edge, whose
-  // classes each step sets. Graphviz's y axis points up.
-  function drawingOf(layout) {
-    const [, , width, height] = layout.bb.split(",").map(Number);
-    const svg = element("svg", { viewBox: `-4 -4 ${width + 8} ${height + 8}`, role: "img" });
-    svg.dataset.width = String(width + 8);
-    svg.dataset.height = String(height + 8);
-    const y = (value) => height - value;
-    const edgeLayer = element("g", {}, svg);
-    const nodeLayer = element("g", {}, svg);
-    const nodes = [];
-    for (const object of layout.objects || []) {
-      const [x, yUp] = object.pos.split(",").map(Number);
-      const radius = (Number(object.width) * 72) / 2;
-      const group = element("g", { class: "v", "data-v": object.name }, nodeLayer);
-      element("circle", { class: "ring", cx: x, cy: y(yUp), r: radius + 4 }, group);
-      element("circle", { cx: x, cy: y(yUp), r: radius }, group);
-      const label = element("text", { x, y: y(yUp), "text-anchor": "middle",
-                                      "dominant-baseline": "central" }, group);
-      label.textContent = object.name;
-      nodes[Number(object.name)] = group;
-    }
-    const edgeShapes = new Map();
-    for (const edge of layout.edges || []) {
-      const tail = layout.objects[edge.tail].name, head = layout.objects[edge.head].name;
-      const group = element("g", { class: "e", "data-edge": `${tail} ${head}` }, edgeLayer);
-      for (const op of edge._draw_ || []) {
-        if (op.op !== "b") continue;
-        const [first, ...rest] = op.points;
-        let d = `M${first[0]},${y(first[1])}`;
-        for (let i = 0; i + 2 < rest.length; i += 3) {
-          d += `C${[rest[i], rest[i + 1], rest[i + 2]].map(([px, py]) => `${px},${y(py)}`).join(" ")}`;
-        }
-        element("path", { d }, group);
-      }
-      for (const op of edge._hdraw_ || []) {
-        if (op.op !== "P" && op.op !== "p") continue;
-        element("polygon", { points: op.points.map(([px, py]) => `${px},${y(py)}`).join(" ") }, group);
-      }
-      edgeShapes.set(`${tail} ${head}`, group);
-    }
-    return { svg, nodes, edgeShapes };
-  }
 
   // ---- Showing a step.
 
   const key = ([a, b]) => `${a} ${b}`;
 
   function show(index) {
-    const { steps } = state;
-    if (steps.length === 0) return;
-    state.at = Math.max(0, Math.min(steps.length - 1, index));
-    const step = steps[state.at];
+    if (state.count === 0) return;
+    state.at = Math.max(0, Math.min(state.count - 1, index));
+    const step = stepAt(state.at);
+    if (step.kind === "search") state.search.goTo(step.k);
     $("player-bar").value = String(state.at + 1);
-    $("player-position").textContent = `Step ${state.at + 1} of ${steps.length}`;
+    $("player-position").textContent = `Step ${state.at + 1} of ${state.count}`;
     $("player-words").textContent = wordsOf(step);
     $("player-live").textContent = `Step ${state.at + 1}. ${wordsOf(step)}`;
     for (const [name, disabled] of [["player-first", state.at === 0], ["player-back", state.at === 0],
-                                    ["player-forward", state.at === steps.length - 1],
-                                    ["player-last", state.at === steps.length - 1]]) {
+                                    ["player-forward", state.at === state.count - 1],
+                                    ["player-last", state.at === state.count - 1]]) {
       $(name).disabled = disabled;
     }
     drawStep(step);
@@ -208,14 +104,16 @@ const Player = (() => {
       if (step.outcome === "added" || step.outcome === "duplicate") mark([step.va, step.vb], "current");
       for (const v of [step.va, step.vb]) if (v >= 0 && v < state.vertices) vertexMarks[v].push("end");
     } else {
-      for (const edge of state.tree.slice(0, step.tree)) mark(edge, "tree");
-      for (let i = 1; i < step.stack.length; ++i) mark([step.stack[i - 1], step.stack[i]], "walk");
-      for (const [a, b, isTree] of step.examined) if (!isTree) mark([a, b], "examined");
+      const search = state.search;
+      search.kind.forEach((kind, id) => { if (kind === 1) mark(search.edge(id), "tree"); });
+      const stack = search.stack;
+      for (let i = 1; i < stack.length; ++i) mark([stack[i - 1], stack[i]], "walk");
+      for (const id of search.changedBy(step.k).edges) if (search.kind[id] !== 1) mark(search.edge(id), "examined");
       if (step.edge) mark(step.edge, "current");
-      vertexMarks.forEach((marks, v) => marks.push(step.reached[v] === null ? "unreached" : "reached"));
-      for (const v of step.stack) vertexMarks[v].push("walk");
-      vertexMarks[step.vertex].push("current");
-      vertexMarks[step.root].push("root");
+      vertexMarks.forEach((marks, v) => marks.push(search.reached(v) ? "reached" : "unreached"));
+      for (const v of stack) vertexMarks[v].push("walk");
+      vertexMarks[step.current].push("current");
+      vertexMarks[search.root].push("root");
     }
     if (state.chosen !== -1) vertexMarks[state.chosen].push("chosen");
     for (const [name, group] of state.edgeShapes) setClass(group, edgeMarks.get(name).join(" "));
@@ -234,14 +132,15 @@ const Player = (() => {
 
   function tableStep(step) {
     const rows = $("player-table").tBodies[0].rows;
-    const depth = new Map(step.kind === "search" ? step.stack.map((v, i) => [v, i + 1]) : []);
+    const search = step.kind === "search" ? state.search : null;
+    const depth = new Map(search ? search.stack.map((v, i) => [v, i + 1]) : []);
     for (let v = 0; v < rows.length; ++v) {
-      const from = step.kind === "search" ? step.reached[v] : null;
+      const from = search && search.state[v] !== NOT_REACHED ? search.reachedFrom[v] : null;
       const cells = rows[v].cells;
       setText(cells[1], from === null ? "no" : "yes");
       setText(cells[2], from === null || from === -1 ? "" : String(from));
       setText(cells[3], depth.has(v) ? String(depth.get(v)) : "");
-      setClass(rows[v], step.kind === "search" && step.vertex === v ? "current" : "");
+      setClass(rows[v], step.kind === "search" && step.current === v ? "current" : "");
     }
   }
 
@@ -270,9 +169,9 @@ const Player = (() => {
 
   function hoverStep(index) {
     for (const marked of document.querySelectorAll("#player-drawing .hover")) marked.classList.remove("hover");
-    const step = state.steps[index];
-    if (!step || !state.layout) return;
-    const vertex = state.nodes[step.vertex];
+    if (index < 0 || index >= state.count || !state.layout) return;
+    const step = stepAt(index);
+    const vertex = step.kind === "search" && state.nodes[step.current];
     if (vertex) vertex.classList.add("hover");
     const edge = step.edge && state.edgeShapes.get(key(step.edge));
     if (edge) edge.classList.add("hover");
@@ -280,9 +179,11 @@ const Player = (() => {
 
   function choose(v) {
     state.chosen = state.chosen === v ? -1 : v;
+    const search = state.search;
     for (const line of $("player-trace").children) {
-      const step = state.steps[Number(line.dataset.step) - 1];
-      const about = step && (step.vertex === v || (step.edge && step.edge.includes(v)));
+      const k = Number(line.dataset.step) - 1 - state.pairs;
+      const edge = search.stepEdge(k);
+      const about = search.vertex[k] === v || (edge && edge.includes(v));
       line.classList.toggle("about", state.chosen !== -1 && Boolean(about));
     }
     show(state.at);
@@ -291,10 +192,10 @@ const Player = (() => {
   // ---- Play and pause.
 
   function play() {
-    if (state.at === state.steps.length - 1) show(0);
+    if (state.at === state.count - 1) show(0);
     const tick = () => {
       show(state.at + 1);
-      if (state.at >= state.steps.length - 1) pause();
+      if (state.at >= state.count - 1) pause();
       else state.playing = setTimeout(tick, 1000 / Number($("player-speed").value));
     };
     state.playing = setTimeout(tick, 1000 / Number($("player-speed").value));
@@ -310,18 +211,18 @@ const Player = (() => {
   }
 
   const toggle = () => (state.playing === null ? play() : pause());
-  const searchStart = () => state.steps.findIndex((step) => step.kind === "search");
+  const searchStart = () => (state.search ? state.pairs : -1);
 
   // ←/→, Home/End and Space, wherever the focus is but in the terminal or a
   // control that takes those keys itself.
   function keyed(event) {
-    if (state.steps.length === 0 || event.ctrlKey || event.altKey || event.metaKey) return;
+    if (state.count === 0 || event.ctrlKey || event.altKey || event.metaKey) return;
     const target = event.target;
     if (target.closest && (target.closest("#terminal") || target.closest("input, select, textarea"))) return;
     if (event.key === " " && target.closest && target.closest("button, a")) return;
     const moves = {
       ArrowLeft: () => state.at - 1, ArrowRight: () => state.at + 1,
-      Home: () => 0, End: () => state.steps.length - 1,
+      Home: () => 0, End: () => state.count - 1,
     };
     if (event.key === " ") toggle();
     else if (moves[event.key]) { pause(); show(moves[event.key]()); }
@@ -396,7 +297,7 @@ const Player = (() => {
     let index = first;
     if (first === -1) return;
     for (const line of text.split("\n")) {
-      if (!TRACE_LINE.test(line) || index >= state.steps.length) continue;
+      if (!TRACE_LINE.test(line) || index >= state.count) continue;
       const item = document.createElement("li");
       item.textContent = line;
       item.tabIndex = -1;
@@ -427,19 +328,21 @@ const Player = (() => {
   }
 
   async function open(transcriptText) {
-    const model = stepsOf(events);
-    Object.assign(state, { steps: model.steps, edges: model.edges, vertices: model.vertices,
-                           tree: model.tree, drawable: model.drawable });
-    if (state.steps.length === 0) return;
+    session.end();
+    const search = session.search(false);
+    Object.assign(state, { search, pairs: session.pairs.length, edges: session.edges,
+                           vertices: session.vertices, drawable: session.drawable });
+    state.count = state.pairs + (search ? search.count : 0);
+    if (state.count === 0) return;
     const section = $("player");
     section.hidden = false;
     const bar = $("player-bar");
-    bar.max = String(state.steps.length);
+    bar.max = String(state.count);
     $("player-search").disabled = searchStart() === -1;
     tableOf(state.vertices);
     traceOf(transcriptText);
     const asked = linkedStep();
-    show(asked === null ? state.steps.length - 1 : asked);
+    show(asked === null ? state.count - 1 : asked);
     const box = $("player-drawing");
     if (!state.drawable) {
       box.textContent = "The graph is too large to draw here; the steps go on in the table and the trace.";
@@ -468,7 +371,7 @@ const Player = (() => {
     $("player-back").addEventListener("click", () => { pause(); show(state.at - 1); });
     $("player-play").addEventListener("click", toggle);
     $("player-forward").addEventListener("click", () => { pause(); show(state.at + 1); });
-    $("player-last").addEventListener("click", () => { pause(); show(state.steps.length - 1); });
+    $("player-last").addEventListener("click", () => { pause(); show(state.count - 1); });
     $("player-bar").addEventListener("input", (event) => { pause(); show(Number(event.target.value) - 1); });
     $("player-zoom-in").addEventListener("click", () => zoom(1.25));
     $("player-zoom-out").addEventListener("click", () => zoom(1 / 1.25));
@@ -480,26 +383,27 @@ const Player = (() => {
 
   return {
     // Called by the dialogue, for each event (see the top of this file).
-    record(type, a, b) { events.push([type, a, b]); },
+    record(type, a, b) { session.event(type, a, b); },
     // Called once the session has ended, with what the dialogue wrote.
     open,
     // What Share adds to its link: the step shown, if the player is open and
     // stands anywhere but the last step, where a link opens anyway.
-    linkSuffix: () => (state.at < state.steps.length - 1 ? `&step=${state.at + 1}` : ""),
+    linkSuffix: () => (state.at < state.count - 1 ? `&step=${state.at + 1}` : ""),
     // A link changed in the tab: a new session reloads the page, a new step
     // moves the player there.
     followLink() {
       const asked = linkedStep();
-      if (asked === null || state.steps.length === 0) return;
+      if (asked === null || state.count === 0) return;
       pause();
       show(asked);
     },
-    // For tests and benchmarks: the steps as the player reads them.
-    steps: () => state.steps,
+    // For tests and benchmarks: how many steps the player holds.
+    steps: () => ({ length: state.count }),
     show,
   };
 })();
 
+window.Player = Player;
 Module.varnelEvent = Player.record;
 varnelPage.linkSuffix = Player.linkSuffix;
 varnelPage.events.addEventListener("ended", () => Player.open(varnelPage.writtenText()));

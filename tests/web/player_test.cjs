@@ -107,6 +107,9 @@ function traceReading(text) {
       walk: [...walk],
     });
   }
+  // The root's finish, which has no line, comes with the last: the walk is
+  // over.
+  if (readings.length) readings[readings.length - 1].walk = [];
   return readings;
 }
 
@@ -461,7 +464,8 @@ async function checkLimit(browser, url) {
       expect(`limit, ${c.name}: vertices and edges drawn`, [seen.vertices, seen.edges], c.drawn);
       expect(`limit, ${c.name}: workers`, seen.workers, ["draw_worker.js"]);
       // Labels of 14 points at 12 px or more, however large the graph.
-      expect(`limit, ${c.name}: labels 12 px tall or more`, seen.scale >= 12 / 14 - 1e-9, true);
+      // (A style's lengths keep some six digits.)
+      expect(`limit, ${c.name}: labels 12 px tall or more`, seen.scale >= 12 / 14 - 1e-5, true);
       // Past 160 edges neato lays the graph out, not dot in its ranks.
       if (c.drawn[1] > 160) expect(`limit, ${c.name}: vertices off dot's ranks`, seen.rows > c.vertices / 2, true);
     }
