@@ -83,6 +83,7 @@ const Player = (() => {
     drawStep(step);
     tableStep(step);
     markLine(step);
+    followVertex(step);
     const section = $("player");
     section.dataset.step = String(state.at + 1);
   }
@@ -142,6 +143,9 @@ const Player = (() => {
       setText(cells[3], depth.has(v) ? String(depth.get(v)) : "");
       setClass(rows[v], step.kind === "search" && step.current === v ? "current" : "");
     }
+    if (step.kind === "search" && rows[step.current]) {
+      keepInView(document.querySelector(".player-table-box"), rows[step.current]);
+    }
   }
 
   function markLine(step) {
@@ -156,13 +160,33 @@ const Player = (() => {
     if (line) {
       line.classList.add("current");
       line.tabIndex = 0;
-      const top = line.offsetTop - list.offsetTop;
-      if (top < list.scrollTop || top + line.offsetHeight > list.scrollTop + list.clientHeight) {
-        list.scrollTop = top - list.clientHeight / 2;
-      }
+      keepInView(list, line);
     } else if (list.firstElementChild) {
       list.firstElementChild.tabIndex = 0;
     }
+  }
+
+  // Scrolls box, if need be, so that item stands inside it, centred on the
+  // axes where it stood outside. Measured on the screen: the list's
+  // containment makes it its lines' offsetParent, the table's box is not.
+  function keepInView(box, item, across = false) {
+    const outer = box.getBoundingClientRect(), inner = item.getBoundingClientRect();
+    const top = inner.top - outer.top - box.clientTop;
+    if (top < 0 || top + inner.height > box.clientHeight) {
+      box.scrollTop += top - (box.clientHeight - inner.height) / 2;
+    }
+    if (!across) return;
+    const left = inner.left - outer.left - box.clientLeft;
+    if (left < 0 || left + inner.width > box.clientWidth) {
+      box.scrollLeft += left - (box.clientWidth - inner.width) / 2;
+    }
+  }
+
+  // The drawing follows the current vertex, unless the user has panned it
+  // since the last Fit.
+  function followVertex(step) {
+    const vertex = step.kind === "search" ? state.nodes[step.current] : undefined;
+    if (vertex && !state.panned) keepInView($("player-drawing"), vertex, true);
   }
 
   // ---- Both ways between the trace and the drawing.
@@ -239,14 +263,39 @@ const Player = (() => {
     svg.style.width = `${Number(svg.dataset.width) * state.scale}px`;
   }
 
-  function fit() {
+  // The whole drawing in its box, at most twice its size; readable, at
+  // least SMALLEST_LABEL_PX for its labels, when the player opens.
+  function fit(readable = false) {
     const box = $("player-drawing");
     const svg = box.querySelector("svg");
     if (!svg) return;
     const width = Number(svg.dataset.width), height = Number(svg.dataset.height);
-    const fitting = Math.min((box.clientWidth - 2) / width, (0.75 * innerHeight) / height);
-    state.scale = Math.min(2, Math.max(fitting, SMALLEST_LABEL_PX / LABEL_POINTS));
+    const fitting = Math.min((box.clientWidth - 2) / width, (0.8 * innerHeight - 2) / height);
+    state.scale = Math.min(2, readable ? Math.max(fitting, SMALLEST_LABEL_PX / LABEL_POINTS) : fitting);
     svg.style.width = `${width * state.scale}px`;
+    state.panned = false;
+  }
+
+  // Arrows pan the focused drawing, + and - zoom it, 0 fits it.
+  function keyedOnDrawing(event) {
+    if (event.ctrlKey || event.altKey || event.metaKey) return;
+    const box = event.currentTarget;
+    const panBy = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] }[event.key];
+    if (panBy) {
+      box.scrollLeft += panBy[0] * Math.max(40, box.clientWidth / 5);
+      box.scrollTop += panBy[1] * Math.max(40, box.clientHeight / 5);
+      state.panned = true;
+    } else if (event.key === "+" || event.key === "=") {
+      zoom(1.25);
+    } else if (event.key === "-") {
+      zoom(1 / 1.25);
+    } else if (event.key === "0") {
+      fit();
+    } else {
+      return;
+    }
+    event.preventDefault();
+    event.stopPropagation();
   }
 
   function dragToPan(box) {
@@ -258,6 +307,7 @@ const Player = (() => {
     });
     box.addEventListener("pointermove", (event) => {
       if (!from) return;
+      state.panned = true;
       box.scrollLeft = from.x - event.clientX;
       box.scrollTop = from.y - event.clientY;
     });
@@ -357,7 +407,7 @@ const Player = (() => {
       Object.assign(state, { layout, nodes: made.nodes, edgeShapes: made.edgeShapes });
       made.nodes.forEach((group, v) => group.addEventListener("click", () => choose(v)));
       box.replaceChildren(made.svg);
-      fit();
+      fit(true);
       show(state.at);
       section.dataset.drawn = "true";
     } catch (error) {
@@ -375,8 +425,9 @@ const Player = (() => {
     $("player-bar").addEventListener("input", (event) => { pause(); show(Number(event.target.value) - 1); });
     $("player-zoom-in").addEventListener("click", () => zoom(1.25));
     $("player-zoom-out").addEventListener("click", () => zoom(1 / 1.25));
-    $("player-fit").addEventListener("click", fit);
+    $("player-fit").addEventListener("click", () => fit());
     dragToPan($("player-drawing"));
+    $("player-drawing").addEventListener("keydown", keyedOnDrawing);
     document.addEventListener("keydown", keyed);
   }
   wire();

@@ -209,6 +209,49 @@ async function checkSession(browser, url, name, bytes) {
 const stepShown = (page) => page.evaluate(() => Number(document.getElementById("player").dataset.step));
 const live = (page) => page.evaluate(() => document.getElementById("player-live").textContent);
 
+// At every step, in turn: whether the current trace line, the current row
+// and the current vertex (where drawn) lie inside their scrolled boxes.
+// Returns the steps where one does not, each with what is out of sight.
+function outOfSight(page) {
+  return page.evaluate(() => {
+    const inside = (item, box) => {
+      if (!item) return true;
+      const i = item.getBoundingClientRect(), b = box.getBoundingClientRect();
+      return i.top >= b.top - 0.5 && i.bottom <= b.bottom + 0.5 && i.left >= b.left - 0.5 && i.right <= b.right + 0.5;
+    };
+    const out = [];
+    const count = Number(document.getElementById("player-bar").max);
+    for (let i = 0; i < count; ++i) {
+      Player.show(i);
+      const lost = [];
+      if (!inside(document.querySelector("#player-trace li.current"), document.getElementById("player-trace"))) lost.push("line");
+      if (!inside(document.querySelector("#player-table tbody tr.current"), document.querySelector(".player-table-box"))) lost.push("row");
+      if (!inside(document.querySelector("#player-drawing g.v.current circle:not(.ring)"), document.getElementById("player-drawing"))) lost.push("vertex");
+      if (lost.length) out.push(`${i + 1}: ${lost.join(", ")}`);
+    }
+    return out;
+  });
+}
+
+// A path 0 -> 1 -> ... -> 29, searched from 0: its trace and table outgrow
+// their boxes, and at every step the line and the row stay in sight, and the
+// vertex in the drawing; so, stepping on from a list scrolled away.
+async function checkInSight(browser, url) {
+  const lines = ["30", ...Array.from({ length: 29 }, (_, v) => `${v} ${v + 1}`), "-1 -1", "0", "29"];
+  const { page } = await openReplay(browser, url, Buffer.from(lines.join("\n") + "\n"));
+  expect("a path of 30: out of sight", await outOfSight(page), []);
+  await page.evaluate(() => { Player.show(79); document.getElementById("player-trace").scrollTop = 700; });
+  await page.evaluate(() => document.activeElement && document.activeElement.blur());
+  await page.keyboard.press("ArrowRight");
+  expect("a path of 30: the line in sight after a step from a list scrolled away",
+         await page.evaluate(() => {
+           const l = document.querySelector("#player-trace li.current").getBoundingClientRect();
+           const b = document.getElementById("player-trace").getBoundingClientRect();
+           return l.top >= b.top && l.bottom <= b.bottom;
+         }), true);
+  await page.close();
+}
+
 async function checkControls(browser, url) {
   const bytes = fs.readFileSync(exampleInput);
   // The example: pairs 0 1 and 1 2, then the search from 1 (3 lines): 5 steps.
@@ -463,6 +506,10 @@ async function checkLimit(browser, url) {
       expect(`limit, ${c.name}: too large`, seen.tooLarge, false);
       expect(`limit, ${c.name}: vertices and edges drawn`, [seen.vertices, seen.edges], c.drawn);
       expect(`limit, ${c.name}: workers`, seen.workers, ["draw_worker.js"]);
+      expect(`limit, ${c.name}: out of sight`, await outOfSight(page), []);
+      await page.click("#player-fit");
+      expect(`limit, ${c.name}: Fit fits`, await page.$eval("#player-drawing", (b) =>
+        [b.scrollWidth <= b.clientWidth, b.scrollHeight <= b.clientHeight]), [true, true]);
       // Labels of 14 points at 12 px or more, however large the graph.
       // (A style's lengths keep some six digits.)
       expect(`limit, ${c.name}: labels 12 px tall or more`, seen.scale >= 12 / 14 - 1e-5, true);
@@ -500,6 +547,26 @@ async function takeScreenshot(browser, url) {
   await page.mouse.move(box.x - 40, box.y - 30);
   await page.mouse.up();
   expect("pan: scrolled", await page.$eval("#player-drawing", (b) => [b.scrollLeft, b.scrollTop]), [40, 30]);
+  // The focused drawing pans by its arrows and zooms by + and -, and the
+  // arrows do not step.
+  const stepBefore = await stepShown(page);
+  await page.focus("#player-drawing");
+  const scrolled = () => page.$eval("#player-drawing", (b) => [b.scrollLeft, b.scrollTop]);
+  const [left, top] = await scrolled();
+  await page.keyboard.press("ArrowRight");
+  await page.keyboard.press("ArrowDown");
+  const [left2, top2] = await scrolled();
+  expect("keys pan: right and down", [left2 > left, top2 > top], [true, true]);
+  await page.keyboard.press("ArrowLeft");
+  expect("keys pan: left", (await scrolled())[0] < left2, true);
+  expect("keys pan: no step", await stepShown(page), stepBefore);
+  const width = () => page.$eval("#player-drawing svg", (svg) => parseFloat(svg.style.width));
+  const w0 = await width();
+  await page.keyboard.press("-");
+  const w1 = await width();
+  expect("key -: zoomed out", w1 < w0, true);
+  await page.keyboard.press("+");
+  expect("key +: zoomed in", (await width()) > w1, true);
   await page.close();
 }
 
@@ -517,6 +584,7 @@ async function takeScreenshot(browser, url) {
     await checkControls(browser, server.url);
     await checkPairs(browser, server.url);
     await checkLimit(browser, server.url);
+    await checkInSight(browser, server.url);
     await takeScreenshot(browser, server.url);
     console.log(`${sessions} sessions, ${steps} steps checked; controls, keys, links and words checked; ` +
                 `${limitCases.length} drawing limits`);
