@@ -390,7 +390,9 @@ varnelPage.screenText = () => {
 // ---- The program's start and end.
 
 Module.onRuntimeInitialized = function () {
-  element("status").textContent = "Running: type at the prompt.";
+  element("status").textContent =
+    "Running: type at the prompt. Ending the input (Ctrl-D on an empty line, or End input) opens " +
+    "a player that steps through the session.";
   if (replayed !== null) replay(replayed);
   else terminal.focus();
 };

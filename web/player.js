@@ -66,7 +66,9 @@ const Player = (() => {
 
   const key = ([a, b]) => `${a} ${b}`;
 
-  function show(index) {
+  // Shows step index; the live region says so, after any words given, unless
+  // speak is false.
+  function show(index, { said = "", speak = true } = {}) {
     if (state.count === 0) return;
     state.at = Math.max(0, Math.min(state.count - 1, index));
     const step = stepAt(state.at);
@@ -74,7 +76,7 @@ const Player = (() => {
     $("player-bar").value = String(state.at + 1);
     $("player-position").textContent = `Step ${state.at + 1} of ${state.count}`;
     $("player-words").textContent = wordsOf(step);
-    $("player-live").textContent = `Step ${state.at + 1}. ${wordsOf(step)}`;
+    if (speak) $("player-live").textContent = `${said}Step ${state.at + 1}. ${wordsOf(step)}`;
     for (const [name, disabled] of [["player-first", state.at === 0], ["player-back", state.at === 0],
                                     ["player-forward", state.at === state.count - 1],
                                     ["player-last", state.at === state.count - 1]]) {
@@ -377,6 +379,14 @@ const Player = (() => {
     return found ? Number(found[1]) - 1 : null;
   }
 
+  function openingWords() {
+    const plural = (n, one, many) => `${n} ${n === 1 ? one : many}`;
+    const search = state.search ? `, then ${plural(state.search.count, "step", "steps")} of the depth-first search`
+                                : "; no search";
+    return `The player has opened, with ${plural(state.count, "step", "steps")}: ` +
+           `${plural(state.pairs, "pair", "pairs")} entered${search}. `;
+  }
+
   async function open(transcriptText) {
     session.end();
     const search = session.search(false);
@@ -392,7 +402,10 @@ const Player = (() => {
     tableOf(state.vertices);
     traceOf(transcriptText);
     const asked = linkedStep();
-    show(asked === null ? state.count - 1 : asked);
+    show(asked === null ? 0 : asked, { said: openingWords() });
+    // In front of the learner, who ended the input, or followed a link.
+    section.scrollIntoView({ block: "start" });
+    $("player-title").focus({ preventScroll: true });
     const box = $("player-drawing");
     if (!state.drawable) {
       box.textContent = "The graph is too large to draw here; the steps go on in the table and the trace.";
@@ -408,7 +421,7 @@ const Player = (() => {
       made.nodes.forEach((group, v) => group.addEventListener("click", () => choose(v)));
       box.replaceChildren(made.svg);
       fit(true);
-      show(state.at);
+      show(state.at, { speak: false });
       section.dataset.drawn = "true";
     } catch (error) {
       box.textContent = `The graph could not be laid out: ${error.message}`;
@@ -438,8 +451,8 @@ const Player = (() => {
     // Called once the session has ended, with what the dialogue wrote.
     open,
     // What Share adds to its link: the step shown, if the player is open and
-    // stands anywhere but the last step, where a link opens anyway.
-    linkSuffix: () => (state.at < state.count - 1 ? `&step=${state.at + 1}` : ""),
+    // stands anywhere but the first step, where a link opens anyway.
+    linkSuffix: () => (state.count > 0 && state.at > 0 ? `&step=${state.at + 1}` : ""),
     // A link changed in the tab: a new session reloads the page, a new step
     // moves the player there.
     followLink() {

@@ -233,6 +233,46 @@ function outOfSight(page) {
   });
 }
 
+// The player opens in front of the learner once the input ends: in view,
+// with the focus, saying so and how many steps it holds, at its first step,
+// or at the step a link names; and the page has said that it would.
+async function checkOpening(browser, url) {
+  const bytes = fs.readFileSync(exampleInput);
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1280, height: 800 });
+  await page.goto(url);
+  await page.waitForFunction(() => document.getElementById("status").textContent.startsWith("Running"));
+  expect("before the end: the page says what ending the input does",
+         /Ending the input .* opens a player/.test(await page.$eval("#status", (p) => p.textContent)), true);
+  await page.click("#terminal");
+  await page.keyboard.type(bytes.toString().replace(/\n/g, "\r"));
+  await page.click("#end-input");
+  await page.waitForSelector("#player[data-drawn]", { timeout: 30000 });
+  const opened = () => page.evaluate(() => {
+    const box = document.getElementById("player").getBoundingClientRect();
+    return { focus: document.activeElement.id, top: box.top >= 0 && box.top < innerHeight / 4,
+             step: Number(document.getElementById("player").dataset.step),
+             live: document.getElementById("player-live").textContent };
+  });
+  expect("the player opened by End input", await opened(), {
+    focus: "player-title", top: true, step: 1,
+    live: "The player has opened, with 5 steps: 2 pairs entered, then 3 steps of the depth-first search. " +
+          "Step 1. Pair 0 1: edge 0 to 1 added." });
+  await page.close();
+  const linked = await openReplay(browser, url, bytes, "&step=4");
+  await linked.page.setViewport({ width: 1280, height: 800 });
+  await linked.page.reload();
+  await linked.page.waitForSelector("#player[data-drawn]", { timeout: 30000 });
+  const seen = await linked.page.evaluate(() => ({
+    step: Number(document.getElementById("player").dataset.step),
+    inView: (() => { const r = document.querySelector("#player-table tr.current").getBoundingClientRect();
+                     return r.top >= 0 && r.bottom <= innerHeight; })(),
+    focus: document.activeElement.id }));
+  expect("a link to step 4: there, its row in view, the focus on the player", seen,
+         { step: 4, inView: true, focus: "player-title" });
+  await linked.page.close();
+}
+
 // A path 0 -> 1 -> ... -> 29, searched from 0: its trace and table outgrow
 // their boxes, and at every step the line and the row stay in sight, and the
 // vertex in the drawing; so, stepping on from a list scrolled away.
@@ -256,7 +296,8 @@ async function checkControls(browser, url) {
   const bytes = fs.readFileSync(exampleInput);
   // The example: pairs 0 1 and 1 2, then the search from 1 (3 lines): 5 steps.
   const { page } = await openReplay(browser, url, bytes);
-  expect("opens at the last step", await stepShown(page), 5);
+  expect("opens at the first step", await stepShown(page), 1);
+  await page.evaluate(() => Player.show(4));
   expect("the last step's words", await live(page), "Step 5. Vertex 2 done: back to 1.");
   // dot ranks the edges 0 -> 1 -> 2 downwards.
   expect("the vertices from the top", await page.$$eval("#player-drawing g.v", (groups) => groups
@@ -345,10 +386,11 @@ async function checkControls(browser, url) {
          "false");
   await page.click("#player-last");
 
-  // Share links to the step shown, but for the last, where a link opens
+  // Share links to the step shown, but for the first, where a link opens
   // anyway; the link opens there.
+  await page.click("#player-first");
   await page.click("#share");
-  expect("Share's link at the last step", await page.$eval("#share-link", (f) => f.value.includes("&step")),
+  expect("Share's link at the first step", await page.$eval("#share-link", (f) => f.value.includes("&step")),
          false);
   await page.evaluate(() => Player.show(3));
   await page.click("#share");
@@ -374,7 +416,8 @@ async function checkControls(browser, url) {
   await page.close();
   const linked = await openReplay(browser, url, bytes, "&step=4");
   expect("a link to step 4", await stepShown(linked.page), 4);
-  expect("its words", await live(linked.page), "Step 4. Vertex 2 reached from 1.");
+  expect("its words", await live(linked.page), "The player has opened, with 5 steps: 2 pairs entered, then 3 " +
+         "steps of the depth-first search. Step 4. Vertex 2 reached from 1.");
   expect("its transcript", linked.text, fs.readFileSync(exampleInput.replace(/\.in$/, ".out")).toString("latin1"));
 
   // Choosing a vertex marks its lines; hovering a line marks its vertex.
@@ -585,6 +628,7 @@ async function takeScreenshot(browser, url) {
     await checkPairs(browser, server.url);
     await checkLimit(browser, server.url);
     await checkInSight(browser, server.url);
+    await checkOpening(browser, server.url);
     await takeScreenshot(browser, server.url);
     console.log(`${sessions} sessions, ${steps} steps checked; controls, keys, links and words checked; ` +
                 `${limitCases.length} drawing limits`);
