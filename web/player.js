@@ -7,7 +7,7 @@
 // Module.varnelEvent(type, a, b), in the order they happened (listed in
 // session_steps.js and search_steps.js, whose models keep the steps).
 import { SessionSteps } from "./session_steps.js";
-import { NOT_REACHED, LINE } from "./search_steps.js";
+import { NOT_REACHED, WAITING, DONE, LINE, EDGE, EDGE_NAMES } from "./search_steps.js";
 import { LABEL_POINTS, dotOf, drawingOf, engineFor } from "./player_drawing.js";
 
 
@@ -35,28 +35,78 @@ const Player = (() => {
     const search = state.search;
     const line = search.line[k], vertex = search.vertex[k];
     // Where the search stands after the step: at a finish, back at the
-    // vertex it walks back to.
-    const current = line === LINE.finish ? search.other[k] : vertex;
+    // vertex it walks back to; breadth-first, at the vertex whose list it
+    // walks.
+    let current = vertex;
+    if (line === LINE.finish) current = search.other[k];
+    else if (line === LINE.distance) current = search.reachedFrom[vertex];
     return { kind: "search", k, line, vertex, current, edge: search.stepEdge(k) };
   }
 
-  // The words the live region says for a step.
-  function wordsOf(step) {
-    if (step.kind === "pair") {
-      const pair = `Pair ${step.va} ${step.vb}`;
-      switch (step.outcome) {
-        case "added": return `${pair}: edge ${step.va} to ${step.vb} added.`;
-        case "outOfRange": return `${pair} refused: an id is out of range.`;
-        case "selfLoop": return `${pair} refused: a self-loop.`;
-        default: return `${pair} refused: the edge is already there.`;
-      }
+  // ---- The words for a step: what it does, and why.
+
+  const plural = (n, one, many) => `${n} ${n === 1 ? one : many}`;
+
+  // Why an edge examined at the step leads where it does, by its kind.
+  function edgeWords(search, a, b, kind) {
+    switch (kind) {
+      case EDGE.tree: return `${a} → ${b} leads to ${b}, not reached: a tree edge.`;
+      case EDGE.back: return `${a} → ${b} leads back to ${b}, on the stack: a back edge.`;
+      case EDGE.forward: return `${a} → ${b} leads to ${b}, done, reached after ${a}: a forward edge.`;
+      case EDGE.cross: return `${a} → ${b} leads to ${b}, done, reached before ${a}: a cross edge.`;
+      case EDGE.toQueued: return `${a} → ${b} leads to ${b}, already in the queue.`;
+      default: return `${a} → ${b} leads to ${b}, already done.`;
     }
-    if (step.line === LINE.examine) {
-      return step.edge === null ? `Vertex ${step.vertex} is the root: the search starts there.`
-                                : `Vertex ${step.vertex} reached from ${step.edge[0]}.`;
-    }
-    return `Vertex ${step.vertex} done: back to ${step.edge[0]}.`;
   }
+
+  function pairWords(step) {
+    const pair = `Pair ${step.va} ${step.vb}`;
+    switch (step.outcome) {
+      case "added": return `${pair}: edge ${step.va} to ${step.vb} added.`;
+      case "outOfRange": return `${pair} refused: an id is out of range.`;
+      case "selfLoop": return `${pair} refused: a self-loop.`;
+      default: return `${pair} refused: the edge is already there.`;
+    }
+  }
+
+  // The search's words for its step k, standing there, in the order things
+  // happened: each edge the step examines, with its reason, and each vertex
+  // it leaves done; then what its line does.
+  function searchWords(step) {
+    const search = state.search;
+    const { k, vertex: v } = step;
+    const words = [];
+    const hasEdges = (u) => state.edges.some(([a]) => a === u);
+    const happened = ([isEdge, id]) => {
+      if (isEdge) words.push(edgeWords(search, ...search.edge(id), search.kind[id]));
+      else if (step.line === LINE.finish && id === v) {
+        words.push(hasEdges(v) ? `Vertex ${v} done: all its edges lead to reached vertices; back to ${step.edge[0]}.`
+                               : `Vertex ${v} done: it has no edges; back to ${step.edge[0]}.`);
+      } else {
+        words.push(search.breadthFirst ? `Vertex ${id} done: all its edges walked.` : `Vertex ${id} done.`);
+      }
+    };
+    const { before, after } = search.walkedOrDoneBy(k);
+    before.forEach(happened);
+    switch (step.line) {
+      case LINE.examine:
+        if (search.breadthFirst) words.push(`The search walks the edges of vertex ${v}.`);
+        else if (step.edge === null) words.push(`Vertex ${v} is the root: the search starts there, on the stack.`);
+        else words.push(`Vertex ${v} reached from ${step.edge[0]}, and put on the stack.`);
+        break;
+      case LINE.enqueue: words.push(`The search starts at vertex ${v}: it goes into the queue, at distance 0.`); break;
+      case LINE.dequeue: words.push(`Vertex ${v} taken from the front of the queue.`); break;
+      case LINE.distance:
+        words.push(`Vertex ${v} reached from ${step.edge[0]}: it goes into the queue, at distance ${search.other[k]}.`);
+        break;
+      default: break;
+    }
+    after.forEach(happened);
+    if (k === search.count - 1) words.push(`The ${search.breadthFirst ? "queue" : "stack"} is empty: the search is over.`);
+    return words.join(" ");
+  }
+
+  const wordsOf = (step) => (step.kind === "pair" ? pairWords(step) : searchWords(step));
 
   // ---- The layout: Graphviz, in the page's worker (so that it is loaded
   // once), for the whole graph.
@@ -65,6 +115,11 @@ const Player = (() => {
   // ---- Showing a step.
 
   const key = ([a, b]) => `${a} ${b}`;
+  // The classes of the drawing, and the table's words, for each kind of edge
+  // and state of a vertex.
+  const EDGE_CLASSES = ["", "tree", "back", "forward", "cross", "queued", "todone"];
+  const KIND_WORDS = ["", "tree", "back", "forward", "cross", "to a vertex in the queue", "to a vertex done"];
+  const STATE_CLASSES = ["unreached", "waiting", "done"];
 
   // Shows step index; the live region says so, after any words given, unless
   // speak is false.
@@ -108,13 +163,17 @@ const Player = (() => {
       for (const v of [step.va, step.vb]) if (v >= 0 && v < state.vertices) vertexMarks[v].push("end");
     } else {
       const search = state.search;
-      search.kind.forEach((kind, id) => { if (kind === 1) mark(search.edge(id), "tree"); });
-      const stack = search.stack;
-      for (let i = 1; i < stack.length; ++i) mark([stack[i - 1], stack[i]], "walk");
-      for (const id of search.changedBy(step.k).edges) if (search.kind[id] !== 1) mark(search.edge(id), "examined");
+      // Each edge walked by its kind; those the step examines marked too.
+      search.kind.forEach((kind, id) => { if (kind !== EDGE.unseen) mark(search.edge(id), EDGE_CLASSES[kind]); });
+      for (const id of search.examinedBy(step.k)) if (search.kind[id] !== EDGE.tree) mark(search.edge(id), "examined");
+      if (!search.breadthFirst) {
+        const stack = search.stack;
+        for (let i = 1; i < stack.length; ++i) mark([stack[i - 1], stack[i]], "walk");
+        for (const v of stack) vertexMarks[v].push("walk");
+      }
       if (step.edge) mark(step.edge, "current");
-      vertexMarks.forEach((marks, v) => marks.push(search.reached(v) ? "reached" : "unreached"));
-      for (const v of stack) vertexMarks[v].push("walk");
+      vertexMarks.forEach((marks, v) => marks.push(search.reached(v) ? "reached" : "unreached",
+                                                   STATE_CLASSES[search.state[v]]));
       vertexMarks[step.current].push("current");
       vertexMarks[search.root].push("root");
     }
@@ -133,21 +192,79 @@ const Player = (() => {
     if (target.textContent !== text) target.textContent = text;
   }
 
+  // The vertices' table: each one's state, times, fromVertex as the
+  // program's array stands, and distance; only the cells that change are
+  // touched.
   function tableStep(step) {
     const rows = $("player-table").tBodies[0].rows;
     const search = step.kind === "search" ? state.search : null;
-    const depth = new Map(search ? search.stack.map((v, i) => [v, i + 1]) : []);
+    const shown = (value, when) => (when ? String(value) : "");
     for (let v = 0; v < rows.length; ++v) {
-      const from = search && search.state[v] !== NOT_REACHED ? search.reachedFrom[v] : null;
       const cells = rows[v].cells;
-      setText(cells[1], from === null ? "no" : "yes");
-      setText(cells[2], from === null || from === -1 ? "" : String(from));
-      setText(cells[3], depth.has(v) ? String(depth.get(v)) : "");
+      const at = search ? search.state[v] : NOT_REACHED;
+      setText(cells[1], stateWords(at));
+      setText(cells[2], shown(search && search.discovered[v], at !== NOT_REACHED));
+      setText(cells[3], shown(search && search.finished[v], at === DONE));
+      setText(cells[4], shown(search && search.from[v], search && search.from[v] !== -1));
+      setText(cells[5], shown(search && search.distance[v], search && search.distance[v] !== -1));
       setClass(rows[v], step.kind === "search" && step.current === v ? "current" : "");
     }
     if (step.kind === "search" && rows[step.current]) {
       keepInView(document.querySelector(".player-table-box"), rows[step.current]);
     }
+    edgeTableStep(step);
+    waitingStep(search);
+  }
+
+  const stateWords = (at) => [
+    "not reached", state.search && state.search.breadthFirst ? "in the queue" : "on the stack", "done"][at];
+
+  // The edges walked so far, by kind, in the order walked; the step's own
+  // marked.
+  function edgeTableStep(step) {
+    const rows = $("player-edges").tBodies[0].rows;
+    const search = state.search;
+    if (!search) return;
+    const examined = new Set(step.kind === "search" ? search.examinedBy(step.k) : []);
+    for (let id = 0; id < rows.length; ++id) {
+      const kind = step.kind === "search" ? search.kind[id] : EDGE.unseen;
+      if (rows[id].hidden !== (kind === EDGE.unseen)) rows[id].hidden = kind === EDGE.unseen;
+      setText(rows[id].cells[1], KIND_WORDS[kind]);
+      setClass(rows[id], examined.has(id) ? "current" : "");
+    }
+    const first = rows[[...examined].pop()];
+    if (first) keepInView(document.querySelector(".player-edges-box"), first);
+  }
+
+  // The stack, bottom first, or the queue, front first; each item knows its
+  // place (in the stack, or among all the vertices ever queued), so that
+  // only the items that change are touched.
+  function waitingStep(search) {
+    const list = $("player-waiting");
+    const item = (v, i) => {
+      const made = document.createElement("li");
+      made.textContent = String(v);
+      made.dataset.i = String(i);
+      return made;
+    };
+    const place = (element) => Number(element.dataset.i);
+    if (!search) {
+      list.replaceChildren();
+    } else if (search.breadthFirst) {
+      while (list.firstElementChild && place(list.firstElementChild) < search.head) list.firstElementChild.remove();
+      while (list.lastElementChild && place(list.lastElementChild) >= search.tail) list.lastElementChild.remove();
+      const first = list.firstElementChild ? place(list.firstElementChild) : search.tail;
+      const last = list.lastElementChild ? place(list.lastElementChild) : search.tail - 1;
+      for (let i = first - 1; i >= search.head; --i) list.insertBefore(item(search.queue[i], i), list.firstElementChild);
+      for (let i = Math.max(last + 1, search.head); i < search.tail; ++i) list.appendChild(item(search.queue[i], i));
+    } else {
+      const stack = search.stack, items = list.children;
+      let same = 0;
+      while (same < items.length && same < stack.length && items[same].textContent === String(stack[same])) ++same;
+      while (items.length > same) list.lastElementChild.remove();
+      for (let i = same; i < stack.length; ++i) list.appendChild(item(stack[i], i));
+    }
+    setText($("player-waiting-empty"), search && list.children.length === 0 ? "(empty)" : "");
   }
 
   function markLine(step) {
@@ -334,9 +451,22 @@ const Player = (() => {
       button.setAttribute("aria-label", `Vertex ${v}: mark its lines`);
       button.addEventListener("click", () => choose(v));
       row.insertCell().appendChild(button);
+      for (let cell = 1; cell < 6; ++cell) row.insertCell();
+    }
+  }
+
+  // A row for every edge the search walks, in the order walked, hidden
+  // until it is.
+  function edgeTableOf(search) {
+    const body = $("player-edges").tBodies[0];
+    body.replaceChildren();
+    if (!search) return;
+    for (let id = 0; id < search.kind.length; ++id) {
+      const row = body.insertRow();
+      const [a, b] = search.edge(id);
+      row.insertCell().textContent = `${a} → ${b}`;
       row.insertCell();
-      row.insertCell();
-      row.insertCell();
+      row.hidden = true;
     }
   }
 
@@ -400,6 +530,7 @@ const Player = (() => {
     bar.max = String(state.count);
     $("player-search").disabled = searchStart() === -1;
     tableOf(state.vertices);
+    edgeTableOf(search);
     traceOf(transcriptText);
     const asked = linkedStep();
     show(asked === null ? 0 : asked, { said: openingWords() });

@@ -128,6 +128,8 @@ export class SearchSteps {
   end() {
     if (this.ended) return;
     this.ended = true;
+    // Where the last line's own event stands among its step's changes.
+    this.lastLineAt = this.changesAt[this.count];
     if (this.count > 0) this.changesAt[this.count] = this.changes.length;
     this.at = this.count - 1;
   }
@@ -241,6 +243,34 @@ export class SearchSteps {
       else vertices.add(this.changes[k + 1]);
     }
     return { vertices: [...vertices], edges };
+  }
+
+  // The edges step i examines, in order, and the vertices it leaves done.
+  examinedBy(i) { return this.changesOf(i, F_KIND, () => true); }
+  doneBy(i) { return this.changesOf(i, F_STATE, (value) => value === DONE); }
+
+  // Both, in the order they happened, each [true, edge] or [false,
+  // vertex]: those before the step's line, and those after it (the last
+  // step's only).
+  walkedOrDoneBy(i) {
+    const [from, to] = this.span(i);
+    const before = [], after = [];
+    for (let k = from; k < to; k += 4) {
+      const field = this.changes[k];
+      const found = i === this.count - 1 && k >= this.lastLineAt ? after : before;
+      if (field === F_KIND) found.push([true, this.changes[k + 1]]);
+      else if (field === F_STATE && this.changes[k + 3] === DONE) found.push([false, this.changes[k + 1]]);
+    }
+    return { before, after };
+  }
+
+  changesOf(i, field, keep) {
+    const [from, to] = this.span(i);
+    const found = [];
+    for (let k = from; k < to; k += 4) {
+      if (this.changes[k] === field && keep(this.changes[k + 3])) found.push(this.changes[k + 1]);
+    }
+    return found;
   }
 
   // ---- The state where it stands.

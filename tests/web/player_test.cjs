@@ -17,9 +17,12 @@
 "use strict";
 
 const fs = require("fs");
+const path = require("path");
+const { execFileSync } = require("child_process");
 const { serve, launch, replayFragment, endOfSession } = require("./PageServer.cjs");
+const { readDepthFirst } = require("./TraceReading.cjs");
 
-const [site, exampleInput, screenshot] = process.argv.slice(2);
+const [site, exampleInput, screenshot, python] = process.argv.slice(2);
 const failures = [];
 
 function expect(what, actual, expected) {
@@ -113,6 +116,25 @@ function traceReading(text) {
   return readings;
 }
 
+const STATE_WORDS = ["not reached", "on the stack", "done"];
+
+// A session's vertex count, the pairs entered up to the negative one, and
+// the root, if any.
+function sessionOf(bytes) {
+  const numbers = bytes.toString().split(/\s+/).filter((t) => t !== "").map(Number);
+  const n = numbers[0], pairs = [];
+  let i = 1;
+  for (; i + 1 < numbers.length && (numbers[i] >= 0 && numbers[i + 1] >= 0); i += 2) pairs.push([numbers[i], numbers[i + 1]]);
+  return { n, pairs, root: i + 2 < numbers.length ? numbers[i + 2] : null };
+}
+
+// NetworkX's reading of every search of the graph, by root.
+function networkx(n, pairs) {
+  const input = `${n} ${pairs.length} ${pairs.flat().join(" ")}\n`;
+  return execFileSync(python, [path.join(__dirname, "labeled_edges.py")], { input }).toString().trim()
+    .split("\n").map(JSON.parse);
+}
+
 // ---- What the page shows, read from its drawing, table and trace alone.
 
 async function everyStep(page) {
@@ -127,7 +149,10 @@ async function everyStep(page) {
         .sort((a, b) => a - b);
       const rows = Array.from(document.querySelectorAll("#player-table tbody tr"), (row) =>
         Array.from(row.cells, (cell) => cell.textContent));
-      const depth = rows.filter((r) => r[3] !== "").sort((a, b) => Number(a[3]) - Number(b[3]));
+      const kindOfClass = { tree: "tree", back: "back", forward: "forward", cross: "cross", queued: "to queued",
+                            todone: "to done" };
+      const kindOfWords = { tree: "tree", back: "back", forward: "forward", cross: "cross",
+                            "to a vertex in the queue": "to queued", "to a vertex done": "to done" };
       shown.push({
         words: document.getElementById("player-live").textContent,
         edges: sorted(drawing.querySelectorAll("g.e:not(.absent)"), (g) => g.dataset.edge),
@@ -138,11 +163,18 @@ async function everyStep(page) {
         examined: sorted(drawing.querySelectorAll("g.e.examined"), (g) => g.dataset.edge),
         reached: ids("g.v.reached"),
         walkVertices: ids("g.v.walk"),
-        tableReached: rows.filter((r) => r[1] === "yes").map((r) => Number(r[0])),
-        tableFrom: rows.filter((r) => r[1] === "yes").map((r) => `${r[0]}:${r[2]}`),
+        tableReached: rows.filter((r) => r[1] !== "not reached").map((r) => Number(r[0])),
+        tableVertices: rows.map((r) => r.slice(1, 5).join("|")),
         tableCurrent: Array.from(document.querySelectorAll("#player-table tbody tr.current"),
                                  (row) => Number(row.cells[0].textContent)),
-        tableWalk: depth.map((r) => Number(r[0])),
+        stackShown: Array.from(document.querySelectorAll("#player-waiting li"), (li) => Number(li.textContent)),
+        stackTitle: document.getElementById("player-waiting-title").textContent,
+        kindsDrawn: Array.from(drawing.querySelectorAll("g.e"), (g) => {
+          const kind = Object.keys(kindOfClass).find((name) => g.classList.contains(name));
+          return kind ? `${g.dataset.edge} ${kindOfClass[kind]}` : null;
+        }).filter(Boolean).sort(),
+        kindsTable: Array.from(document.querySelectorAll("#player-edges tbody tr:not([hidden])"), (row) =>
+          `${row.cells[0].textContent.replace(" → ", " ")} ${kindOfWords[row.cells[1].textContent]}`).sort(),
         line: (document.querySelector("#player-trace li.current") || {}).textContent || null,
         places: Array.from(drawing.querySelectorAll("g.v"), (g) => {
           const box = g.getBoundingClientRect();
@@ -171,6 +203,20 @@ async function checkSession(browser, url, name, bytes) {
     groups.filter((g) => !(g.querySelector("path") && g.querySelector("path").getTotalLength() > 1 &&
                            g.querySelector("polygon"))).map((g) => g.dataset.edge)), []);
   expect(`${name}: steps`, shown.length, pairs.length + trace.length);
+  // The same lines, read for the stack, the states, the times, fromVertex
+  // and the kinds; and, at the end, NetworkX's reading of the same graph.
+  const { n, pairs: entered, root } = sessionOf(bytes);
+  const steps = readDepthFirst(n, trace.map((t) => t.line), failures);
+  if (steps.length && root !== null) {
+    const oracle = networkx(n, entered)[root].dfs;
+    const last = steps[steps.length - 1].state;
+    expect(`${name}: the kinds at the end, against NetworkX`, last.kinds,
+           oracle.kinds.map(([a, b, kind]) => `${a} ${b} ${kind}`).sort());
+    const times = (values) => Array.from({ length: n }, (_, v) => (String(v) in values ? values[v] : null));
+    expect(`${name}: the times at the end, against NetworkX`,
+           [last.vertices.map((v) => v.discovered), last.vertices.map((v) => v.finished)],
+           [times(oracle.discovered), times(oracle.finished)]);
+  }
   pairs.forEach((edges, i) => expect(`${name}: pair step ${i + 1}, edges drawn`, shown[i].edges, edges));
   const finalEdges = pairs.length ? pairs[pairs.length - 1] : [];
   trace.forEach((read, k) => {
@@ -184,8 +230,13 @@ async function checkSession(browser, url, name, bytes) {
     expect(`${at}, tree edges`, got.tree, read.tree);
     expect(`${at}, reached`, got.reached, read.reached);
     expect(`${at}, reached in the table`, got.tableReached, read.reached);
-    expect(`${at}, reached from`, got.tableFrom, read.from);
-    expect(`${at}, the walk in the table`, got.tableWalk, read.walk);
+    expect(`${at}, the stack shown`, [got.stackTitle, got.stackShown], ["The stack", read.walk]);
+    const state = steps[k].state;
+    expect(`${at}, the table's states, times and fromVertex`, got.tableVertices, state.vertices.map((v) =>
+      [STATE_WORDS[v.state], v.discovered, v.finished, v.from].map((x) => (x === null ? "" : String(x))).join("|")));
+    expect(`${at}, the stack as the reading has it`, got.stackShown, state.waiting);
+    expect(`${at}, the kinds drawn`, got.kindsDrawn, state.kinds);
+    expect(`${at}, the kinds in the table`, got.kindsTable, state.kinds);
     expect(`${at}, the walk drawn`, got.walkVertices, [...read.walk].sort((a, b) => a - b));
     expect(`${at}, the walk's edges`, got.walkEdges,
            read.walk.slice(1).map((v, i) => `${read.walk[i]} ${v}`).sort());
@@ -265,11 +316,13 @@ async function checkOpening(browser, url) {
   await linked.page.waitForSelector("#player[data-drawn]", { timeout: 30000 });
   const seen = await linked.page.evaluate(() => ({
     step: Number(document.getElementById("player").dataset.step),
-    inView: (() => { const r = document.querySelector("#player-table tr.current").getBoundingClientRect();
-                     return r.top >= 0 && r.bottom <= innerHeight; })(),
+    inView: ["#player-words", "#player-drawing g.v.current"].map((selector) => {
+      const r = document.querySelector(selector).getBoundingClientRect();
+      return r.top >= 0 && r.bottom <= innerHeight;
+    }),
     focus: document.activeElement.id }));
-  expect("a link to step 4: there, its row in view, the focus on the player", seen,
-         { step: 4, inView: true, focus: "player-title" });
+  expect("a link to step 4: there, its words and vertex in view, the focus on the player", seen,
+         { step: 4, inView: [true, true], focus: "player-title" });
   await linked.page.close();
 }
 
@@ -298,7 +351,8 @@ async function checkControls(browser, url) {
   const { page } = await openReplay(browser, url, bytes);
   expect("opens at the first step", await stepShown(page), 1);
   await page.evaluate(() => Player.show(4));
-  expect("the last step's words", await live(page), "Step 5. Vertex 2 done: back to 1.");
+  expect("the last step's words", await live(page),
+         "Step 5. Vertex 2 done: it has no edges; back to 1. Vertex 1 done. The stack is empty: the search is over.");
   // dot ranks the edges 0 -> 1 -> 2 downwards.
   expect("the vertices from the top", await page.$$eval("#player-drawing g.v", (groups) => groups
     .map((g) => [g.dataset.v, g.getBoundingClientRect().y]).sort((a, b) => a[1] - b[1]).map(([v]) => v)),
@@ -316,8 +370,8 @@ async function checkControls(browser, url) {
   await page.evaluate(() => document.activeElement && document.activeElement.blur());
   const keys = [["Home", 1, "Step 1. Pair 0 1: edge 0 to 1 added."],
                 ["ArrowRight", 2, "Step 2. Pair 1 2: edge 1 to 2 added."],
-                ["ArrowRight", 3, "Step 3. Vertex 1 is the root: the search starts there."],
-                ["ArrowRight", 4, "Step 4. Vertex 2 reached from 1."],
+                ["ArrowRight", 3, "Step 3. Vertex 1 is the root: the search starts there, on the stack."],
+                ["ArrowRight", 4, "Step 4. 1 → 2 leads to 2, not reached: a tree edge. Vertex 2 reached from 1, and put on the stack."],
                 ["ArrowLeft", 3, null], ["End", 5, null], ["ArrowRight", 5, null], ["^ArrowLeft", 5, null]];
   for (const [name, step, words] of keys) {
     if (name.startsWith("^")) await page.keyboard.down("Control");
@@ -417,7 +471,8 @@ async function checkControls(browser, url) {
   const linked = await openReplay(browser, url, bytes, "&step=4");
   expect("a link to step 4", await stepShown(linked.page), 4);
   expect("its words", await live(linked.page), "The player has opened, with 5 steps: 2 pairs entered, then 3 " +
-         "steps of the depth-first search. Step 4. Vertex 2 reached from 1.");
+         "steps of the depth-first search. Step 4. 1 → 2 leads to 2, not reached: a tree edge. Vertex 2 reached " +
+         "from 1, and put on the stack.");
   expect("its transcript", linked.text, fs.readFileSync(exampleInput.replace(/\.in$/, ".out")).toString("latin1"));
 
   // Choosing a vertex marks its lines; hovering a line marks its vertex.
@@ -448,6 +503,37 @@ async function checkControls(browser, url) {
   const pairsOnly = await openReplay(browser, url, Buffer.from("3\n0 1\n-1 -1\n"));
   expect("no search: Search disabled", await pairsOnly.page.$eval("#player-search", (b) => b.disabled), true);
   await pairsOnly.page.close();
+}
+
+// A session whose search from 0 meets a back, a forward and a cross edge:
+// each step's words say why it moves on.
+const kindsSession = Buffer.from("4\n0 1\n1 3\n3 0\n0 2\n2 1\n0 3\n-1 -1\n0\n3\n");
+const reasons = [
+  "Step 7. Vertex 0 is the root: the search starts there, on the stack.",
+  "Step 8. 0 → 1 leads to 1, not reached: a tree edge. Vertex 1 reached from 0, and put on the stack.",
+  "Step 9. 1 → 3 leads to 3, not reached: a tree edge. Vertex 3 reached from 1, and put on the stack.",
+  "Step 10. 3 → 0 leads back to 0, on the stack: a back edge. Vertex 3 done: all its edges lead to reached " +
+    "vertices; back to 1.",
+  "Step 11. Vertex 1 done: all its edges lead to reached vertices; back to 0.",
+  "Step 12. 0 → 2 leads to 2, not reached: a tree edge. Vertex 2 reached from 0, and put on the stack.",
+  "Step 13. 2 → 1 leads to 1, done, reached before 2: a cross edge. Vertex 2 done: all its edges lead to " +
+    "reached vertices; back to 0. 0 → 3 leads to 3, done, reached after 0: a forward edge. Vertex 0 done. " +
+    "The stack is empty: the search is over.",
+];
+
+async function checkReasons(browser, url) {
+  const { page } = await openReplay(browser, url, kindsSession);
+  const said = await page.evaluate((first) => {
+    const words = [];
+    for (let i = first; i < Number(document.getElementById("player-bar").max); ++i) {
+      Player.show(i);
+      const [live, line] = ["player-live", "player-words"].map((id) => document.getElementById(id).textContent);
+      words.push(live === `Step ${i + 1}. ${line}` ? live : `${live} | under the player: ${line}`);
+    }
+    return words;
+  }, 6);
+  expect("back, forward and cross: the words at each step", said, reasons);
+  await page.close();
 }
 
 // Each pair's outcome: its words, and the edge marked current.
@@ -539,7 +625,7 @@ async function checkLimit(browser, url) {
       rows: new Set(Array.from(document.querySelectorAll("#player-drawing g.v circle.ring"), (c) => c.getAttribute("cy"))).size,
     }));
     expect(`limit, ${c.name}: steps`, seen.steps > c.pairs.length, true);
-    expect(`limit, ${c.name}: the root reached in the table`, seen.root, "yes");
+    expect(`limit, ${c.name}: the root reached in the table`, seen.root !== "not reached", true);
     if (c.drawn === null) {
       expect(`limit, ${c.name}: too large`, seen.tooLarge, true);
       expect(`limit, ${c.name}: vertices drawn`, seen.vertices, 0);
@@ -620,6 +706,9 @@ async function takeScreenshot(browser, url) {
   try {
     steps += await checkSession(browser, server.url, "example", fs.readFileSync(exampleInput));
     ++sessions;
+    steps += await checkSession(browser, server.url, "back, forward and cross", kindsSession);
+    ++sessions;
+    await checkReasons(browser, server.url);
     for (let seed = 1; seed <= 16; ++seed) {
       steps += await checkSession(browser, server.url, `random session ${seed}`, randomSession(seed));
       ++sessions;

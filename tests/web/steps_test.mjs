@@ -11,7 +11,11 @@
 // naming the step's vertex), and the kinds and times, at the end, what
 // NetworkX's dfs_labeled_edges and bfs_labeled_edges give.
 import { execFileSync } from "node:child_process";
-import { SearchSteps, NOT_REACHED, WAITING, DONE, LINE, EDGE_NAMES } from "../../web/search_steps.js";
+import { createRequire } from "node:module";
+import { SearchSteps, LINE, EDGE_NAMES } from "../../web/search_steps.js";
+
+const { readDepthFirst, readBreadthFirst } = createRequire(import.meta.url)("./TraceReading.cjs");
+const LINE_NAMES = Object.fromEntries(Object.entries(LINE).map(([name, code]) => [code, name]));
 
 const [probe, python, labeledEdges] = process.argv.slice(2);
 const failures = [];
@@ -87,132 +91,6 @@ function modelOf(n, breadthFirst, eventLines) {
   return steps;
 }
 
-// ---- The independent reading: what the trace says, line by line.
-
-const ADJACENT = /^getAdjVertices\(\) find vertices adjacent to (\d+): (.*)$/;
-
-function listOf(text) {
-  return text.split(",").map((s) => s.trim()).filter((s) => s !== "").map(Number);
-}
-
-// A reading's state, the kinds of the edges walked so far judged by the
-// reading's own states and times.
-function newReading(n) {
-  return { state: Array(n).fill(NOT_REACHED), discovered: Array(n).fill(null), finished: Array(n).fill(null),
-           from: Array(n).fill(null), distance: Array(n).fill(null), waiting: [], clock: 0,
-           lists: new Map(), walked: new Map(), kinds: new Map() };
-}
-
-// Edges of v's list walked up to (not including) the cell that leads to
-// stop, or all of them.
-function walk(r, v, stop, breadthFirst) {
-  const list = r.lists.get(v) || [];
-  let i = r.walked.get(v) || 0;
-  for (; i < list.length && list[i] !== stop; ++i) {
-    const w = list[i];
-    const key = `${v} ${w}`;
-    let kind;
-    if (breadthFirst) kind = r.state[w] === DONE ? "to done" : "to queued";
-    else if (r.state[w] === WAITING) kind = "back";
-    else kind = r.discovered[w] > r.discovered[v] ? "forward" : "cross";
-    r.kinds.set(key, kind);
-  }
-  if (i < list.length) r.kinds.set(`${v} ${list[i]}`, "tree"), ++i;
-  r.walked.set(v, i);
-}
-
-function readDepthFirst(n, lines) {
-  const r = newReading(n), readings = [];
-  for (const line of lines) {
-    let found;
-    if ((found = ADJACENT.exec(line))) {
-      const v = Number(found[1]);
-      const top = r.waiting[r.waiting.length - 1];
-      if (top !== undefined) walk(r, top, v, false);
-      r.lists.set(v, listOf(found[2]));
-      r.state[v] = WAITING;
-      r.discovered[v] = ++r.clock;
-      r.waiting.push(v);
-      readings.push({ line: LINE.examine, vertex: v });
-    } else if ((found = /^dfs\(\) setting fromVertex for (\d+) to (\d+)$/.exec(line))) {
-      const [w, v] = [Number(found[1]), Number(found[2])];
-      walk(r, w, undefined, false);
-      r.waiting.pop();
-      r.state[w] = DONE;
-      r.finished[w] = ++r.clock;
-      r.from[w] = v;
-      readings.push({ line: LINE.finish, vertex: w });
-    } else {
-      failures.push(`a depth-first trace line not read: ${line}`);
-      continue;
-    }
-    readings[readings.length - 1].state = snapshotOf(r);
-  }
-  // The root's last edges and its finish come with the last line.
-  const root = r.waiting.pop();
-  walk(r, root, undefined, false);
-  r.state[root] = DONE;
-  r.finished[root] = ++r.clock;
-  readings[readings.length - 1].state = snapshotOf(r);
-  return readings;
-}
-
-function readBreadthFirst(n, lines) {
-  const r = newReading(n), readings = [];
-  let current = -1;
-  const finishCurrent = () => {
-    if (current === -1) return;
-    walk(r, current, undefined, true);
-    r.state[current] = DONE;
-    r.finished[current] = ++r.clock;
-  };
-  for (const line of lines) {
-    let found;
-    if ((found = /^Enqueue (\d+)$/.exec(line))) {
-      const v = Number(found[1]);
-      r.waiting.push(v);
-      r.state[v] = WAITING;
-      r.discovered[v] = ++r.clock;
-      r.distance[v] = 0;
-      readings.push({ line: LINE.enqueue, vertex: v });
-    } else if ((found = /^Dequeue {2}(\d+)$/.exec(line))) {
-      finishCurrent();
-      current = Number(found[1]);
-      if (r.waiting.shift() !== current) failures.push(`dequeued out of turn: ${line}`);
-      readings.push({ line: LINE.dequeue, vertex: current });
-    } else if ((found = ADJACENT.exec(line))) {
-      r.lists.set(Number(found[1]), listOf(found[2]));
-      readings.push({ line: LINE.examine, vertex: Number(found[1]) });
-    } else if ((found = /^bfs\(\): Distance to (\d+) = (\d+)$/.exec(line))) {
-      const w = Number(found[1]);
-      walk(r, current, w, true);
-      r.waiting.push(w);
-      r.state[w] = WAITING;
-      r.discovered[w] = ++r.clock;
-      r.from[w] = current;
-      r.distance[w] = Number(found[2]);
-      readings.push({ line: LINE.distance, vertex: w });
-    } else {
-      failures.push(`a breadth-first trace line not read: ${line}`);
-      continue;
-    }
-    readings[readings.length - 1].state = snapshotOf(r);
-  }
-  finishCurrent();
-  readings[readings.length - 1].state = snapshotOf(r);
-  return readings;
-}
-
-function snapshotOf(r) {
-  return {
-    vertices: r.state.map((state, v) => ({
-      state, discovered: r.discovered[v], finished: r.finished[v], from: r.from[v], distance: r.distance[v],
-    })),
-    kinds: [...r.kinds.entries()].map(([key, kind]) => `${key} ${kind}`).sort(),
-    waiting: [...r.waiting],
-  };
-}
-
 // ---- The checks.
 
 function checkSearch(name, n, model, readings, oracle, breadthFirst) {
@@ -221,7 +99,7 @@ function checkSearch(name, n, model, readings, oracle, breadthFirst) {
     if (i >= model.count) return;
     const at = model.snapshot(i);
     const where = `${name}, step ${i + 1}`;
-    expect(`${where}: the line`, [at.line, at.vertex], [read.line, read.vertex]);
+    expect(`${where}: the line`, [LINE_NAMES[at.line], at.vertex], [read.line, read.vertex]);
     expect(`${where}: the vertices`, at.vertices, read.state.vertices);
     expect(`${where}: the ${breadthFirst ? "queue" : "stack"}`, at.waiting, read.state.waiting);
     expect(`${where}: the edges' kinds`, at.kinds.map((k) => k.join(" ")).sort(), read.state.kinds);
@@ -256,7 +134,8 @@ for (const graph of graphs) {
       const head = `${kind} ${root}`;
       const model = modelOf(graph.n, breadthFirst, events.get(head));
       const lines = traces.get(head);
-      const readings = breadthFirst ? readBreadthFirst(graph.n, lines) : readDepthFirst(graph.n, lines);
+      const readings = breadthFirst ? readBreadthFirst(graph.n, lines, failures)
+                                    : readDepthFirst(graph.n, lines, failures);
       checkSearch(`${graph.name}, ${head}`, graph.n, model, readings, oracle, breadthFirst);
       for (const [, , name] of model.snapshot(model.count - 1).kinds) kindsSeen.add(name);
     }
