@@ -1,13 +1,16 @@
-// The player of a session: once the dialogue's input has ended, it steps
-// through the pairs entered, one step each, then through the depth-first
-// search, one step per trace line, with the drawing, a table of the
-// vertices' states and the trace line in step.
+// The player of a session, the view of its steps: once the dialogue's input
+// has ended, it steps through the pairs entered, one step each, then
+// through the depth-first search, or the breadth-first search of the same
+// graph from the same root, one step per trace line; with the drawing, the
+// stack or the queue, a table of the vertices' states, one of the edges'
+// kinds, the trace line and the reason for each step in words, in step.
 //
-// The dialogue hands the player events, never text, through
+// The program hands the player events, never text, through
 // Module.varnelEvent(type, a, b), in the order they happened (listed in
-// session_steps.js and search_steps.js, whose models keep the steps).
+// session_steps.js and search_steps.js, whose models keep the steps), and
+// after each search its trace, through Module.varnelTrace(text).
 import { SessionSteps } from "./session_steps.js";
-import { NOT_REACHED, WAITING, DONE, LINE, EDGE, EDGE_NAMES } from "./search_steps.js";
+import { NOT_REACHED, DONE, LINE, EDGE } from "./search_steps.js";
 import { LABEL_POINTS, dotOf, drawingOf, engineFor } from "./player_drawing.js";
 
 
@@ -15,7 +18,6 @@ const Player = (() => {
   // The drawing is shown at a scale that makes its labels at least 12 px
   // tall where it can.
   const SMALLEST_LABEL_PX = 12;
-  const TRACE_LINE = /^(getAdjVertices\(\) find vertices adjacent to |dfs\(\) setting fromVertex for )/;
 
   const session = new SessionSteps();
   const state = {
@@ -470,68 +472,95 @@ const Player = (() => {
     }
   }
 
-  // The search's trace lines as the dialogue wrote them, one item per step.
-  function traceOf(text) {
+  // The search's trace lines as the program writes them, one item per step.
+  function traceOf(search) {
     const list = $("player-trace");
     list.replaceChildren();
     state.lineOfStep = [];
-    const first = searchStart();
-    let index = first;
-    if (first === -1) return;
-    for (const line of text.split("\n")) {
-      if (!TRACE_LINE.test(line) || index >= state.count) continue;
+    state.markedLine = undefined;
+    if (!search) return;
+    search.traceLines.slice(0, search.count).forEach((line, k) => {
+      const step = state.pairs + k;
       const item = document.createElement("li");
       item.textContent = line;
       item.tabIndex = -1;
-      item.dataset.step = String(index + 1);
-      const step = index;
+      item.dataset.step = String(step + 1);
       item.addEventListener("mouseenter", () => hoverStep(step));
       item.addEventListener("focus", () => hoverStep(step));
       item.addEventListener("mouseleave", () => hoverStep(-1));
       item.addEventListener("blur", () => hoverStep(-1));
       item.addEventListener("click", () => { pause(); show(step); });
       list.appendChild(item);
-      state.lineOfStep[index++] = item;
-    }
-    list.addEventListener("keydown", (event) => {
-      const next = { ArrowDown: "nextElementSibling", ArrowUp: "previousElementSibling" }[event.key];
-      if (!next || !event.target[next]) return;
-      event.target.tabIndex = -1;
-      event.target[next].tabIndex = 0;
-      event.target[next].focus();
-      event.preventDefault();
+      state.lineOfStep[step] = item;
     });
   }
 
-  // The step a link asks for: &step=N in the address's fragment, or null.
+  // Up and Down move along the trace; Enter shows a line's step, as a click.
+  function keyedOnTrace(event) {
+    if (event.key === "Enter" && event.target.dataset.step) {
+      event.target.click();
+      event.preventDefault();
+      return;
+    }
+    const next = { ArrowDown: "nextElementSibling", ArrowUp: "previousElementSibling" }[event.key];
+    if (!next || !event.target[next]) return;
+    event.target.tabIndex = -1;
+    event.target[next].tabIndex = 0;
+    event.target[next].focus();
+    event.preventDefault();
+  }
+
+  // What a link asks for: &step=N in the address's fragment (or null), and
+  // &search=breadth for the breadth-first search.
   function linkedStep() {
     const found = /[#&]step=(\d+)(&|$)/.exec(location.hash);
     return found ? Number(found[1]) - 1 : null;
   }
+  const linkedBreadthFirst = () => /[#&]search=breadth(&|$)/.test(location.hash);
+
+  const searchName = (search) => (search.breadthFirst ? "breadth-first search" : "depth-first search");
+
+  // The player plays the search of the kind asked for, if the session has one.
+  function useSearch(breadthFirst) {
+    const search = session.search(breadthFirst) || session.searches.find((s) => s.count > 0) || null;
+    state.search = search;
+    state.count = state.pairs + (search ? search.count : 0);
+    $("player-bar").max = String(state.count);
+    $("player-search").disabled = searchStart() === -1;
+    const breadth = Boolean(search && search.breadthFirst);
+    for (const choice of document.querySelectorAll("input[name=player-kind]")) {
+      choice.checked = (choice.value === "breadth") === breadth;
+      choice.disabled = !session.search(choice.value === "breadth");
+    }
+    $("player-waiting-title").textContent = breadth ? "The queue" : "The stack";
+    $("player-waiting-note").textContent = breadth ? "front first, back last" : "bottom first, top last";
+    for (const item of document.querySelectorAll(".player-legend [data-search]")) {
+      item.hidden = item.dataset.search !== (breadth ? "breadth" : "depth");
+    }
+    for (const words of document.querySelectorAll(".waiting-words")) {
+      words.textContent = breadth ? "in the queue" : "on the stack";
+    }
+    edgeTableOf(search);
+    traceOf(search);
+  }
 
   function openingWords() {
     const plural = (n, one, many) => `${n} ${n === 1 ? one : many}`;
-    const search = state.search ? `, then ${plural(state.search.count, "step", "steps")} of the depth-first search`
-                                : "; no search";
+    const search = state.search ? `, then ${plural(state.search.count, "step", "steps")} of the ` +
+                                  `${searchName(state.search)}` : "; no search";
     return `The player has opened, with ${plural(state.count, "step", "steps")}: ` +
            `${plural(state.pairs, "pair", "pairs")} entered${search}. `;
   }
 
-  async function open(transcriptText) {
+  async function open() {
     session.end();
-    const search = session.search(false);
-    Object.assign(state, { search, pairs: session.pairs.length, edges: session.edges,
+    Object.assign(state, { pairs: session.pairs.length, edges: session.edges,
                            vertices: session.vertices, drawable: session.drawable });
-    state.count = state.pairs + (search ? search.count : 0);
-    if (state.count === 0) return;
-    const section = $("player");
-    section.hidden = false;
-    const bar = $("player-bar");
-    bar.max = String(state.count);
-    $("player-search").disabled = searchStart() === -1;
     tableOf(state.vertices);
-    edgeTableOf(search);
-    traceOf(transcriptText);
+    useSearch(linkedBreadthFirst());
+    if (state.count === 0) return;
+    $("player").hidden = false;
+    const section = $("player");
     const asked = linkedStep();
     show(asked === null ? 0 : asked, { said: openingWords() });
     // In front of the learner, who ended the input, or followed a link.
@@ -572,6 +601,14 @@ const Player = (() => {
     $("player-fit").addEventListener("click", () => fit());
     dragToPan($("player-drawing"));
     $("player-drawing").addEventListener("keydown", keyedOnDrawing);
+    $("player-trace").addEventListener("keydown", keyedOnTrace);
+    for (const choice of document.querySelectorAll("input[name=player-kind]")) {
+      choice.addEventListener("change", () => {
+        pause();
+        useSearch(choice.value === "breadth");
+        show(searchStart(), { said: `The ${searchName(state.search)}, in ${state.search.count} steps. ` });
+      });
+    }
     document.addEventListener("keydown", keyed);
   }
   wire();
@@ -582,16 +619,23 @@ const Player = (() => {
     // Called once the session has ended, with what the dialogue wrote.
     open,
     // What Share adds to its link: the step shown, if the player is open and
-    // stands anywhere but the first step, where a link opens anyway.
-    linkSuffix: () => (state.count > 0 && state.at > 0 ? `&step=${state.at + 1}` : ""),
+    // stands anywhere but the first step, where a link opens anyway; and the
+    // search it plays, if not the depth-first one.
+    linkSuffix: () => (state.search && state.search.breadthFirst ? "&search=breadth" : "") +
+                      (state.count > 0 && state.at > 0 ? `&step=${state.at + 1}` : ""),
     // A link changed in the tab: a new session reloads the page, a new step
     // moves the player there.
     followLink() {
-      const asked = linkedStep();
-      if (asked === null || state.count === 0) return;
+      if (state.count === 0) return;
+      const asked = linkedStep(), breadthFirst = linkedBreadthFirst();
+      const otherSearch = Boolean(state.search && state.search.breadthFirst) !== breadthFirst;
+      if (asked === null && !otherSearch) return;
       pause();
-      show(asked);
+      if (otherSearch) useSearch(breadthFirst);
+      show(asked === null ? 0 : asked);
     },
+    // Called by the program with the trace of the search it last handed over.
+    trace(text) { session.trace(text); },
     // For tests and benchmarks: how many steps the player holds.
     steps: () => ({ length: state.count }),
     show,
@@ -600,6 +644,7 @@ const Player = (() => {
 
 window.Player = Player;
 Module.varnelEvent = Player.record;
+Module.varnelTrace = Player.trace;
 varnelPage.linkSuffix = Player.linkSuffix;
-varnelPage.events.addEventListener("ended", () => Player.open(varnelPage.writtenText()));
+varnelPage.events.addEventListener("ended", () => Player.open());
 window.addEventListener("hashchange", Player.followLink);

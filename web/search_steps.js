@@ -70,6 +70,7 @@ export class SearchSteps {
     this.clock = 0;
     this.at = -1; // the step the state stands at
     this.ended = false;
+    this.traceLines = []; // the search's trace, a line per step
     this.grow(vertices - 1);
   }
 

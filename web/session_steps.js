@@ -10,6 +10,7 @@
 //   start v kind       a search starts at root v (kind: 0 depth-first, 1
 //                      breadth-first); the events up to the next start are
 //                      its own (search_steps.js lists them)
+// and, after each search's events, its trace lines, as text (trace()).
 import { SearchSteps } from "./search_steps.js";
 
 export class SessionSteps {
@@ -39,6 +40,11 @@ export class SessionSteps {
         if (this.searching) this.searching.event(type, a, b);
         break;
     }
+  }
+
+  // The trace lines of the search whose events came last.
+  trace(text) {
+    if (this.searching) this.searching.traceLines = text.split("\n").filter((line) => line !== "");
   }
 
   end() { for (const search of this.searches) search.end(); }

@@ -4,7 +4,9 @@
 
 #include <emscripten.h>
 
+#include <iostream>
 #include <sstream>
+#include <streambuf>
 #include <string>
 
 #include "console/Console.h"
@@ -16,6 +18,7 @@
 #include "paths/Paths.h"
 #include "paths/SearchKind.h"
 #include "paths/SearchObserver.h"
+#include "paths/SearchTrace.h"
 
 namespace {
 
@@ -32,6 +35,10 @@ EM_JS(void, pageTooLarge, (int mostVertices, int mostEdges), {
 // lists them).
 EM_JS(void, pageEvent, (const char* type, int a, int b), {
     Module.varnelEvent(UTF8ToString(type), a, b);
+});
+// The trace lines of the search whose events were handed over last.
+EM_JS(void, pageTrace, (const char* text, int size), {
+    Module.varnelTrace(UTF8ToString(text, size));
 });
 // clang-format on
 
@@ -102,16 +109,70 @@ const char* eventOf(EdgeOutcome outcome) {
     return "added";
 }
 
-// Hands each step of a search to the player as it happens.
+// Hands each step of a search to the player as it happens, and writes the
+// search's trace lines as the library's trace does.
 class PlayerEvents : public SearchObserver {
 public:
-    void startVertex(int root) { pageEvent("start", root, -1); }
+    PlayerEvents(const Graph& g, SearchKind kind) : trace_(g, kind), kind_(kind) {}
+
+    void startVertex(int root) {
+        pageEvent("start", root, kind_ == SearchKind::breadthFirst ? 1 : 0);
+        trace_.startVertex(root);
+    }
     void discoverVertex(int v, int from) { pageEvent("discover", v, from); }
-    void examineVertex(int v) { pageEvent("examine", v, -1); }
+    void examineVertex(int v) {
+        pageEvent("examine", v, -1);
+        trace_.examineVertex(v);
+    }
     void treeEdge(int va, int vb) { pageEvent("tree", va, vb); }
     void nonTreeEdge(int va, int vb) { pageEvent("nontree", va, vb); }
-    void finishVertex(int v, int from) { pageEvent("finish", v, from); }
+    void finishVertex(int v, int from) {
+        pageEvent("finish", v, from);
+        trace_.finishVertex(v, from);
+    }
+    void dequeueVertex(int v) {
+        pageEvent("dequeue", v, -1);
+        trace_.dequeueVertex(v);
+    }
+    void setDistance(int v, int distance) {
+        pageEvent("distance", v, distance);
+        trace_.setDistance(v, distance);
+    }
+
+private:
+    SearchTrace trace_;
+    SearchKind kind_;
 };
+
+// Standard output, into a string while it lives: the trace of a search run
+// for the player stays out of the session's transcript.
+class CapturedOutput {
+public:
+    CapturedOutput() : shown_(std::cout.rdbuf()) {
+        std::cout.flush();
+        std::cout.rdbuf(&captured_);
+    }
+    ~CapturedOutput() { std::cout.rdbuf(shown_); }
+    CapturedOutput(const CapturedOutput&) = delete;
+    CapturedOutput& operator=(const CapturedOutput&) = delete;
+    std::string text() const { return captured_.str(); }
+
+private:
+    std::stringbuf captured_;
+    std::streambuf* shown_;
+};
+
+// The search, run again for the player: its events, then its trace.
+void playSearch(const Graph& g, int root, SearchKind kind) {
+    std::string lines;
+    {
+        const CapturedOutput trace;
+        PlayerEvents steps(g, kind);
+        const Paths again(g, root, kind, steps);
+        lines = trace.text();
+    }
+    pageTrace(lines.data(), static_cast<int>(lines.size()));
+}
 
 class PageDrawing : public DialogueObserver {
 public:
@@ -121,13 +182,16 @@ public:
         draw(g, nullptr);
     }
 
-    // The dialogue's search wrote its trace; the same search, run again
-    // quietly, hands the player its steps.
+    // The dialogue's search wrote its trace; the same search, run again,
+    // hands the player its steps and its trace, and so does the other kind
+    // of search from the same root.
     void searched(const Graph& g, const Paths& found) override {
         draw(g, &found);
         pageEvent("graph", g.vertexCount(), drawable(g) ? 1 : 0);
-        PlayerEvents steps;
-        const Paths again(g, found.getRoot(), found.kind(), steps);
+        playSearch(g, found.getRoot(), found.kind());
+        playSearch(g, found.getRoot(),
+                   found.kind() == SearchKind::depthFirst ? SearchKind::breadthFirst
+                                                          : SearchKind::depthFirst);
     }
 
 private:

@@ -20,7 +20,7 @@ const fs = require("fs");
 const path = require("path");
 const { execFileSync } = require("child_process");
 const { serve, launch, replayFragment, endOfSession } = require("./PageServer.cjs");
-const { readDepthFirst } = require("./TraceReading.cjs");
+const { readDepthFirst, readBreadthFirst } = require("./TraceReading.cjs");
 
 const [site, exampleInput, screenshot, python] = process.argv.slice(2);
 const failures = [];
@@ -164,7 +164,7 @@ async function everyStep(page) {
         reached: ids("g.v.reached"),
         walkVertices: ids("g.v.walk"),
         tableReached: rows.filter((r) => r[1] !== "not reached").map((r) => Number(r[0])),
-        tableVertices: rows.map((r) => r.slice(1, 5).join("|")),
+        tableVertices: rows.map((r) => r.slice(1, 6).join("|")),
         tableCurrent: Array.from(document.querySelectorAll("#player-table tbody tr.current"),
                                  (row) => Number(row.cells[0].textContent)),
         stackShown: Array.from(document.querySelectorAll("#player-waiting li"), (li) => Number(li.textContent)),
@@ -233,7 +233,8 @@ async function checkSession(browser, url, name, bytes) {
     expect(`${at}, the stack shown`, [got.stackTitle, got.stackShown], ["The stack", read.walk]);
     const state = steps[k].state;
     expect(`${at}, the table's states, times and fromVertex`, got.tableVertices, state.vertices.map((v) =>
-      [STATE_WORDS[v.state], v.discovered, v.finished, v.from].map((x) => (x === null ? "" : String(x))).join("|")));
+      [STATE_WORDS[v.state], v.discovered, v.finished, v.from, v.distance]
+        .map((x) => (x === null ? "" : String(x))).join("|")));
     expect(`${at}, the stack as the reading has it`, got.stackShown, state.waiting);
     expect(`${at}, the kinds drawn`, got.kindsDrawn, state.kinds);
     expect(`${at}, the kinds in the table`, got.kindsTable, state.kinds);
@@ -253,6 +254,43 @@ async function checkSession(browser, url, name, bytes) {
   }
   await page.close();
   return shown.length;
+}
+
+// The breadth-first search of the same session, opened by a link: at every
+// step the queue, the vertices' states, times, fromVertex and distances, and
+// the kinds of the edges, as a reading of its trace lines (as the player
+// lists them) gives; at the end, the kinds and distances NetworkX gives.
+async function checkBreadthFirst(browser, url, name, bytes) {
+  const { page } = await openReplay(browser, url, bytes, "&search=breadth");
+  const { n, pairs, root } = sessionOf(bytes);
+  const lines = await page.$$eval("#player-trace li", (items) => items.map((li) => li.textContent));
+  const shown = await everyStep(page);
+  const first = Number(await page.$eval("#player-search", (b) => { b.click(); return document.getElementById("player").dataset.step; })) - 1;
+  const steps = readBreadthFirst(n, lines, failures);
+  expect(`${name}, breadth-first: steps`, shown.length - first, steps.length);
+  expect(`${name}, breadth-first: the first line`, lines[0], `Enqueue ${root}`);
+  const words = ["not reached", "in the queue", "done"];
+  steps.forEach((read, k) => {
+    const got = shown[first + k];
+    if (!got) return;
+    const at = `${name}, breadth-first step ${k + 1} (${lines[k]})`;
+    expect(`${at}: the line marked`, got.line, lines[k]);
+    expect(`${at}: the queue`, [got.stackTitle, got.stackShown], ["The queue", read.state.waiting]);
+    expect(`${at}: the table`, got.tableVertices, read.state.vertices.map((v) =>
+      [words[v.state], v.discovered, v.finished, v.from, v.distance].map((x) => (x === null ? "" : String(x))).join("|")));
+    expect(`${at}: the kinds drawn`, got.kindsDrawn, read.state.kinds);
+    expect(`${at}: the kinds in the table`, got.kindsTable, read.state.kinds);
+  });
+  if (steps.length && root !== null) {
+    const oracle = networkx(n, pairs)[root].bfs;
+    const last = steps[steps.length - 1].state;
+    expect(`${name}, breadth-first: kinds against NetworkX`, last.kinds,
+           oracle.kinds.map(([a, b, kind]) => `${a} ${b} ${kind}`).sort());
+    expect(`${name}, breadth-first: distances against NetworkX`, last.vertices.map((v) => v.distance),
+           Array.from({ length: n }, (_, v) => (String(v) in oracle.distance ? oracle.distance[v] : null)));
+  }
+  await page.close();
+  return steps.length;
 }
 
 // ---- Controls.
@@ -536,6 +574,45 @@ async function checkReasons(browser, url) {
   await page.close();
 }
 
+// Breadth-first search chosen once the session has ended: its words at
+// every step, and a link to one of its steps.
+const breadthWords = [
+  "The breadth-first search, in 6 steps. Step 3. The search starts at vertex 1: it goes into the queue, at distance 0.",
+  "Step 4. Vertex 1 taken from the front of the queue.",
+  "Step 5. The search walks the edges of vertex 1.",
+  "Step 6. 1 → 2 leads to 2, not reached: a tree edge. Vertex 2 reached from 1: it goes into the queue, at distance 1.",
+  "Step 7. Vertex 1 done: all its edges walked. Vertex 2 taken from the front of the queue.",
+  "Step 8. The search walks the edges of vertex 2. Vertex 2 done: all its edges walked. The queue is empty: the " +
+    "search is over.",
+];
+
+async function checkChoosing(browser, url) {
+  const bytes = fs.readFileSync(exampleInput);
+  const { page } = await openReplay(browser, url, bytes);
+  await page.click("input[name=player-kind][value=breadth]");
+  const said = [await live(page)];
+  for (let i = 1; i < breadthWords.length; ++i) {
+    await page.click("#player-forward");
+    said.push(await live(page));
+  }
+  expect("breadth-first chosen: the words at each step", said, breadthWords);
+  await page.evaluate(() => Player.show(5));
+  await page.click("#share");
+  const link = await page.$eval("#share-link", (f) => f.value);
+  expect("breadth-first: Share's link", link.slice(link.indexOf("&")), "&search=breadth&step=6");
+  await page.close();
+  const linked = await openReplay(browser, url, bytes, "&search=breadth&step=6");
+  expect("a link to a breadth-first step", [await stepShown(linked.page), await linked.page.$eval(
+    "input[name=player-kind][value=breadth]", (r) => r.checked)], [6, true]);
+  // Back to depth-first, by the link changed in the tab.
+  await linked.page.evaluate(() => { location.hash = location.hash.replace("&search=breadth", ""); });
+  await linked.page.waitForFunction(() => document.getElementById("player-waiting-title").textContent === "The stack",
+                                    { timeout: 5000 }).catch(() => {});
+  expect("the link changed back to depth-first", [await stepShown(linked.page),
+    await linked.page.$eval("#player-waiting-title", (h) => h.textContent)], [5, "The stack"]);
+  await linked.page.close();
+}
+
 // Each pair's outcome: its words, and the edge marked current.
 const pairCases = [
   { step: 1, words: "Step 1. Pair 0 5 refused: an id is out of range.", current: [], ends: ["0"] },
@@ -706,11 +783,15 @@ async function takeScreenshot(browser, url) {
   try {
     steps += await checkSession(browser, server.url, "example", fs.readFileSync(exampleInput));
     ++sessions;
+    steps += await checkBreadthFirst(browser, server.url, "example", fs.readFileSync(exampleInput));
     steps += await checkSession(browser, server.url, "back, forward and cross", kindsSession);
+    steps += await checkBreadthFirst(browser, server.url, "back, forward and cross", kindsSession);
     ++sessions;
     await checkReasons(browser, server.url);
+    await checkChoosing(browser, server.url);
     for (let seed = 1; seed <= 16; ++seed) {
       steps += await checkSession(browser, server.url, `random session ${seed}`, randomSession(seed));
+      steps += await checkBreadthFirst(browser, server.url, `random session ${seed}`, randomSession(seed));
       ++sessions;
     }
     await checkControls(browser, server.url);
