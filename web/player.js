@@ -23,7 +23,7 @@ const Player = (() => {
   const state = {
     search: null, pairs: 0, count: 0, vertices: 0, drawable: true, edges: [], at: 0, playing: null,
     layout: null, nodes: [], edgeShapes: new Map(), lineOfStep: [], markedLine: undefined, chosen: -1,
-    scale: 1,
+    tabbableLine: null, scale: 1, panned: false,
   };
   const $ = (id) => document.getElementById(id);
 
@@ -269,21 +269,26 @@ const Player = (() => {
     setText($("player-waiting-empty"), search && list.children.length === 0 ? "(empty)" : "");
   }
 
+  // One trace line at a time is in the tab order, so that Tab passes the
+  // trace in one step: the marked line, or the first at a pair's step, or
+  // the one Up and Down have moved to.
+  function makeTabbable(line) {
+    if (line === state.tabbableLine) return;
+    if (state.tabbableLine) state.tabbableLine.tabIndex = -1;
+    state.tabbableLine = line;
+    if (line) line.tabIndex = 0;
+  }
+
   function markLine(step) {
     const list = $("player-trace");
     const line = step.kind === "search" ? state.lineOfStep[state.at] : undefined;
+    makeTabbable(line || list.firstElementChild);
     if (line && line === state.markedLine) return;
-    if (state.markedLine) {
-      state.markedLine.classList.remove("current");
-      state.markedLine.tabIndex = -1;
-    }
+    if (state.markedLine) state.markedLine.classList.remove("current");
     state.markedLine = line;
     if (line) {
       line.classList.add("current");
-      line.tabIndex = 0;
       keepInView(list, line);
-    } else if (list.firstElementChild) {
-      list.firstElementChild.tabIndex = 0;
     }
   }
 
@@ -478,6 +483,7 @@ const Player = (() => {
     list.replaceChildren();
     state.lineOfStep = [];
     state.markedLine = undefined;
+    state.tabbableLine = null;
     if (!search) return;
     search.traceLines.slice(0, search.count).forEach((line, k) => {
       const step = state.pairs + k;
@@ -504,8 +510,7 @@ const Player = (() => {
     }
     const next = { ArrowDown: "nextElementSibling", ArrowUp: "previousElementSibling" }[event.key];
     if (!next || !event.target[next]) return;
-    event.target.tabIndex = -1;
-    event.target[next].tabIndex = 0;
+    makeTabbable(event.target[next]);
     event.target[next].focus();
     event.preventDefault();
   }
