@@ -571,6 +571,8 @@ const Player = (() => {
     // In front of the learner, who ended the input, or followed a link.
     section.scrollIntoView({ block: "start" });
     $("player-title").focus({ preventScroll: true });
+    // For the benchmark: how long a replay takes to its player.
+    performance.mark("varnel-player-ready");
     const box = $("player-drawing");
     if (!state.drawable) {
       box.textContent = "The graph is too large to draw here; the steps go on in the table and the trace.";
