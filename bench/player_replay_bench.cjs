@@ -8,7 +8,8 @@
 // the count: some 60 MB at 3,000) and searched from 0, replayed through a
 // link in headless Chromium: the time from the page's start to its session's
 // end and to its player's first step shown, the JS heap then (after a
-// collection: transcript, terminal and player together), and where the
+// collection: transcript, terminal and player together), a step's time
+// and a jump's, and where the
 // page's time went, by script, from a CPU profile of the first round.
 // Beside it, native VARNEL on the same input with its output on /dev/null.
 // Medians of ROUNDS runs (3 by default).
@@ -57,7 +58,7 @@ function timeByScript(profile) {
   for (let round = 0; round < rounds; ++round) native.push(nativeSeconds(input));
   const server = await serve(site);
   const browser = await launch();
-  const ended = [], ready = [], heap = [];
+  const ended = [], ready = [], heap = [], steps = [], jumps = [];
   let spent = null, transcriptBytes = 0;
   try {
     for (let round = 0; round < rounds; ++round) {
@@ -75,6 +76,23 @@ function timeByScript(profile) {
       if (round === 0) spent = timeByScript((await cdp.send("Profiler.stop")).profile);
       const [end, open] = await page.evaluate(() => ["varnel-end", "varnel-player-ready"].map((name) =>
         performance.getEntriesByName(name)[0].startTime / 1000));
+      // Steps shown one after another from the search's start, each with the
+      // style and layout it causes, and a jump from the last step to the first.
+      const [step, jump] = await page.evaluate(() => {
+        const count = Player.steps().length, start = count - Math.min(count - 1, 200), times = [];
+        for (let i = start; i < count; ++i) {
+          const begin = performance.now();
+          Player.show(i);
+          document.body.getBoundingClientRect();
+          times.push(performance.now() - begin);
+        }
+        const begin = performance.now();
+        Player.show(0);
+        document.body.getBoundingClientRect();
+        return [times.sort((a, b) => a - b)[Math.floor(times.length / 2)], performance.now() - begin];
+      });
+      steps.push(step);
+      jumps.push(jump);
       ended.push(end);
       ready.push(open);
       await cdp.send("HeapProfiler.collectGarbage");
@@ -92,6 +110,8 @@ function timeByScript(profile) {
   console.log(`native varnel: ${nativeTime.toFixed(2)} s`);
   console.log(`page: the session's end at ${median(ended).toFixed(1)} s (${(median(ended) / nativeTime).toFixed(0)}x ` +
               `native), the player ready at ${median(ready).toFixed(1)} s; JS heap then ${median(heap).toFixed(0)} MiB`);
+  console.log(`a step shown: ${median(steps).toFixed(1)} ms (median of the last 200); the last step to the first: ` +
+              `${median(jumps).toFixed(1)} ms`);
   const total = spent.reduce((sum, [, seconds]) => sum + seconds, 0);
   console.log("where the page's time went (first round, self time):");
   for (const [name, seconds] of spent.slice(0, 8)) {

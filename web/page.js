@@ -25,6 +25,7 @@
 import { LineEditor, visible } from "./line_editor.js";
 import { LONGEST_LINK, linkText, linkedBytes, sameBytes } from "./links.js";
 import { DrawingClient } from "./drawing_client.js";
+import { Transcript } from "./transcript.js";
 
 // Emscripten's program (a classic script, loaded after this module) takes
 // its settings from this object, and the page's calls from it.
@@ -42,7 +43,7 @@ const encoder = new TextEncoder();
 const element = (id) => document.getElementById(id);
 
 // What the dialogue has written, byte for byte, and what it has read.
-const transcript = [];
+const transcript = new Transcript();
 const readBytes = [];
 
 // ---- The terminal: as many columns as its box holds, read by screen readers.
@@ -89,7 +90,7 @@ const input = {
   echo: new TextDecoder(),
 };
 
-const line = new LineEditor({ write: (text) => terminal.write(text), handOver, endInput });
+const line = new LineEditor({ write: writeText, handOver, endInput });
 
 function handOver(bytes, echoed) {
   if (input.ended || bytes.length === 0) return;
@@ -130,7 +131,7 @@ Module.varnelRead = async function (size) {
     first.bytes = piece.subarray(size);
     piece = piece.subarray(0, size);
   }
-  if (!first.echoed) terminal.write(visible(input.echo.decode(piece, { stream: true })));
+  if (!first.echoed) writeText(visible(input.echo.decode(piece, { stream: true })));
   readBytes.push(piece);
   announce("read", { bytes: piece });
   updateControls();
@@ -192,10 +193,68 @@ element("end-input").addEventListener("click", () => {
 Module.varnelWrite = function (bytes) {
   // For the benchmark: how long the page takes to its first prompt.
   if (transcript.length === 0) performance.mark("varnel-first-output");
-  transcript.push(bytes);
-  terminal.write(bytes);
+  transcript.append(bytes);
+  writeOutput(bytes);
   scheduleTranscriptLink();
 };
+
+// The dialogue writes a line at a time; the terminal takes its bytes in
+// pieces of 64 KiB, or at the end of the task, in order with the page's own
+// writes (the echo): it holds a few large pieces while it catches up, not a
+// typed array for each line. The terminal drops what it is handed past
+// 50 MB not yet shown, so at most 16 MB stand in it; the rest waits here.
+const PIECE = 65536;
+const MOST_IN_TERMINAL = 16 << 20;
+const toTerminal = { pieces: [], used: 0, timer: null, inTerminal: 0 };
+
+function queueOutput(bytes) {
+  const { pieces } = toTerminal;
+  let from = 0;
+  while (from < bytes.length) {
+    let last = pieces[pieces.length - 1];
+    if (!last || toTerminal.used === last.length) {
+      last = new Uint8Array(Math.max(PIECE, bytes.length - from));
+      pieces.push(last);
+      toTerminal.used = 0;
+    }
+    const count = Math.min(bytes.length - from, last.length - toTerminal.used);
+    last.set(count === bytes.length ? bytes : bytes.subarray(from, from + count), toTerminal.used);
+    toTerminal.used += count;
+    from += count;
+  }
+}
+
+function writeOutput(bytes) {
+  queueOutput(bytes);
+  if (toTerminal.pieces.length > 1) flushOutput(true);
+  if (toTerminal.timer === null) toTerminal.timer = setTimeout(flushOutput, 0);
+}
+
+// Hands the terminal what it has room for: the full pieces only, or all.
+function flushOutput(fullOnly = false) {
+  if (!fullOnly) {
+    clearTimeout(toTerminal.timer);
+    toTerminal.timer = null;
+  }
+  const { pieces } = toTerminal;
+  while (pieces.length > (fullOnly ? 1 : 0) && toTerminal.inTerminal < MOST_IN_TERMINAL) {
+    const last = pieces.length === 1;
+    const piece = last ? pieces[0].subarray(0, toTerminal.used) : pieces[0];
+    pieces.shift();
+    if (last) toTerminal.used = 0;
+    if (piece.length === 0) continue;
+    toTerminal.inTerminal += piece.length;
+    terminal.write(piece, () => {
+      toTerminal.inTerminal -= piece.length;
+      if (toTerminal.pieces.length > 0 && toTerminal.timer === null) toTerminal.timer = setTimeout(flushOutput, 0);
+    });
+  }
+}
+
+function writeText(text) {
+  queueOutput(encoder.encode(text));
+  flushOutput();
+}
 
 function binaryOf(chunks) {
   let binary = "";
@@ -209,23 +268,27 @@ function binaryOf(chunks) {
 
 // The transcript's base64 grows with it: each update encodes only the bytes
 // written since the last, but for the last one or two, which wait for the
-// three that base64 encodes together.
-const encodedTranscript = { text: "", waiting: "", chunksDone: 0 };
+// three that base64 encodes together. The link itself is the whole, made
+// anew: updates wait twenty times as long as the last one took, so that a
+// long session spends a twentieth of its time at most on them.
+const encodedTranscript = { text: "", waiting: "", bytesDone: 0, delay: 100 };
 
 let transcriptTimer = null;
 function scheduleTranscriptLink() {
-  if (transcriptTimer === null) transcriptTimer = setTimeout(updateTranscriptLink, 100);
+  if (transcriptTimer === null) transcriptTimer = setTimeout(updateTranscriptLink, encodedTranscript.delay);
 }
 function updateTranscriptLink() {
+  const start = performance.now();
   clearTimeout(transcriptTimer);
   transcriptTimer = null;
   const encoded = encodedTranscript;
-  const binary = encoded.waiting + binaryOf(transcript.slice(encoded.chunksDone));
-  encoded.chunksDone = transcript.length;
+  const binary = encoded.waiting + binaryOf(transcript.chunksFrom(encoded.bytesDone));
+  encoded.bytesDone = transcript.length;
   const whole = binary.length - (binary.length % 3);
   encoded.text += btoa(binary.slice(0, whole));
   encoded.waiting = binary.slice(whole);
   element("save-transcript").href = "data:text/plain;base64," + encoded.text + btoa(encoded.waiting);
+  encoded.delay = Math.max(100, 20 * (performance.now() - start));
   updateControls();
 }
 
@@ -326,8 +389,12 @@ window.addEventListener("hashchange", () => {
   if (bytes !== null && !sameBytes(bytes, replayed)) location.reload();
 });
 
+// New session starts again; the session left stays one Back away, as the
+// link that replays it (when it is short enough to be one).
 element("new-session").addEventListener("click", () => {
-  history.replaceState(null, "", location.href.split("#")[0]);
+  const link = sessionLink();
+  if (readBytes.length > 0 && link.length <= LONGEST_LINK) history.replaceState(null, "", link);
+  history.pushState(null, "", location.href.split("#")[0]);
   location.reload();
 });
 
@@ -360,10 +427,7 @@ varnelPage.handedOver = () => readBytes.reduce((all, piece) => all.concat(Array.
 // Whether the dialogue waits for a line that nobody has handed over yet.
 varnelPage.waitsForInput = () => input.waiting !== null && input.queue.length === 0;
 // What the dialogue has written so far, decoded as UTF-8.
-varnelPage.writtenText = () => {
-  const decoder = new TextDecoder();
-  return transcript.map((chunk) => decoder.decode(chunk, { stream: true })).join("") + decoder.decode();
-};
+varnelPage.writtenText = () => transcript.text();
 // Graphviz's JSON layout of a DOT document by the given engine, made by the
 // drawing's worker, so that Graphviz is loaded once: a promise of the layout.
 varnelPage.layout = (dot, engine) => drawing.layout(dot, engine);
@@ -398,6 +462,7 @@ Module.onRuntimeInitialized = function () {
 };
 
 Module.onExit = function (status) {
+  flushOutput();
   performance.mark("varnel-end");
   endInput();
   updateTranscriptLink();

@@ -23,7 +23,7 @@ const Player = (() => {
   const state = {
     search: null, pairs: 0, count: 0, vertices: 0, drawable: true, edges: [], at: 0, playing: null,
     layout: null, nodes: [], edgeShapes: new Map(), lineOfStep: [], markedLine: undefined, chosen: -1,
-    tabbableLine: null, scale: 1, panned: false,
+    tabbableLine: null, scale: 1, panned: false, tablesAt: null, stackShown: [], stackShownFor: null,
   };
   const $ = (id) => document.getElementById(id);
 
@@ -140,6 +140,11 @@ const Player = (() => {
       $(name).disabled = disabled;
     }
     drawStep(step);
+    const svg = $("player-drawing").querySelector("svg");
+    if (svg) {
+      svg.setAttribute("aria-label", `The graph of ${state.vertices} vertices and ${state.edges.length} edges, ` +
+                       `at step ${state.at + 1} of ${state.count}: ${wordsOf(step)}`);
+    }
     tableStep(step);
     markLine(step);
     followVertex(step);
@@ -200,8 +205,10 @@ const Player = (() => {
   function tableStep(step) {
     const rows = $("player-table").tBodies[0].rows;
     const search = step.kind === "search" ? state.search : null;
+    const examined = search ? search.examinedBy(step.k) : [];
+    const changed = touched(step, examined);
     const shown = (value, when) => (when ? String(value) : "");
-    for (let v = 0; v < rows.length; ++v) {
+    const showRow = (v) => {
       const cells = rows[v].cells;
       const at = search ? search.state[v] : NOT_REACHED;
       setText(cells[1], stateWords(at));
@@ -209,13 +216,35 @@ const Player = (() => {
       setText(cells[3], shown(search && search.finished[v], at === DONE));
       setText(cells[4], shown(search && search.from[v], search && search.from[v] !== -1));
       setText(cells[5], shown(search && search.distance[v], search && search.distance[v] !== -1));
-      setClass(rows[v], step.kind === "search" && step.current === v ? "current" : "");
+      setClass(rows[v], search && step.current === v ? "current" : "");
+    };
+    if (changed) {
+      for (const v of changed.vertices) if (rows[v]) showRow(v);
+    } else {
+      for (let v = 0; v < rows.length; ++v) showRow(v);
     }
-    if (step.kind === "search" && rows[step.current]) {
-      keepInView(document.querySelector(".player-table-box"), rows[step.current]);
-    }
-    edgeTableStep(step);
+    if (search && rows[step.current]) keepInView(document.querySelector(".player-table-box"), rows[step.current]);
+    edgeTableStep(step, examined, changed);
     waitingStep(search);
+  }
+
+  // The rows that may change from the step the tables last showed to this
+  // one: the vertices and edges the steps between change, and the rows
+  // marked current before and now; null, for every row, after a pair's step
+  // or across many steps.
+  const MOST_STEPS_TOUCHED = 64;
+  function touched(step, examined) {
+    const before = state.tablesAt;
+    state.tablesAt = step.kind === "search" ? { k: step.k, current: step.current, examined } : null;
+    if (!before || step.kind !== "search" || Math.abs(before.k - step.k) > MOST_STEPS_TOUCHED) return null;
+    const vertices = new Set([before.current, step.current]), edges = new Set([...before.examined, ...examined]);
+    const [low, high] = before.k < step.k ? [before.k + 1, step.k] : [step.k + 1, before.k];
+    for (let i = low; i <= high; ++i) {
+      const changes = state.search.changedBy(i);
+      for (const v of changes.vertices) vertices.add(v);
+      for (const id of changes.edges) edges.add(id);
+    }
+    return { vertices, edges };
   }
 
   const stateWords = (at) => [
@@ -223,19 +252,24 @@ const Player = (() => {
 
   // The edges walked so far, by kind, in the order walked; the step's own
   // marked.
-  function edgeTableStep(step) {
+  function edgeTableStep(step, examined, changed) {
     const rows = $("player-edges").tBodies[0].rows;
     const search = state.search;
     if (!search) return;
-    const examined = new Set(step.kind === "search" ? search.examinedBy(step.k) : []);
-    for (let id = 0; id < rows.length; ++id) {
+    const marked = new Set(examined);
+    const showRow = (id) => {
       const kind = step.kind === "search" ? search.kind[id] : EDGE.unseen;
       if (rows[id].hidden !== (kind === EDGE.unseen)) rows[id].hidden = kind === EDGE.unseen;
       setText(rows[id].cells[1], KIND_WORDS[kind]);
-      setClass(rows[id], examined.has(id) ? "current" : "");
+      setClass(rows[id], marked.has(id) ? "current" : "");
+    };
+    if (changed) {
+      for (const id of changed.edges) if (rows[id]) showRow(id);
+    } else {
+      for (let id = 0; id < rows.length; ++id) showRow(id);
     }
-    const first = rows[[...examined].pop()];
-    if (first) keepInView(document.querySelector(".player-edges-box"), first);
+    const last = rows[examined[examined.length - 1]];
+    if (last) keepInView(document.querySelector(".player-edges-box"), last);
   }
 
   // The stack, bottom first, or the queue, front first; each item knows its
@@ -250,8 +284,13 @@ const Player = (() => {
       return made;
     };
     const place = (element) => Number(element.dataset.i);
-    if (!search) {
+    if (!search || search.breadthFirst !== state.stackShownFor) {
       list.replaceChildren();
+      state.stackShown = [];
+      state.stackShownFor = search ? search.breadthFirst : null;
+    }
+    if (!search) {
+      // Nothing waits before the search.
     } else if (search.breadthFirst) {
       while (list.firstElementChild && place(list.firstElementChild) < search.head) list.firstElementChild.remove();
       while (list.lastElementChild && place(list.lastElementChild) >= search.tail) list.lastElementChild.remove();
@@ -260,11 +299,18 @@ const Player = (() => {
       for (let i = first - 1; i >= search.head; --i) list.insertBefore(item(search.queue[i], i), list.firstElementChild);
       for (let i = Math.max(last + 1, search.head); i < search.tail; ++i) list.appendChild(item(search.queue[i], i));
     } else {
-      const stack = search.stack, items = list.children;
+      // The values shown are kept beside the items, read without the DOM.
+      const stack = search.stack, shown = state.stackShown;
       let same = 0;
-      while (same < items.length && same < stack.length && items[same].textContent === String(stack[same])) ++same;
-      while (items.length > same) list.lastElementChild.remove();
-      for (let i = same; i < stack.length; ++i) list.appendChild(item(stack[i], i));
+      while (same < shown.length && same < stack.length && shown[same] === stack[same]) ++same;
+      while (shown.length > same) {
+        list.lastElementChild.remove();
+        shown.pop();
+      }
+      for (let i = same; i < stack.length; ++i) {
+        list.appendChild(item(stack[i], i));
+        shown.push(stack[i]);
+      }
     }
     setText($("player-waiting-empty"), search && list.children.length === 0 ? "(empty)" : "");
   }
@@ -547,6 +593,7 @@ const Player = (() => {
     }
     edgeTableOf(search);
     traceOf(search);
+    state.tablesAt = null;
   }
 
   function openingWords() {
@@ -582,8 +629,6 @@ const Player = (() => {
     try {
       const layout = await layOut(dotOf(state.vertices, state.edges));
       const made = drawingOf(layout);
-      made.svg.setAttribute("aria-label", `The graph of ${state.vertices} vertices and ` +
-                            `${state.edges.length} edges, at the step shown`);
       Object.assign(state, { layout, nodes: made.nodes, edgeShapes: made.edgeShapes });
       made.nodes.forEach((group, v) => group.addEventListener("click", () => choose(v)));
       box.replaceChildren(made.svg);

@@ -524,6 +524,10 @@ async function makeAndReadLinks(browser, url) {
   await waitForInput(page);
   expect("New session: no link", await page.evaluate(() => location.hash), "");
   expect("New session: typed", await handedOver(page), Buffer.from("3\n"));
+  // Back is the session left, replayed.
+  await page.goBack();
+  await endOfSession(page, 30000);
+  expect("New session, then Back: the session left", await handedOver(page), start);
   await page.close();
 }
 

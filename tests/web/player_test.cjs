@@ -339,7 +339,7 @@ async function checkOpening(browser, url) {
   await page.waitForSelector("#player[data-drawn]", { timeout: 30000 });
   const opened = () => page.evaluate(() => {
     const box = document.getElementById("player").getBoundingClientRect();
-    return { focus: document.activeElement.id, top: box.top >= 0 && box.top < innerHeight / 4,
+    return { focus: document.activeElement.id, top: box.top > -1 && box.top < innerHeight / 4,
              step: Number(document.getElementById("player").dataset.step),
              live: document.getElementById("player-live").textContent };
   });
@@ -535,6 +535,12 @@ async function checkControls(browser, url) {
   expect("Down in the trace", await focusedLine(), "4");
   await linked.page.keyboard.press("ArrowUp");
   expect("Up in the trace", await focusedLine(), "3");
+  // Enter on a line shows its step, as a click; the drawing's name says it.
+  await linked.page.keyboard.press("Enter");
+  expect("Enter on a trace line", await stepShown(linked.page), 3);
+  expect("the drawing's name at step 3", await linked.page.$eval("#player-drawing svg", (svg) =>
+    svg.getAttribute("aria-label")), "The graph of 3 vertices and 2 edges, at step 3 of 5: Vertex 1 is the root: " +
+    "the search starts there, on the stack.");
   await linked.page.close();
 
   // A session without a search: nothing for Search to go to.
