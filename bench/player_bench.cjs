@@ -8,7 +8,8 @@
 // step is shown in turn from a frame's start, each timed with the style and
 // layout work it causes, and again to the end of its frame's rendering. Also: the time from the session's end to the
 // player's drawing (Graphviz's layout in the page's drawing worker, behind
-// any drawing of the page's still being made there), and the player's files
+// any drawing of the page's still being made there), and the player's files (its
+// view, drawing and models of the steps)
 // against the whole site. Medians of ROUNDS runs (3 by default).
 "use strict";
 
@@ -104,7 +105,7 @@ function largestSession() {
     if (!stat.isFile()) continue;
     const size = stat.size;
     total += size;
-    if (name.startsWith("player")) player += size;
+    if (name.startsWith("player") || name.endsWith("_steps.js")) player += size;
   }
   console.log(`the player's files: ${(player / 1024).toFixed(1)} KiB of the site's ${(total / 1024).toFixed(1)} KiB`);
 })().catch((error) => {
