@@ -50,7 +50,7 @@ const Player = (() => {
   const plural = (n, one, many) => `${n} ${n === 1 ? one : many}`;
 
   // Why an edge examined at the step leads where it does, by its kind.
-  function edgeWords(search, a, b, kind) {
+  function edgeWords(a, b, kind) {
     switch (kind) {
       case EDGE.tree: return `${a} → ${b} leads to ${b}, not reached: a tree edge.`;
       case EDGE.back: return `${a} → ${b} leads back to ${b}, on the stack: a back edge.`;
@@ -80,7 +80,7 @@ const Player = (() => {
     const words = [];
     const hasEdges = (u) => state.edges.some(([a]) => a === u);
     const happened = ([isEdge, id]) => {
-      if (isEdge) words.push(edgeWords(search, ...search.edge(id), search.kind[id]));
+      if (isEdge) words.push(edgeWords(...search.edge(id), search.kind[id]));
       else if (step.line === LINE.finish && id === v) {
         words.push(hasEdges(v) ? `Vertex ${v} done: all its edges lead to reached vertices; back to ${step.edge[0]}.`
                                : `Vertex ${v} done: it has no edges; back to ${step.edge[0]}.`);
@@ -132,8 +132,9 @@ const Player = (() => {
     if (step.kind === "search") state.search.goTo(step.k);
     $("player-bar").value = String(state.at + 1);
     $("player-position").textContent = `Step ${state.at + 1} of ${state.count}`;
-    $("player-words").textContent = wordsOf(step);
-    if (speak) $("player-live").textContent = `${said}Step ${state.at + 1}. ${wordsOf(step)}`;
+    const words = wordsOf(step);
+    $("player-words").textContent = words;
+    if (speak) $("player-live").textContent = `${said}Step ${state.at + 1}. ${words}`;
     for (const [name, disabled] of [["player-first", state.at === 0], ["player-back", state.at === 0],
                                     ["player-forward", state.at === state.count - 1],
                                     ["player-last", state.at === state.count - 1]]) {
@@ -143,7 +144,7 @@ const Player = (() => {
     const svg = $("player-drawing").querySelector("svg");
     if (svg) {
       svg.setAttribute("aria-label", `The graph of ${state.vertices} vertices and ${state.edges.length} edges, ` +
-                       `at step ${state.at + 1} of ${state.count}: ${wordsOf(step)}`);
+                       `at step ${state.at + 1} of ${state.count}: ${words}`);
     }
     tableStep(step);
     markLine(step);
@@ -597,7 +598,6 @@ const Player = (() => {
   }
 
   function openingWords() {
-    const plural = (n, one, many) => `${n} ${n === 1 ? one : many}`;
     const search = state.search ? `, then ${plural(state.search.count, "step", "steps")} of the ` +
                                   `${searchName(state.search)}` : "; no search";
     return `The player has opened, with ${plural(state.count, "step", "steps")}: ` +

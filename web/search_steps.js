@@ -278,10 +278,6 @@ export class SearchSteps {
 
   queued() { return this.queue.slice(this.head, this.tail); }
   edge(id) { return [this.edgeTail[id], this.edgeHead[id]]; }
-  edgeKind(a, b) {
-    const id = this.edgeIds.get(a * 4294967296 + b);
-    return id === undefined ? EDGE.unseen : this.kind[id];
-  }
   reached(v) { return this.state[v] !== NOT_REACHED; }
 
   // The edge step i walks: the tree edge to the vertex reached, or the one
