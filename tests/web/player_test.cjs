@@ -203,6 +203,14 @@ async function checkSession(browser, url, name, bytes) {
     groups.filter((g) => !(g.querySelector("path") && g.querySelector("path").getTotalLength() > 1 &&
                            g.querySelector("polygon"))).map((g) => g.dataset.edge)), []);
   expect(`${name}: steps`, shown.length, pairs.length + trace.length);
+  // Every ring, at its widest stroke (4), inside the drawing's box.
+  expect(`${name}: rings outside the drawing`, await page.$$eval("#player-drawing circle.ring", (rings) => {
+    const box = rings.length ? rings[0].ownerSVGElement.viewBox.baseVal : null;
+    return rings.filter((c) => {
+      const [x, y, r] = ["cx", "cy", "r"].map((a) => Number(c.getAttribute(a)));
+      return x - r - 2 < box.x || y - r - 2 < box.y || x + r + 2 > box.x + box.width || y + r + 2 > box.y + box.height;
+    }).map((c) => c.parentNode.dataset.v);
+  }), []);
   // The same lines, read for the stack, the states, the times, fromVertex
   // and the kinds; and, at the end, NetworkX's reading of the same graph.
   const { n, pairs: entered, root } = sessionOf(bytes);
