@@ -55,11 +55,29 @@ function chromiumPath() {
   throw new Error("no chromium on PATH; set VARNEL_CHROMIUM");
 }
 
-function launch(extraArgs = []) {
+// The longest a test waits for anything: a navigation, a selector, a
+// condition, a call into the browser. On an idle machine the slowest wait,
+// a replay of the drawing's limit, takes some 3 s; loaded twice over (a
+// load average of 30 on 15 cores) waits of up to 30 s have been seen, so
+// the limit is four times that. A fault that makes the page never get there
+// fails after this long.
+const longestWait = 120000;
+
+// Every page the browser opens waits as long as longestWait by default.
+async function launch(extraArgs = []) {
   const args = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-sync",
                 "--disable-background-networking", "--disable-component-update", ...extraArgs];
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
-  return puppeteer.launch({ executablePath: chromiumPath(), headless: true, args });
+  const browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args,
+                                           protocolTimeout: 2 * longestWait });
+  const newPage = browser.newPage.bind(browser);
+  browser.newPage = async (...options) => {
+    const page = await newPage(...options);
+    page.setDefaultTimeout(longestWait);
+    page.setDefaultNavigationTimeout(longestWait);
+    return page;
+  };
+  return browser;
 }
 
 // The bytes of a session as a replay link's fragment: every byte %XX.
@@ -67,9 +85,10 @@ function replayFragment(bytes) {
   return "#input=" + Array.from(bytes, (b) => "%" + b.toString(16).toUpperCase().padStart(2, "0")).join("");
 }
 
-// Waits for the session's end; resolves to its status and transcript bytes.
+// Waits for the session's end (as long as the page's default, or timeout
+// ms); resolves to its status and transcript bytes.
 async function endOfSession(page, timeout) {
-  await page.waitForSelector("#status[data-ended]", { timeout });
+  await page.waitForSelector("#status[data-ended]", timeout === undefined ? {} : { timeout });
   return page.evaluate(() => ({
     status: Number(document.getElementById("status").dataset.ended),
     transcript: document.getElementById("save-transcript").href,
@@ -79,4 +98,4 @@ async function endOfSession(page, timeout) {
   }));
 }
 
-module.exports = { serve, launch, replayFragment, endOfSession };
+module.exports = { serve, launch, replayFragment, endOfSession, longestWait };

@@ -59,7 +59,7 @@ const screenText = (page) => page.evaluate(() => new Promise((resolve) =>
 const handedOver = (page) => page.evaluate(() => window.varnelPage.handedOver()).then(Buffer.from);
 const waitForInput = (page) => page.waitForFunction(
   () => window.varnelPage.waitsForInput() || document.getElementById("status").dataset.ended !== undefined);
-const settled = (page) => page.waitForFunction(() => window.varnelPage.drawingSettled(), { timeout: 20000 });
+const settled = (page) => page.waitForFunction(() => window.varnelPage.drawingSettled());
 
 async function ctrl(page, key) {
   await page.keyboard.down("Control");
@@ -100,7 +100,7 @@ async function replayEveryTranscript(browser, url) {
     const name = file.slice(0, -3);
     const page = await browser.newPage();
     await page.goto(url + replayFragment(transcript(name, ".in")));
-    const { status, transcript: written } = await endOfSession(page, 30000);
+    const { status, transcript: written } = await endOfSession(page);
     expect(`${name}: transcript`, written, transcript(name, ".out"));
     expect(`${name}: status`, status, endsWithStatusOne.has(name) ? 1 : 0);
     if (hostile.has(name)) {
@@ -143,13 +143,13 @@ async function replayAgainstTyping(browser, url) {
     let page = await browser.newPage();
     await page.setViewport({ width: 1280, height: 800 });
     await page.goto(url + replayFragment(Buffer.from(session)));
-    await endOfSession(page, 30000);
+    await endOfSession(page);
     const replayed = await screenText(page);
     await page.close();
 
     page = await openPage(browser, url);
     await typeSession(page, session);
-    await endOfSession(page, 30000);
+    await endOfSession(page);
     expect(`session ${number}: typed reads as replayed`, await screenText(page), replayed);
     await page.close();
 
@@ -157,7 +157,7 @@ async function replayAgainstTyping(browser, url) {
     await page.evaluate((text) => window.varnelPage.terminal.paste(text), session);
     await waitForInput(page);
     await ctrl(page, "KeyD");
-    await endOfSession(page, 30000);
+    await endOfSession(page);
     expect(`session ${number}: pasted reads as replayed`, await screenText(page), replayed);
     await page.close();
   }
@@ -261,7 +261,7 @@ async function drawAtTheLimit(browser, url) {
   for (const c of limitCases) {
     const page = await browser.newPage();
     await page.goto(url + replayFragment(Buffer.from(sessionOf(c.vertices, c.pairs))));
-    await endOfSession(page, 30000);
+    await endOfSession(page);
     await settled(page);
     const seen = await drawingSeen(page);
     if (c.drawn === null) {
@@ -331,7 +331,7 @@ async function drawAtTheLimit(browser, url) {
   await page.keyboard.type(pairs[pairs.length - 1]);
   await page.keyboard.press("Enter");
   await page.keyboard.type("7");
-  await page.waitForFunction(() => window.echoSeen.echo !== null, { timeout: 20000 });
+  await page.waitForFunction(() => window.echoSeen.echo !== null);
   const frames = await page.evaluate(() => window.echoSeen.drawing ? window.echoSeen.echo - window.echoSeen.key
                                                                    : "no drawing under way");
   expect("limit: frames from a key after the largest drawing's pair to its echo", frames <= 4 ? "4 or fewer" : frames,
@@ -354,7 +354,7 @@ async function layOutOnEveryScreen(browser, url) {
     const page = await browser.newPage();
     await page.setViewport({ width: s.width, height: s.height, hasTouch: !!s.touch, isMobile: !!s.touch });
     await page.goto(url + replayFragment(session));
-    await endOfSession(page, 30000);
+    await endOfSession(page);
     await settled(page);
     const seen = await page.evaluate(() => {
       const pageWidth = document.documentElement.clientWidth;
@@ -396,7 +396,7 @@ async function layOutOnEveryScreen(browser, url) {
   }
   await page.type("#line-field", "1");
   await page.click("#end-input");
-  const { status } = await endOfSession(page, 30000);
+  const { status } = await endOfSession(page);
   expect("touch: handed over", await handedOver(page), Buffer.from("3\n0 1\n-1 -1\n0\n1"));
   expect("touch: status", status, 0);
   await page.close();
@@ -440,7 +440,7 @@ async function makeAndReadLinks(browser, url) {
   for (const c of linksRead) {
     const page = await browser.newPage();
     await page.goto(url + c.fragment);
-    await endOfSession(page, 30000);
+    await endOfSession(page);
     expect(`link read, ${c.name}`, await handedOver(page), Buffer.from(c.handed, "binary"));
     if (c.shown) expect(`link read, ${c.name}: shown`, (await screenText(page)).includes(c.shown), true);
     await page.close();
@@ -448,13 +448,13 @@ async function makeAndReadLinks(browser, url) {
   for (const [number, bytes] of linksMade.entries()) {
     let page = await browser.newPage();
     await page.goto(url + replayFragment(bytes));
-    const first = await endOfSession(page, 30000);
+    const first = await endOfSession(page);
     const link = await shareLink(page);
     expect(`link made ${number}`, link, shortLink(bytes));
     await page.close();
     page = await browser.newPage();
     await page.goto(url + link);
-    const again = await endOfSession(page, 30000);
+    const again = await endOfSession(page);
     expect(`link made ${number}, replayed: transcript`, again.transcript, first.transcript);
     expect(`link made ${number}, replayed: its link`, await shareLink(page), link);
     await page.close();
@@ -476,8 +476,8 @@ async function makeAndReadLinks(browser, url) {
   const savedSoFar = () => page.evaluate(() => [
     atob((document.getElementById("save-transcript").getAttribute("href") || ",").split(",")[1]),
     window.varnelPage.writtenText()]);
-  await page.waitForFunction(() => (document.getElementById("save-transcript").getAttribute("href") || "").length > 40,
-                             { timeout: 5000 }).catch(() => {});
+  await page.waitForFunction(() => (document.getElementById("save-transcript").getAttribute("href") || "").length > 40)
+    .catch(() => {});
   const [saved, written] = await savedSoFar();
   expect("before input: the saved transcript", saved, written);
   expect("before input: written", written.startsWith("Varnel \n How many nodes"), true);
@@ -506,16 +506,16 @@ async function makeAndReadLinks(browser, url) {
   // A new link in the same tab replays; New session starts again.
   page = await browser.newPage();
   await page.goto(url + replayFragment(transcript("example_session", ".in")));
-  await endOfSession(page, 30000);
+  await endOfSession(page);
   await Promise.all([page.waitForNavigation(),
                      page.evaluate((f) => { location.hash = f; }, replayFragment(transcript("unreachable_vertex", ".in")))]);
-  const replayed = await endOfSession(page, 30000);
+  const replayed = await endOfSession(page);
   expect("a new link in the tab: replayed", replayed.transcript, transcript("unreachable_vertex", ".out"));
   // A link to the start of the same session is a new session too.
   const start = transcript("unreachable_vertex", ".in").subarray(0, 4);
-  await Promise.all([page.waitForNavigation({ timeout: 10000 }).catch(() => {}),
+  await Promise.all([page.waitForNavigation().catch(() => {}),
                      page.evaluate((f) => { location.hash = f; }, replayFragment(start))]);
-  await endOfSession(page, 30000);
+  await endOfSession(page);
   expect("a shorter link in the tab: replayed", await handedOver(page), start);
   await Promise.all([page.waitForNavigation(), page.click("#new-session")]);
   await page.waitForFunction(() => document.getElementById("status").textContent.startsWith("Running"));
@@ -541,7 +541,7 @@ async function typeTheExampleSession(browser, url) {
     await page.keyboard.press("Enter");
   }
   await ctrl(page, "KeyD");
-  const { status, transcript: written } = await endOfSession(page, 30000);
+  const { status, transcript: written } = await endOfSession(page);
   expect("typed session: transcript", written, transcript("example_session", ".out"));
   expect("typed session: status", status, 0);
   await settled(page);
@@ -558,8 +558,8 @@ async function typeTheExampleSession(browser, url) {
   expect("typed session: the drawing's text", drawn.label,
          "A directed graph of 3 vertices, 0 to 2, and 2 edges. Edges: 0 to 1, 1 to 2. " +
          "Searched depth-first from vertex 1, which reaches 2 (from 1); the tree edges are drawn bold.");
-  await page.waitForFunction(() => document.querySelector(".xterm-accessibility-tree").textContent.includes("2 is reached"),
-                             { timeout: 5000 }).catch(() => {});
+  await page.waitForFunction(() => document.querySelector(".xterm-accessibility-tree").textContent.includes("2 is reached"))
+    .catch(() => {});
   const tree = JSON.stringify(await page.accessibility.snapshot({ interestingOnly: false }));
   expect("screen reader: the prompt", tree.includes("would you like to test against 1"), true);
   await page.screenshot({ path: screenshot, fullPage: true });
@@ -588,7 +588,7 @@ async function readDrawingTexts(browser, url) {
   for (const c of drawingTexts) {
     const page = await browser.newPage();
     await page.goto(url + replayFragment(Buffer.from(c.session)));
-    await endOfSession(page, 30000);
+    await endOfSession(page);
     await settled(page);
     expect(`the drawing's text, ${c.name}`,
            await page.evaluate(() => document.querySelector("#drawing svg[role=img]").getAttribute("aria-label")), c.text);
@@ -602,11 +602,10 @@ async function replayHtmlAndScript(browser, url) {
   const page = await browser.newPage();
   const text = '<img src=x onerror="window.__ran=1"><script>window.__ran=2</script>\n';
   await page.goto(url + replayFragment(Buffer.from(text)));
-  const { status, transcript: written } = await endOfSession(page, 30000);
+  const { status, transcript: written } = await endOfSession(page);
   // The terminal draws what it was given a moment after the session ends.
   await page.waitForFunction(
-    () => document.getElementById("terminal").textContent.includes("<img src=x onerror="),
-    { timeout: 10000 }).catch(() => {});
+    () => document.getElementById("terminal").textContent.includes("<img src=x onerror=")).catch(() => {});
   const seen = await page.evaluate(() => ({
     ran: window.__ran === undefined ? 0 : window.__ran,
     images: document.querySelectorAll("img").length,

@@ -155,8 +155,8 @@ async function openReplay(browser, url, bytes, suffix = "") {
   const page = await browser.newPage();
   await page.setViewport({ width: 1600, height: 1000 });
   await page.goto(url + replayFragment(bytes) + suffix);
-  const { transcript } = await endOfSession(page, 30000);
-  await page.waitForSelector("#player[data-drawn]", { timeout: 30000 });
+  const { transcript } = await endOfSession(page);
+  await page.waitForSelector("#player[data-drawn]");
   return { page, text: transcript.toString("latin1") };
 }
 
@@ -267,27 +267,27 @@ async function checkControls(browser, url) {
   await page.keyboard.press("Home");
   expect("Home in the terminal", await stepShown(page), 5);
 
-  // Space plays from the start and pauses.
-  await page.evaluate(() => { document.getElementById("player-speed").value = "10"; Player.show(0); });
+  // Space plays from the start and pauses: at a step a second, a loaded
+  // machine has three seconds to pause before the end, and a second and a
+  // half after the pause is longer than a step.
+  await page.evaluate(() => { document.getElementById("player-speed").value = "1"; Player.show(0); });
   await page.evaluate(() => document.activeElement.blur());
   await page.keyboard.press(" ");
-  await page.waitForFunction(() => Number(document.getElementById("player").dataset.step) >= 3,
-                             { timeout: 5000 }).catch(() => {});
+  await page.waitForFunction(() => Number(document.getElementById("player").dataset.step) >= 2).catch(() => {});
   await page.keyboard.press(" ");
   const paused = await stepShown(page);
-  expect("Space plays", paused >= 3, true);
-  await new Promise((r) => setTimeout(r, 400));
+  expect("Space plays", paused >= 2 && paused < 5, true);
+  await new Promise((r) => setTimeout(r, 1500));
   expect("Space pauses", await stepShown(page), paused);
   expect("the play button says so", await page.$eval("#player-play", (b) => b.getAttribute("aria-pressed")),
          "false");
   await page.click("#player-play");
-  await page.waitForFunction(() => document.getElementById("player").dataset.step === "5", { timeout: 5000 })
-    .catch(() => {});
+  await page.waitForFunction(() => document.getElementById("player").dataset.step === "5").catch(() => {});
   expect("Play runs to the end", await stepShown(page), 5);
   expect("and stops there", await page.$eval("#player-play", (b) => b.textContent), "Play");
   // Play at the last step plays from the first; Space on a focused button
   // presses that button.
-  await page.evaluate(() => { document.getElementById("player-speed").value = "2"; });
+  await page.evaluate(() => { document.getElementById("player-speed").value = "0.5"; });
   await page.click("#player-play");
   expect("Play at the last step: from the first", await stepShown(page), 1);
   await page.click("#player-play");
@@ -318,7 +318,7 @@ async function checkControls(browser, url) {
   await page.evaluate(() => { window.notReloaded = true; });
   const screenBefore = await page.evaluate(() => window.varnelPage.screenText());
   await page.evaluate((to) => { location.hash = to; }, link.slice(link.indexOf("#")).replace(/&step=4$/, "&step=2"));
-  await page.waitForFunction(() => document.getElementById("player").dataset.step === "2", { timeout: 5000 })
+  await page.waitForFunction(() => document.getElementById("player").dataset.step === "2")
     .catch(() => {});
   expect("a new step in the link: the step", await stepShown(page), 2);
   expect("a new step in the link: its words", await live(page), "Step 2. Pair 1 2: edge 1 to 2 added.");
@@ -430,10 +430,9 @@ async function checkLimit(browser, url) {
     });
     const session = `${c.vertices}\n${c.pairs.join("\n")}\n-1 -1\n0\n`;
     await page.goto(url + replayFragment(Buffer.from(session)));
-    await endOfSession(page, 60000);
+    await endOfSession(page);
     await page.waitForFunction(() => document.getElementById("player").dataset.drawn !== undefined ||
-                               /too large/.test(document.getElementById("player-drawing").textContent),
-                               { timeout: 60000 });
+                               /too large/.test(document.getElementById("player-drawing").textContent));
     // At the search's start, the root is reached whether or not it is drawn.
     await page.click("#player-search");
     const seen = await page.evaluate(() => ({
