@@ -579,6 +579,12 @@ const drawingTexts = [
   { name: "one vertex, no edge", session: "1\n-1 -1\n0\n", bold: 0,
     text: "A directed graph of 1 vertex, 0 to 0, and 0 edges. No edges. " +
           "Searched depth-first from vertex 0, which reaches no other vertex." },
+  { name: "one edge", session: "2\n0 1\n-1 -1\n0\n", bold: 1,
+    text: "A directed graph of 2 vertices, 0 to 1, and 1 edge. Edges: 0 to 1. " +
+          "Searched depth-first from vertex 0, which reaches 1 (from 0); the tree edges are drawn bold." },
+  // The pair is refused, and the root out of range: the drawing is the pair's.
+  { name: "no vertices", session: "0\n0 0\n-1 -1\n0\n", bold: 0,
+    text: "A directed graph of no vertices and no edges." },
   { name: "a pair typed twice, a vertex unreached", session: "3\n0 1\n0 1\n2 0\n-1 -1\n0\n", bold: 1,
     text: "A directed graph of 3 vertices, 0 to 2, and 2 edges. Edges: 0 to 1, 2 to 0. " +
           "Searched depth-first from vertex 0, which reaches 1 (from 0); the tree edges are drawn bold." },
