@@ -325,6 +325,25 @@ async function checkControls(browser, url) {
   expect("a new step in the link: not reloaded", await page.evaluate(() => window.notReloaded === true), true);
   expect("a new step in the link: not replayed", await page.evaluate(() => window.varnelPage.screenText()),
          screenBefore);
+  // A step changed in the link while the player plays stops it at that
+  // step; a step past the last goes to the last, and a part that only
+  // begins with step=N asks for no step.
+  const session = link.slice(link.indexOf("#")).replace(/&step=4$/, "");
+  const toLink = (tail) => page.evaluate((to) => { location.hash = to; }, session + tail);
+  await page.evaluate(() => { document.getElementById("player-speed").value = "1"; Player.show(0); });
+  await page.click("#player-play");
+  await page.waitForFunction(() => document.getElementById("player").dataset.step === "2").catch(() => {});
+  await toLink("&step=4");
+  await page.waitForFunction(() => document.getElementById("player").dataset.step === "4").catch(() => {});
+  expect("a new step in the link while playing: not playing",
+         await page.$eval("#player-play", (b) => [b.textContent, b.getAttribute("aria-pressed")]), ["Play", "false"]);
+  await new Promise((r) => setTimeout(r, 1500));
+  expect("a new step in the link while playing: the step, a while later", await stepShown(page), 4);
+  for (const [tail, step] of [["&step=2&x=1", 2], ["&step=3x", 2], ["&step=99", 5], ["&x=1&step=1", 1]]) {
+    await toLink(tail);
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
+    expect(`a link ending ${tail}: the step`, await stepShown(page), step);
+  }
   await page.close();
   const linked = await openReplay(browser, url, bytes, "&step=4");
   expect("a link to step 4", await stepShown(linked.page), 4);
@@ -353,6 +372,32 @@ async function checkControls(browser, url) {
   expect("Down in the trace", await focusedLine(), "4");
   await linked.page.keyboard.press("ArrowUp");
   expect("Up in the trace", await focusedLine(), "3");
+  // One trace line at a time is in the tab order: the marked one, the first
+  // at a pair's step, the one Up and Down moved to; Tab from Fit comes to it
+  // and goes on to the table.
+  const tabbable = () => linked.page.$$eval("#player-trace li", (lines) =>
+    lines.filter((line) => line.tabIndex >= 0).map((line) => line.dataset.step));
+  expect("the trace's tab order, after Up", await tabbable(), ["3"]);
+  const tabOrder = [[3, ["4"]], [4, ["5"]], [0, ["3"]], [4, ["5"]], [1, ["3"]], [3, ["4"]]];
+  for (const [index, lines] of tabOrder) {
+    await linked.page.evaluate((i) => Player.show(i), index);
+    expect(`the trace's tab order at step ${index + 1}`, await tabbable(), lines);
+  }
+  await linked.page.focus("#player-trace li:first-child");
+  await linked.page.keyboard.press("ArrowDown");
+  expect("the trace's tab order, after Down", await tabbable(), ["4"]);
+  await linked.page.evaluate(() => Player.show(4));
+  expect("the trace's tab order, a step after Down", await tabbable(), ["5"]);
+  await linked.page.focus("#player-fit");
+  const walk = [];
+  for (let i = 0; i < 3; ++i) {
+    await linked.page.keyboard.press("Tab");
+    walk.push(await linked.page.evaluate(() => {
+      const active = document.activeElement;
+      return active.tagName === "LI" ? `line ${active.dataset.step}` : active.getAttribute("aria-label") || active.id;
+    }));
+  }
+  expect("Tab from Fit", walk, ["line 5", "Vertex 0: mark its lines", "Vertex 1: mark its lines"]);
   await linked.page.close();
 
   // A session without a search: nothing for Search to go to.
