@@ -182,6 +182,18 @@ const keyCases = [
   { name: "Up past an empty line", steps: ["3", "Enter", "Enter", "ArrowUp", "Enter"], handed: "3\n\n3\n" },
   { name: "Up to a shorter line", steps: ["3", "Enter", "12345", "ArrowUp"], handed: "3\n", lastShown: "then return): 3" },
   { name: "Up to a longer line", steps: ["12345", "Enter", "1", "ArrowUp"], handed: "12345\n", lastShown: "then return): 12345" },
+  // A control byte takes two columns (^A): the keys that edit around one
+  // must leave nothing of it on the screen, and a Tab byte is shown, not obeyed.
+  { name: "Backspace over a control byte", steps: ["paste:1\x01", "Backspace"], handed: "", lastShown: "(ex: 6)? 1" },
+  { name: "Backspace over a control byte mid-line", steps: ["paste:1\x012", "ArrowLeft", "Backspace", "Enter"],
+    handed: "12\n", shownLine: "(ex: 6)? 12" },
+  { name: "Delete over a control byte", steps: ["paste:1\x012", "Home", "ArrowRight", "Delete", "Enter"],
+    handed: "12\n", shownLine: "(ex: 6)? 12" },
+  { name: "Left over a control byte", steps: ["paste:1\x012", "ArrowLeft", "ArrowLeft", "x", "Enter"],
+    handed: "1x\x012\n", shownLine: "(ex: 6)? 1x^A2" },
+  { name: "Up from control bytes to a line shown shorter", steps: ["12345", "Enter", "paste:\x01\x01\x01", "ArrowUp"],
+    handed: "12345\n", lastShown: "then return): 12345" },
+  { name: "a Tab byte pasted", steps: ["paste:1\t2", "Enter"], handed: "1\t2\n", shownLine: "(ex: 6)? 1^I2" },
   { name: "Tab", steps: ["1", "Tab"], handed: "", focus: "end-input" },
   { name: "Shift+Tab", steps: ["1", "+Tab"], handed: "", focus: "body" },
   { name: "Ctrl-D mid-line", steps: ["12", "^KeyD", "3", "Enter"], handed: "123\n", ended: false },
@@ -224,6 +236,12 @@ async function pressEveryKey(browser, url) {
     }
     const last = (await screenText(page)).split("\n").pop();
     if (c.shown) expect(`keys, ${c.name}: shown`, (await screenText(page)).includes(c.shown), true);
+    // The line as it stood when Enter handed it over, on the row above the next prompt.
+    if (c.shownLine) {
+      const rows = (await screenText(page)).split("\n");
+      const row = rows.find((r) => r.endsWith(c.shownLine)) || rows.slice(-3).join(" | ");
+      expect(`keys, ${c.name}: the line shown`, row.endsWith(c.shownLine) ? c.shownLine : row, c.shownLine);
+    }
     if (c.lastShown) expect(`keys, ${c.name}: the line shown`, last.endsWith(c.lastShown) ? c.lastShown : last, c.lastShown);
     if (c.notShown) expect(`keys, ${c.name}: not shown`, last.includes(c.notShown), false);
     expect(`keys, ${c.name}: no escape sequence shown`, /\[[A-D~]|\[\d+~/.test(last), false);
@@ -419,6 +437,7 @@ const linksRead = [
   { name: "a character beyond ASCII", fragment: "#input=\u00e9%0A", handed: "\xc3\xa9\n" },
   { name: "a C1 control and a vertical tab, shown", fragment: "#input=%C2%9B2J%C2%9B31mred%0Bx%0A",
     handed: "\xc2\x9b2J\xc2\x9b31mred\x0bx\n", shown: "^[[2J^[[31mred^Kx" },
+  { name: "a Tab byte, shown", fragment: "#input=1%092%0A", handed: "1\t2\n", shown: "(ex: 6)? 1^I2\n" },
   { name: "the last C1 control, shown", fragment: "#input=%C2%9Fx%0A", handed: "\xc2\x9fx\n", shown: "^[_x" },
   { name: "a line as long as a read", fragment: `#input=${"x".repeat(65535)}%0A3%0A`, handed: "x".repeat(65535) + "\n3\n" },
   { name: "a line longer than a read", fragment: `#input=${"x".repeat(70000)}%0A3%0A`, handed: "x".repeat(70000) + "\n3\n" },

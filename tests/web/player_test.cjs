@@ -406,6 +406,49 @@ async function checkControls(browser, url) {
   await pairsOnly.page.close();
 }
 
+// The keys that step the player are the player's alone: on a page that
+// scrolls both ways, scrolled to the middle, none of them may scroll it.
+async function checkKeysKeepTheScroll(browser, url) {
+  const { page } = await openReplay(browser, url, fs.readFileSync(exampleInput));
+  await page.setViewport({ width: 800, height: 400 });
+  await page.evaluate(() => {
+    document.body.style.minWidth = "3000px";
+    const middle = () => [(document.documentElement.scrollWidth - innerWidth) / 2,
+                          (document.documentElement.scrollHeight - innerHeight) / 2].map(Math.round);
+    scrollTo(...middle());
+    document.activeElement.blur();
+    window.scrolls = 0;
+    addEventListener("scroll", () => { ++window.scrolls; });
+  });
+  const where = () => page.evaluate(() => new Promise((resolve) =>
+    // A scroll by a key starts within a frame or two, smooth or not.
+    requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(() =>
+      resolve({ x: scrollX, y: scrollY, scrolls: window.scrolls }), 100)))));
+  const start = await where();
+  expect("a page scrolled both ways", [start.x > 100, start.y > 100], [true, true]);
+  await page.evaluate(() => { document.getElementById("player-speed").value = "0.5"; });
+  for (const [key, step] of [["Home", 1], ["ArrowRight", 2], ["End", 5], ["ArrowLeft", 4], [" ", 4], [" ", 4]]) {
+    await page.keyboard.press(key);
+    expect(`key ${JSON.stringify(key)} on a scrolled page: the step`, await stepShown(page), step);
+    expect(`key ${JSON.stringify(key)} on a scrolled page: the scroll`, await where(), start);
+  }
+  // Up and Down along the trace move the focus, not the page, the trace in
+  // the middle of the window.
+  await page.evaluate(() => {
+    const first = document.querySelector("#player-trace li");
+    first.scrollIntoView({ block: "center", inline: "center" });
+    first.focus({ preventScroll: true });
+  });
+  const scrolled = await where();
+  for (const [key, step] of [["ArrowDown", "4"], ["ArrowUp", "3"]]) {
+    await page.keyboard.press(key);
+    expect(`key ${key} in the trace on a scrolled page: the line`,
+           await page.evaluate(() => document.activeElement.dataset.step), step);
+    expect(`key ${key} in the trace on a scrolled page: the scroll`, await where(), scrolled);
+  }
+  await page.close();
+}
+
 // Each pair's outcome: its words, and the edge marked current.
 const pairCases = [
   { step: 1, words: "Step 1. Pair 0 5 refused: an id is out of range.", current: [], ends: ["0"] },
@@ -555,6 +598,7 @@ async function takeScreenshot(browser, url) {
       ++sessions;
     }
     await checkControls(browser, server.url);
+    await checkKeysKeepTheScroll(browser, server.url);
     await checkPairs(browser, server.url);
     await checkLimit(browser, server.url);
     await takeScreenshot(browser, server.url);
