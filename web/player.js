@@ -264,7 +264,9 @@ const Player = (() => {
     state.markedLine = line;
     if (line) {
       line.classList.add("current");
-      const top = line.offsetTop - list.offsetTop;
+      // From the list's own top: the list contains its lines' layout, so
+      // it is their offsetParent, and boxes measure alike whatever it is.
+      const top = line.getBoundingClientRect().top - list.getBoundingClientRect().top + list.scrollTop;
       if (top < list.scrollTop || top + line.offsetHeight > list.scrollTop + list.clientHeight) {
         list.scrollTop = top - list.clientHeight / 2;
       }

@@ -175,7 +175,7 @@ const keyCases = [
   { name: "Backspace on an empty line", steps: ["Backspace", "1", "Enter"], handed: "1\n" },
   { name: "Backspace at the line's start", steps: ["12", "Home", "Backspace", "Enter"], handed: "12\n" },
   { name: "Ctrl-H (^H)", steps: ["123", "ArrowLeft", "^KeyH", "Enter"], handed: "13\n" },
-  { name: "ignored keys", steps: ["1", "Insert", "PageUp", "PageDown", "F5", "2", "Enter"], handed: "12\n" },
+  { name: "ignored keys", steps: ["1", "Insert", "PageUp", "PageDown", "F1", "F5", "F10", "F12", "2", "Enter"], handed: "12\n" },
   { name: "Escape is a byte", steps: ["1", "Escape", "2", "Enter"], handed: "1\x1b2\n", shown: "1^[2" },
   { name: "Up recalls", steps: ["3", "Enter", "0 1", "Enter", "ArrowUp", "Enter"], handed: "3\n0 1\n0 1\n" },
   { name: "Up, then Down to an empty line", steps: ["3", "Enter", "1", "ArrowUp", "ArrowDown", "Enter"], handed: "3\n\n" },
@@ -247,6 +247,75 @@ async function pressEveryKey(browser, url) {
     expect(`keys, ${c.name}: no escape sequence shown`, /\[[A-D~]|\[\d+~/.test(last), false);
     await page.close();
   }
+}
+
+// The keys the line editor takes, or ignores, are its alone: in the
+// terminal, on a page scrolled to its middle, none may scroll the page.
+async function keysKeepTheScroll(browser, url) {
+  const page = await openPage(browser, url, { width: 800, height: 400 });
+  await page.click("#terminal");
+  await page.keyboard.type("12");
+  await page.evaluate(() => {
+    document.body.style.paddingTop = "1500px";
+    document.body.style.minHeight = "4000px";
+    document.getElementById("terminal").scrollIntoView({ block: "center" });
+  });
+  const where = () => page.evaluate(() => new Promise((resolve) =>
+    requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(() => resolve(scrollY), 100)))));
+  const start = await where();
+  expect("a scrolled page", start > 100, true);
+  for (const key of ["PageDown", "PageUp", "End", "Home", "ArrowDown", "ArrowUp", "ArrowRight", "ArrowLeft",
+                     "Delete", "Insert", "F5"]) {
+    await page.keyboard.press(key);
+    expect(`key ${key} in the terminal: the page's scroll`, await where(), start);
+  }
+  await page.keyboard.press("Enter");
+  await waitForInput(page);
+  expect("keys in the terminal on a scrolled page: handed over", await handedOver(page), Buffer.from("2\n"));
+  await page.close();
+}
+
+// A line typed before the dialogue has started, the cursor left before a
+// control byte, stands on the screen as typed once the dialogue waits.
+async function typeBeforeTheStart(browser, url) {
+  const page = await browser.newPage();
+  await page.setRequestInterception(true);
+  let held = null;
+  const wasmAsked = new Promise((resolve) => page.on("request", (request) => {
+    if (!request.url().endsWith(".wasm")) return request.continue();
+    held = request;
+    return resolve();
+  }));
+  await page.goto(url, { waitUntil: "domcontentloaded" });
+  await wasmAsked;
+  await page.click("#terminal");
+  await page.evaluate(() => window.varnelPage.terminal.paste("1\x012"));
+  await page.keyboard.press("ArrowLeft");
+  await page.keyboard.press("ArrowLeft");
+  await held.continue();
+  await waitForInput(page);
+  await page.keyboard.type("x");
+  const shown = (await screenText(page)).split("\n").pop();
+  expect("typed before the start: the line shown", shown.endsWith("(ex: 6)? 1x^A2") ? "as typed" : shown, "as typed");
+  await page.keyboard.press("Enter");
+  await waitForInput(page);
+  expect("typed before the start: handed over", await handedOver(page), Buffer.from("1x\x012\n", "binary"));
+  await page.close();
+}
+
+// A document Graphviz cannot lay out is said to have failed, in Graphviz's
+// words; a layout asked for is refused with them.
+async function drawingThatFails(browser, url) {
+  const page = await openPage(browser, url);
+  const refused = await page.evaluate(() => window.varnelPage.layout("digraph { 0 -> }", "dot")
+    .then(() => "laid out", (error) => error.message));
+  expect("a layout Graphviz refuses: its words", refused.length > 10 ? "words" : refused, "words");
+  await page.evaluate(() => Module.varnelDraw("digraph { 0 -> }", "a graph"));
+  await settled(page);
+  const said = await page.evaluate(() => document.getElementById("drawing-status").textContent);
+  expect("a drawing Graphviz refuses: said so", said.startsWith("The drawing failed: ") &&
+         said.length > "The drawing failed: ".length + 10 ? "said so" : said, "said so");
+  await page.close();
 }
 
 // ---- The drawing's limit.
@@ -434,6 +503,7 @@ const linksRead = [
   { name: "+ and ~ stand for themselves", fragment: "#input=+~%0A", handed: "+~\n" },
   { name: "a part after input", fragment: "#input=3%0A&step=4", handed: "3\n" },
   { name: "a part before input", fragment: "#step=2&input=3%0A", handed: "3\n" },
+  { name: "a part whose name ends in input", fragment: "#xinput=5%0A&input=3%0A", handed: "3\n" },
   { name: "a character beyond ASCII", fragment: "#input=\u00e9%0A", handed: "\xc3\xa9\n" },
   { name: "a C1 control and a vertical tab, shown", fragment: "#input=%C2%9B2J%C2%9B31mred%0Bx%0A",
     handed: "\xc2\x9b2J\xc2\x9b31mred\x0bx\n", shown: "^[[2J^[[31mred^Kx" },
@@ -651,6 +721,9 @@ async function replayHtmlAndScript(browser, url) {
     const count = await replayEveryTranscript(browser, server.url);
     await replayAgainstTyping(browser, server.url);
     await pressEveryKey(browser, server.url);
+    await keysKeepTheScroll(browser, server.url);
+    await typeBeforeTheStart(browser, server.url);
+    await drawingThatFails(browser, server.url);
     await drawAtTheLimit(browser, server.url);
     await layOutOnEveryScreen(browser, server.url);
     await makeAndReadLinks(browser, server.url);

@@ -237,6 +237,7 @@ async function checkControls(browser, url) {
     await page.keyboard.press(name.replace(/^\^/, ""));
     if (name.startsWith("^")) await page.keyboard.up("Control");
     expect(`key ${name}: step`, await stepShown(page), step);
+    expect(`key ${name}: the bar`, await page.$eval("#player-bar", (b) => Number(b.value)), step);
     if (words) expect(`key ${name}: words`, await live(page), words);
   }
   const disabled = () => page.evaluate(() => ["player-first", "player-back", "player-forward", "player-last"]
@@ -365,6 +366,16 @@ async function checkControls(browser, url) {
          ["1"]);
   await linked.page.hover("#player-trace li:nth-child(2)");
   expect("a hovered line's edge", await marked("#player-drawing g.e.hover", "edge"), ["1 2"]);
+  // A line clicked shows its step; a vertex clicked in the drawing is
+  // chosen, and clicked again is not.
+  for (const [line, step] of [[3, 5], [1, 3]]) {
+    await linked.page.click(`#player-trace li:nth-child(${line})`);
+    expect(`trace line ${line} clicked: its step`, await stepShown(linked.page), step);
+  }
+  await linked.page.click('#player-drawing g.v[data-v="0"]');
+  expect("vertex 0 clicked in the drawing: chosen", await marked("#player-drawing g.v.chosen", "v"), ["0"]);
+  await linked.page.click('#player-drawing g.v[data-v="0"]');
+  expect("vertex 0 clicked again: not chosen", await marked("#player-drawing g.v.chosen", "v"), []);
   // Up and Down move the focus along the trace.
   await linked.page.focus("#player-trace li:first-child");
   const focusedLine = () => linked.page.evaluate(() => document.activeElement.dataset.step);
@@ -427,9 +438,14 @@ async function checkKeysKeepTheScroll(browser, url) {
   const start = await where();
   expect("a page scrolled both ways", [start.x > 100, start.y > 100], [true, true]);
   await page.evaluate(() => { document.getElementById("player-speed").value = "0.5"; });
-  for (const [key, step] of [["Home", 1], ["ArrowRight", 2], ["End", 5], ["ArrowLeft", 4], [" ", 4], [" ", 4]]) {
+  // Space plays and pauses, and an arrow pauses where it steps to.
+  const keys = [["Home", 1, "false"], ["ArrowRight", 2, "false"], ["End", 5, "false"], ["ArrowLeft", 4, "false"],
+                [" ", 4, "true"], ["ArrowLeft", 3, "false"], [" ", 3, "true"], [" ", 3, "false"]];
+  for (const [key, step, playing] of keys) {
     await page.keyboard.press(key);
     expect(`key ${JSON.stringify(key)} on a scrolled page: the step`, await stepShown(page), step);
+    expect(`key ${JSON.stringify(key)} on a scrolled page: playing`,
+           await page.$eval("#player-play", (b) => b.getAttribute("aria-pressed")), playing);
     expect(`key ${JSON.stringify(key)} on a scrolled page: the scroll`, await where(), start);
   }
   // Up and Down along the trace move the focus, not the page, the trace in
@@ -562,6 +578,17 @@ async function takeScreenshot(browser, url) {
                  "9 10", "10 11", "11 4", "2 9", "5 0", "-1 -1", "0", "11"];
   const { page } = await openReplay(browser, url, Buffer.from(lines.join("\n") + "\n"), "&step=25");
   expect("a link to step 25", await stepShown(page), 25);
+  // The marked line is scrolled into the trace's box, down to the last and
+  // back up to the first.
+  for (const at of ["last", "first"]) {
+    const inView = await page.evaluate((where) => {
+      Player.show(where === "last" ? Player.steps().length - 1 : Player.steps().findIndex((s) => s.kind === "search"));
+      const box = document.getElementById("player-trace").getBoundingClientRect();
+      const line = document.querySelector("#player-trace li.current").getBoundingClientRect();
+      return line.top >= box.top - 0.5 && line.bottom <= box.bottom + 0.5;
+    }, at);
+    expect(`the ${at} trace line marked: in view`, inView, true);
+  }
   const section = await page.$("#player");
   await section.screenshot({ path: screenshot });
 
