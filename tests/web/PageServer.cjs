@@ -56,11 +56,10 @@ function chromiumPath() {
 }
 
 // The longest a test waits for anything: a navigation, a selector, a
-// condition, a call into the browser. On an idle machine the slowest wait,
-// a replay of the drawing's limit, takes some 3 s; loaded twice over (a
-// load average of 30 on 15 cores) waits of up to 30 s have been seen, so
-// the limit is four times that. A fault that makes the page never get there
-// fails after this long.
+// condition (a call into the browser, twice that). The slowest wait takes
+// about a second, idle or under a load of 30 on 15 cores, yet limits of
+// 30 s have run out on machines loaded like that: this is four times as
+// long. A fault that keeps the page from getting there fails after it.
 const longestWait = 120000;
 
 // Every page the browser opens waits as long as longestWait by default.

@@ -282,6 +282,7 @@ async function checkControls(browser, url) {
   expect("Space pauses", await stepShown(page), paused);
   expect("the play button says so", await page.$eval("#player-play", (b) => b.getAttribute("aria-pressed")),
          "false");
+  await page.evaluate(() => { document.getElementById("player-speed").value = "10"; });
   await page.click("#player-play");
   await page.waitForFunction(() => document.getElementById("player").dataset.step === "5").catch(() => {});
   expect("Play runs to the end", await stepShown(page), 5);
