@@ -36,7 +36,7 @@ const Player = (() => {
   const state = {
     steps: [], vertices: 0, drawable: true, edges: [], at: 0, playing: null,
     layout: null, nodes: [], edgeShapes: new Map(), lineOfStep: [], markedLine: undefined, chosen: -1,
-    scale: 1,
+    tabbableLine: null, scale: 1,
   };
   const $ = (id) => document.getElementById(id);
 
@@ -245,24 +245,31 @@ const Player = (() => {
     }
   }
 
+  // One trace line at a time is in the tab order, so that Tab passes the
+  // trace in one step: the marked line, or the first at a pair's step, or
+  // the one Up and Down have moved to.
+  function makeTabbable(line) {
+    if (line === state.tabbableLine) return;
+    if (state.tabbableLine) state.tabbableLine.tabIndex = -1;
+    state.tabbableLine = line;
+    if (line) line.tabIndex = 0;
+  }
+
   function markLine(step) {
     const list = $("player-trace");
     const line = step.kind === "search" ? state.lineOfStep[state.at] : undefined;
+    makeTabbable(line || list.firstElementChild);
     if (line && line === state.markedLine) return;
-    if (state.markedLine) {
-      state.markedLine.classList.remove("current");
-      state.markedLine.tabIndex = -1;
-    }
+    if (state.markedLine) state.markedLine.classList.remove("current");
     state.markedLine = line;
     if (line) {
       line.classList.add("current");
-      line.tabIndex = 0;
-      const top = line.offsetTop - list.offsetTop;
+      // From the list's own top: the list contains its lines' layout, so
+      // it is their offsetParent, and boxes measure alike whatever it is.
+      const top = line.getBoundingClientRect().top - list.getBoundingClientRect().top + list.scrollTop;
       if (top < list.scrollTop || top + line.offsetHeight > list.scrollTop + list.clientHeight) {
         list.scrollTop = top - list.clientHeight / 2;
       }
-    } else if (list.firstElementChild) {
-      list.firstElementChild.tabIndex = 0;
     }
   }
 
@@ -392,6 +399,7 @@ const Player = (() => {
     const list = $("player-trace");
     list.replaceChildren();
     state.lineOfStep = [];
+    state.tabbableLine = null;
     const first = searchStart();
     let index = first;
     if (first === -1) return;
@@ -413,8 +421,7 @@ const Player = (() => {
     list.addEventListener("keydown", (event) => {
       const next = { ArrowDown: "nextElementSibling", ArrowUp: "previousElementSibling" }[event.key];
       if (!next || !event.target[next]) return;
-      event.target.tabIndex = -1;
-      event.target[next].tabIndex = 0;
+      makeTabbable(event.target[next]);
       event.target[next].focus();
       event.preventDefault();
     });
