@@ -6,6 +6,8 @@
 #include <type_traits>
 #include <utility>
 
+namespace varnel::detail {
+
 namespace {
 
 // Blocks double from the first size up to the largest, so that a small graph
@@ -40,3 +42,5 @@ Node* CellPool::takeRun(std::size_t count) {
     lastBlockTaken_ += count;
     return run;
 }
+
+}  // namespace varnel::detail

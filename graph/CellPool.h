@@ -7,6 +7,8 @@
 // A neighbouring header by file name: installed, it stands in varnel/graph/.
 #include "Node.h"
 
+namespace varnel::detail {
+
 // Hands out runs of adjacent list cells, carved from large blocks. Every cell
 // lives as long as the pool, which frees them a block at a time.
 class CellPool {
@@ -35,3 +37,5 @@ private:
     std::size_t lastBlockCells_ = 0;
     std::size_t lastBlockTaken_ = 0;
 };
+
+}  // namespace varnel::detail

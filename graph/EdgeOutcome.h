@@ -1,5 +1,7 @@
 #pragma once
 
+namespace varnel {
+
 /// What became of an edge handed to a Graph.
 enum class EdgeOutcome {
     /// Stored: its cell is at the end of its first vertex's list (and, in an
@@ -12,3 +14,5 @@ enum class EdgeOutcome {
     /// Already there; nothing was stored, but the edge was counted.
     duplicate,
 };
+
+}  // namespace varnel

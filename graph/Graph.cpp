@@ -11,6 +11,19 @@
 #include "graph/OutputLine.h"
 #include "graph/Refusals.h"
 
+namespace varnel {
+
+using detail::DecimalCounter;
+using detail::lastVertexId;
+using detail::LongList;
+using detail::makeZeroedArray;
+using detail::OutputLine;
+using detail::reportDuplicate;
+using detail::reportEdgeOutOfBounds;
+using detail::reportSelfLoop;
+using detail::reportVertexOutOfBounds;
+using detail::writeOutOfBoundsTail;
+
 namespace {
 
 int checkedVertexCount(int N) {
@@ -208,3 +221,5 @@ void Graph::printAdj() const {
         line.end();
     }
 }
+
+}  // namespace varnel

@@ -15,6 +15,8 @@
 #include "SaturatingCount.h"
 #include "ZeroedArray.h"
 
+namespace varnel {
+
 /// A graph of N vertices, 0 to N-1, kept as one singly linked adjacency list per
 /// vertex, in the order the edges were added.
 ///
@@ -115,17 +117,17 @@ private:
     struct PendingCell {
         int va;
         int id;
-        Node* last;            // null when the list is empty
-        Node* cell;            // the list's first cell in adj, a spare cell behind
-                               /// last, or the first of a new run
-        std::size_t runCells;  // the new run's length; 0 for a spare cell
-        LongList* longList;    // null for a short list
+        Node* last;                  // null when the list is empty
+        Node* cell;                  // the list's first cell in adj, a spare cell behind
+                                     /// last, or the first of a new run
+        std::size_t runCells;        // the new run's length; 0 for a spare cell
+        detail::LongList* longList;  // null for a short list
     };
     /// Nothing when id is in va's list already.
     std::optional<PendingCell> findRoomFor(int va, int id);
     void link(const PendingCell& pending) noexcept;
     /// Gives va's list, of length cells ending at last, its LongList.
-    LongList& indexList(int va, Node* last, std::size_t length, std::size_t spare);
+    detail::LongList& indexList(int va, Node* last, std::size_t length, std::size_t spare);
 
     /// The first cell of vid's list, null when it is empty.
     Node* firstCell(int vid) const { return shape[vid] == Shape::empty ? nullptr : &adj[vid]; }
@@ -155,12 +157,14 @@ private:
     /// a list of one cell takes no cell of its own; a cell whose list is empty
     /// holds nothing. Both arrays read as zero until written: a huge count
     /// costs no memory until lists are filled.
-    ZeroedArray<Node> adj;
-    ZeroedArray<Shape> shape;
+    detail::ZeroedArray<Node> adj;
+    detail::ZeroedArray<Shape> shape;
     /// The few lists long enough that walking them would cost more than an index.
-    std::unordered_map<int, LongList> longLists;
-    CellPool cells;
-    SaturatingCount p_edgeCount;
+    std::unordered_map<int, detail::LongList> longLists;
+    detail::CellPool cells;
+    detail::SaturatingCount p_edgeCount;
     int p_vertexCount;
     bool isDirected;
 };
+
+}  // namespace varnel

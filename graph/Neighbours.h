@@ -5,6 +5,8 @@
 
 #include "Node.h"
 
+namespace varnel {
+
 /// The ids of one adjacency list, in list order, read in place: a view of the
 /// graph's cells, valid while the graph lives. It may not see edges added to
 /// the list after it was made (an empty list's view never does): take a new
@@ -74,3 +76,5 @@ public:
 private:
     const Node* first_;
 };
+
+}  // namespace varnel

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace varnel {
+
 /// Picks the Graph constructors that write nothing anywhere: a negative count
 /// raises without a diagnostic line, and refused pairs go unreported.
 ///
@@ -8,3 +10,5 @@ struct Quiet {
     explicit constexpr Quiet() = default;
 };
 inline constexpr Quiet quiet{};
+
+}  // namespace varnel

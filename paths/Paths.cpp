@@ -8,6 +8,10 @@
 #include "graph/Graph.h"
 #include "paths/SearchTrace.h"
 
+namespace varnel {
+
+using detail::reportVertexOutOfBounds;
+
 bool Paths::fitsArrays(const Graph* g, const char* prefix) const {
     const int count = g->vertexCount();
     if (count <= N) return true;
@@ -111,3 +115,5 @@ int Paths::getDistanceTo(int vid) const {
     }
     return distanceTo[vid];
 }
+
+}  // namespace varnel

@@ -12,6 +12,8 @@
 #include "SearchKind.h"
 #include "SearchObserver.h"
 
+namespace varnel {
+
 /// The outcome of one search of a graph from a root: which vertices it reached,
 /// from which vertex each was first reached and, after a breadth-first search,
 /// how many edges away each lies. The whole search runs in the constructor;
@@ -187,3 +189,5 @@ void Paths::searchBreadthFirst(const Graph& g, int root, Observer& observer) {
         observer.finishVertex(frontVid, front == 0 ? -1 : fromVertex[frontVid]);
     }
 }
+
+}  // namespace varnel

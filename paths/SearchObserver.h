@@ -1,5 +1,7 @@
 #pragma once
 
+namespace varnel {
+
 /// The steps of a search, as Paths reports them to an observer of its
 /// caller's: a class with any of these member functions, of these names and
 /// arguments, called in the order below. Deriving from SearchObserver supplies
@@ -43,3 +45,5 @@ struct SearchObserver {
     /// Breadth-first only: v lies distance edges from the root.
     void setDistance(int /*v*/, int /*distance*/) {}
 };
+
+}  // namespace varnel

@@ -3,6 +3,8 @@
 #include "SearchKind.h"
 #include "SearchObserver.h"
 
+namespace varnel {
+
 class Graph;
 
 /// The trace a search writes to standard output, as an observer of its steps:
@@ -30,3 +32,5 @@ private:
     SearchKind kind_;
     int root_ = -1;
 };
+
+}  // namespace varnel

@@ -17,6 +17,16 @@
 #include "graph/Graph.h"
 #include "paths/Paths.h"
 
+using varnel::EdgeOutcome;
+using varnel::Graph;
+using varnel::Neighbours;
+using varnel::Node;
+using varnel::Paths;
+using varnel::quiet;
+using varnel::SearchKind;
+using varnel::SearchObserver;
+using varnel::detail::SaturatingCount;
+
 namespace {
 
 // Collects what std::cout, std::cerr and std::clog are given while it lives.

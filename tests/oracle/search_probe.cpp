@@ -17,6 +17,12 @@
 #include "graph/Graph.h"
 #include "paths/Paths.h"
 
+using varnel::Graph;
+using varnel::Paths;
+using varnel::quiet;
+using varnel::SearchKind;
+using varnel::SearchObserver;
+
 namespace {
 
 // Every event, as a line on standard output.
