@@ -15,4 +15,8 @@ void writeOutOfBoundsTail(int vertexCount);
 // Writes a whole single-vertex range diagnostic: prefix + vid + " is out of ...".
 void reportVertexOutOfBounds(const char* prefix, int vid, int vertexCount);
 
+// What a quiet call raises for an id out of range: std::out_of_range, whose
+// message is prefix + vid + " is out of bounds 0, <last>".
+[[noreturn]] void throwOutOfRange(const char* prefix, int vid, int vertexCount);
+
 }  // namespace varnel::detail

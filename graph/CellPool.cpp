@@ -20,6 +20,23 @@ static_assert(std::is_trivially_destructible_v<Node>, "a cell needs no destructo
 
 }  // namespace
 
+CellPool::CellPool(CellPool&& other) noexcept
+    : blocks_(std::move(other.blocks_)),
+      lastBlockCells_(std::exchange(other.lastBlockCells_, 0)),
+      lastBlockTaken_(std::exchange(other.lastBlockTaken_, 0)) {
+    other.blocks_.clear();
+}
+
+CellPool& CellPool::operator=(CellPool&& other) noexcept {
+    if (this != &other) {
+        blocks_ = std::move(other.blocks_);
+        other.blocks_.clear();
+        lastBlockCells_ = std::exchange(other.lastBlockCells_, 0);
+        lastBlockTaken_ = std::exchange(other.lastBlockTaken_, 0);
+    }
+    return *this;
+}
+
 void CellPool::ReleaseBlock::operator()(Node* cells) const noexcept { ::operator delete(cells); }
 
 Node* CellPool::takeRun(std::size_t count) {

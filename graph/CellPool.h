@@ -18,6 +18,11 @@ public:
     // Cells are handed out by address; a copy would hold other cells.
     CellPool(const CellPool&) = delete;
     CellPool& operator=(const CellPool&) = delete;
+    // The cells stay where they are, now the new pool's; the old pool is left
+    // empty.
+    CellPool(CellPool&& other) noexcept;
+    CellPool& operator=(CellPool&& other) noexcept;
+    ~CellPool() = default;
 
     // Room for count (at least 1) adjacent cells, not yet made: each is made
     // in place, new (cell) Node(id), before anything reads it, so that a

@@ -46,6 +46,14 @@ public:
     /// The graph's cells are handed out by address; a copy would hold other cells.
     Graph(const Graph&) = delete;
     Graph& operator=(const Graph&) = delete;
+    /// Takes other's lists, whose cells stay where they are: a Neighbours or a
+    /// cell had from other now reads this graph. other is left a graph of no
+    /// vertices and no edges, as Graph(quiet, 0, d) makes one, which may be
+    /// destroyed, assigned to or asked anything.
+    Graph(Graph&& other) noexcept;
+    /// The same, letting this graph's lists go.
+    Graph& operator=(Graph&& other) noexcept;
+    ~Graph() = default;
 
     /// Refuses an edge out of range or from a vertex to itself; otherwise stores
     /// va->vb (and vb->va when undirected) and counts the edge, duplicate or not.
