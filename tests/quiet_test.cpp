@@ -311,7 +311,9 @@ TEST(QuietPaths, ARootOutOfRangeRaisesOutOfRangeNamingItWithoutAWord) {
             const std::function<void()> searches[] = {
                 [&] { Paths(g, root, kind); },
                 [&] { Paths(g, root, kind, SearchObserver()); },
-                [&] { Paths(g, std::vector<int>{0, root}, kind); },
+                [&] {
+                    Paths(g, std::vector<int>{0, root}, kind);
+                },
             };
             for (const auto& search : searches) {
                 try {
