@@ -15,6 +15,9 @@
 #include "SaturatingCount.h"
 #include "ZeroedArray.h"
 
+/// \file
+/// varnel::Graph, the graph of adjacency lists, and the calls that build and read it.
+
 namespace varnel {
 
 /// A graph of N vertices, 0 to N-1, kept as one singly linked adjacency list per

@@ -11,6 +11,9 @@
 
 #include "Node.h"
 
+/// \file
+/// varnel::Neighbours, one adjacency list read in place as a range.
+
 namespace varnel {
 
 /// The ids of one adjacency list, in list order, read in place: a view of the

@@ -1,5 +1,8 @@
 #pragma once
 
+/// \file
+/// varnel::Node, one cell of an adjacency list.
+
 namespace varnel {
 
 /// One cell of an adjacency list: the vertex an edge leads to, and the next cell.

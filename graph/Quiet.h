@@ -1,5 +1,8 @@
 #pragma once
 
+/// \file
+/// varnel::quiet, which picks the Graph constructors that write nothing.
+
 namespace varnel {
 
 /// Picks the Graph constructors that write nothing anywhere: a negative count
@@ -9,6 +12,7 @@ namespace varnel {
 struct Quiet {
     explicit constexpr Quiet() = default;
 };
+/// The one value of Quiet.
 inline constexpr Quiet quiet{};
 
 }  // namespace varnel

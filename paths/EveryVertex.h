@@ -1,5 +1,8 @@
 #pragma once
 
+/// \file
+/// varnel::everyVertex, which picks the Paths constructors that search the whole graph.
+
 namespace varnel {
 
 /// Picks the Paths constructors that search the whole graph: every vertex in

@@ -13,6 +13,9 @@
 #include "SearchKind.h"
 #include "SearchObserver.h"
 
+/// \file
+/// varnel::Paths, a search of a graph and the answers it leaves.
+
 namespace varnel {
 
 /// The outcome of one search of a graph: which vertices it reached, from which

@@ -1,5 +1,8 @@
 #pragma once
 
+/// \file
+/// varnel::SearchControl, what an observer's call returns to stop a search.
+
 namespace varnel {
 
 /// What an observer's call may return to steer the search: a call that

@@ -1,5 +1,8 @@
 #pragma once
 
+/// \file
+/// varnel::SearchObserver, the steps of a search as an observer hears them.
+
 namespace varnel {
 
 /// The steps of a search, as Paths reports them to an observer of its

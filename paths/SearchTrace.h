@@ -3,6 +3,9 @@
 #include "SearchKind.h"
 #include "SearchObserver.h"
 
+/// \file
+/// varnel::SearchTrace, the observer that writes the console's trace.
+
 namespace varnel {
 
 class Graph;
