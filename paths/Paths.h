@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 // Neighbouring headers by file name: installed, they stand in varnel/paths/
@@ -151,6 +152,14 @@ private:
     void searchFromRoots(const Graph& g, const int* first, const int* last, Observer& observer);
     template <typename Observer>
     void searchEveryVertex(const Graph& g, Observer& observer);
+    /// Refuses, at compile time, an observer derived from SearchObserver that
+    /// declares none of its calls: every step would go unheard.
+    template <typename Observer>
+    static void checkObserver() {
+        static_assert(!detail::declaresNoCall<std::remove_reference_t<Observer>>,
+                      "this observer, derived from varnel::SearchObserver, declares none of its "
+                      "calls: is a call's name misspelled?");
+    }
     /// A flag per vertex, all false, when Observer asks for edge kinds.
     template <typename Observer>
     std::unique_ptr<bool[]> edgeKindFlags() const {
@@ -182,18 +191,21 @@ const std::vector<int>& checkedRoots(const std::vector<int>& roots, int vertexCo
 template <typename Observer>
 Paths::Paths(const Graph& g, int root, SearchKind kind, Observer&& observer)
     : Paths(g, kind, detail::checkedRoot(root, g.vertexCount())) {
+    checkObserver<Observer>();
     searchFromRoots(g, &root, &root + 1, observer);
 }
 
 template <typename Observer>
 Paths::Paths(const Graph& g, const std::vector<int>& roots, SearchKind kind, Observer&& observer)
     : Paths(g, kind, detail::checkedRoots(roots, g.vertexCount()).empty() ? -1 : roots.front()) {
+    checkObserver<Observer>();
     searchFromRoots(g, roots.data(), roots.data() + roots.size(), observer);
 }
 
 template <typename Observer>
 Paths::Paths(const Graph& g, EveryVertex, SearchKind kind, Observer&& observer)
     : Paths(g, kind, g.vertexCount() > 0 ? 0 : -1) {
+    checkObserver<Observer>();
     searchEveryVertex(g, observer);
 }
 

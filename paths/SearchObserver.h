@@ -46,11 +46,14 @@ namespace varnel {
 /// for what it reached (see Paths::stopped). A call that returns void costs
 /// no test.
 ///
-/// A call is found by its name: one whose name is misspelled is never called,
-/// and nothing says so. A call of the right name with other arguments than
-/// these, in an observer derived from SearchObserver, hides SearchObserver's
-/// and fails to compile where the search calls it. A test of the observer
-/// that sees each of its calls made catches a misspelling.
+/// A call is found by its name, so a misspelled one is never called. An
+/// observer derived from SearchObserver that declares none of these calls
+/// fails to compile, which catches a misspelling in an observer of one call;
+/// in an observer of several, nothing says so, and a test of the observer
+/// that sees each of its calls made is what catches it. A call of the right
+/// name with other arguments than these, in an observer derived from
+/// SearchObserver, hides SearchObserver's and fails to compile where the
+/// search calls it.
 struct SearchObserver {
     /// The search starts at root.
     void startVertex(int /*root*/) const {}
