@@ -9,26 +9,35 @@
 
 namespace {
 
+constexpr char program[] = "varnel-dot";
 constexpr char usage[] = "usage: varnel-dot [--help | --version] < SESSION > DRAWING.dot";
+
+// What the options write, through the session's standard output, so that a
+// failed write is named as a session's is.
+int writeHelp() {
+    std::cout << usage << "\n\n"
+              << "Reads a session typed for varnel (the vertex count, the pairs up to a pair\n"
+                 "with a negative value, and the root), builds the same graph, searches it\n"
+                 "depth-first from the root, and writes the graph and its search tree as a\n"
+                 "Graphviz DOT document: dot -Tsvg DRAWING.dot > DRAWING.svg draws it.\n";
+    return 0;
+}
+
+int writeVersion() {
+    std::cout << "varnel-dot " << varnelVersion << '\n';
+    return 0;
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
-        std::cout << usage << "\n\n"
-                  << "Reads a session typed for varnel (the vertex count, the pairs up to a pair\n"
-                     "with a negative value, and the root), builds the same graph, searches it\n"
-                     "depth-first from the root, and writes the graph and its search tree as a\n"
-                     "Graphviz DOT document: dot -Tsvg DRAWING.dot > DRAWING.svg draws it.\n";
-        return std::cout.flush() ? 0 : 1;
-    }
+    if (argc == 2 && std::strcmp(argv[1], "--help") == 0) return runConsole(program, writeHelp);
     if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-        std::cout << "varnel-dot " << varnelVersion << '\n';
-        return std::cout.flush() ? 0 : 1;
+        return runConsole(program, writeVersion);
     }
     if (argc > 1) {
         std::cerr << usage << '\n';
         return 2;
     }
-    return runConsole("varnel-dot", runDotSession);
+    return runConsole(program, runDotSession);
 }

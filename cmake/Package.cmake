@@ -40,9 +40,9 @@ endif()
 set(CPACK_STRIP_FILES ON)
 
 # cpack --config CPackSourceConfig.cmake: varnel-<version>.tar.gz, the sources
-# without the version control and build folders (.git is a file in a git
-# worktree).
+# without what cmake/SourceIgnoreFiles.cmake leaves out.
+include(${CMAKE_CURRENT_LIST_DIR}/SourceIgnoreFiles.cmake)
 set(CPACK_SOURCE_GENERATOR TGZ)
 set(CPACK_SOURCE_PACKAGE_FILE_NAME ${PROJECT_NAME}-${PROJECT_VERSION})
-set(CPACK_SOURCE_IGNORE_FILES "/\\.git/" "/\\.git$" "/\\.cache/" "/build/" "/__pycache__/" "~$" "\\.swp$")
+varnel_source_ignore_files(${CMAKE_SOURCE_DIR} CPACK_SOURCE_IGNORE_FILES)
 include(CPack)

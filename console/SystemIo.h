@@ -1,13 +1,12 @@
 #pragma once
 
 #include <cerrno>
+#include <climits>
 #include <cstddef>
 
 #if defined(_WIN32)
 #include <fcntl.h>
 #include <io.h>
-
-#include <climits>
 #elif !defined(__EMSCRIPTEN__)
 #include <unistd.h>
 #endif
@@ -31,17 +30,20 @@ constexpr int standardOutput = 1;
 inline void prepareInput(int fd) {
     if (!_isatty(fd)) _setmode(fd, _O_BINARY);
 }
-
-// _read and _write take an unsigned int count.
-inline unsigned int systemCount(std::size_t size) {
-    return size > INT_MAX ? static_cast<unsigned int>(INT_MAX) : static_cast<unsigned int>(size);
-}
 #endif
 
 #ifndef _WIN32
 // Elsewhere the input is read as it is.
 inline void prepareInput(int) {}
 #endif
+
+// The count of one read or write of size bytes: Windows' _read and _write
+// take an unsigned int and answer an int, so a larger size goes in pieces of
+// at most INT_MAX, as the callers' loops take a short read or write. Linux
+// moves no more than that in one call either.
+inline unsigned int systemCount(std::size_t size) {
+    return size > INT_MAX ? static_cast<unsigned int>(INT_MAX) : static_cast<unsigned int>(size);
+}
 
 #ifdef __EMSCRIPTEN__
 // The page's input and terminal stand for every descriptor.
@@ -56,7 +58,7 @@ inline long readSome(int fd, char* buffer, std::size_t size) {
 #ifdef _WIN32
         got = _read(fd, buffer, systemCount(size));
 #else
-        got = static_cast<long>(::read(fd, buffer, size));
+        got = static_cast<long>(::read(fd, buffer, systemCount(size)));
 #endif
     } while (got < 0 && errno == EINTR);
     return got;
@@ -70,7 +72,7 @@ inline long writeSome(int fd, const char* text, std::size_t size) {
 #ifdef _WIN32
         written = _write(fd, text, systemCount(size));
 #else
-        written = static_cast<long>(::write(fd, text, size));
+        written = static_cast<long>(::write(fd, text, systemCount(size)));
 #endif
     } while (written < 0 && errno == EINTR);
     return written;

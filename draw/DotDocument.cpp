@@ -151,9 +151,9 @@ private:
 };
 
 // The edges of a directed graph with nothing marked, the document's bulk:
-// each list one statement, with no test per edge.
-void writePlainEdges(DotWriter& dot, const Graph& g) {
-    for (int va = 0; va < g.vertexCount(); ++va) {
+// each list one statement, with no test per edge. Stops once out has failed.
+void writePlainEdges(DotWriter& dot, const Graph& g, const std::ostream& out) {
+    for (int va = 0; va < g.vertexCount() && out.good(); ++va) {
         const Node* first = g.getAdjVerticesWithoutTrace(va);
         if (first == nullptr) continue;
         dot.add("  ");
@@ -173,13 +173,13 @@ void writePlainEdges(DotWriter& dot, const Graph& g) {
     }
 }
 
-void writeEdges(DotWriter& dot, const Graph& g, const Marks& marks) {
+void writeEdges(DotWriter& dot, const Graph& g, const Marks& marks, const std::ostream& out) {
     const bool directed = g.directed();
     if (directed && !marks.any()) {
-        writePlainEdges(dot, g);
+        writePlainEdges(dot, g, out);
         return;
     }
-    for (int va = 0; va < g.vertexCount(); ++va) {
+    for (int va = 0; va < g.vertexCount() && out.good(); ++va) {
         ListEdges edges(dot, va, directed);
         for (const Node* cell = g.getAdjVerticesWithoutTrace(va); cell != nullptr;
              cell = cell->next) {
@@ -213,8 +213,10 @@ void writeDocument(std::ostream& out, const Graph& g, const Paths* found) {
         dot.add("\";\n  labelloc=t;\n");
     }
     dot.add("  node [shape=circle];\n");
-    for (int vid = 0; vid < g.vertexCount(); ++vid) writeVertex(dot, vid, marks);
-    writeEdges(dot, g, marks);
+    // A failed write sets out's badbit; the rest of a document of millions
+    // of vertices would then be made for nothing.
+    for (int vid = 0; vid < g.vertexCount() && out.good(); ++vid) writeVertex(dot, vid, marks);
+    writeEdges(dot, g, marks, out);
     dot.add("}\n");
     dot.handOver();
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <iostream>
 #include <iterator>
@@ -228,9 +229,18 @@ TEST(Neighbours, ReadsTheListInOrderWithTheStandardAlgorithms) {
     EXPECT_EQ(streams.take(), "");
 
     using Iterator = Neighbours::const_iterator;
-    static_assert(std::is_same_v<std::iterator_traits<Iterator>::iterator_category,
-                                 std::forward_iterator_tag>);
+    using Traits = std::iterator_traits<Iterator>;
+    static_assert(std::is_same_v<Traits::iterator_category, std::forward_iterator_tag>);
     static_assert(std::is_same_v<decltype(*std::declval<Iterator>()), const int&>);
+    // Generic code keeps copies of the ids as value_type, and may change them.
+    static_assert(std::is_same_v<Traits::value_type, int>);
+    static_assert(std::is_same_v<Neighbours::value_type, int>);
+    static_assert(std::is_same_v<Traits::reference, const int&>);
+    static_assert(std::is_same_v<Traits::pointer, const int*>);
+    static_assert(std::is_same_v<Traits::difference_type, std::ptrdiff_t>);
+    std::vector<Traits::value_type> kept(list.begin(), list.end());
+    kept.front() = 0;
+    EXPECT_EQ(kept, (std::vector<int>{0, 2, 5, 1}));
 }
 
 TEST(Neighbours, AnIdOutOfRangeRaisesAndSaysWhich) {

@@ -72,6 +72,14 @@ if ! "${VARNEL_PYTHON:-python3}" -c 'import networkx' >/dev/null 2>&1; then
 fi
 ((absent == 0)) || exit 1
 
+# A CMake warning fails the run, naming its workflow; the install tests fail
+# on one in the builds and packages they make themselves.
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
 for workflow in dev sanitize libcxx windows web; do
-  cmake --workflow --preset "$workflow"
+  cmake --workflow --preset "$workflow" 2>&1 | tee "$log"
+  if grep -Eq 'CMake (Deprecation )?Warning' "$log"; then
+    echo "$me: the $workflow workflow printed a CMake warning" >&2
+    exit 1
+  fi
 done

@@ -33,10 +33,12 @@ constexpr std::size_t never = std::numeric_limits<std::size_t>::max();
 std::size_t allocationsLeft = never;
 std::size_t bytesHeld = 0;
 std::size_t peakBytesHeld = 0;
+std::size_t allocationsMade = 0;
 
 void* allocate(std::size_t size) {
     if (allocationsLeft == 0) throw std::bad_alloc();
     if (allocationsLeft != never) --allocationsLeft;
+    ++allocationsMade;
     void* memory = std::malloc(size == 0 ? 1 : size);
     if (memory == nullptr) throw std::bad_alloc();
     bytesHeld += malloc_usable_size(memory);
@@ -385,6 +387,45 @@ TEST(Storage, FailedBlockLeavesThePoolAsItWas) {
         EXPECT_EQ(second, first + 1);
     }
 }
+
+// Runs taken from a pool one after another: the first block serves a small
+// graph alone, and blocks double up to the largest, so that a large graph
+// costs few allocations and no more than a block's spare.
+struct PoolCase {
+    const char* name;
+    std::size_t runCells;
+    std::size_t runs;
+    std::size_t mostAllocations;
+    std::size_t mostBytesHeld;
+};
+
+void PrintTo(const PoolCase& c, std::ostream* out) { *out << c.name; }
+
+class PoolBlocks : public ::testing::TestWithParam<PoolCase> {};
+
+TEST_P(PoolBlocks, FewBlocksAndLittleSpare) {
+    const PoolCase& c = GetParam();
+    const std::size_t heldBefore = bytesHeld;
+    const std::size_t allocationsBefore = allocationsMade;
+    CellPool pool;
+    for (std::size_t i = 0; i < c.runs; ++i) pool.takeRun(c.runCells);
+    EXPECT_LE(allocationsMade - allocationsBefore, c.mostAllocations);
+    EXPECT_LE(bytesHeld - heldBefore, c.mostBytesHeld);
+}
+
+// Each block takes two allocations: its cells, and room in the pool's list
+// of blocks, which holds no more than this.
+constexpr std::size_t listBytes = 1024;
+
+INSTANTIATE_TEST_SUITE_P(Storage, PoolBlocks,
+                         ::testing::Values(
+                             // Two runs that fill the first block of 64 cells exactly.
+                             PoolCase{"fill_the_first_block", 32, 2, 2, 64 * cellBytes + listBytes},
+                             // 1,000,000 single cells: 11 blocks from 64 to 65,536 cells, then 14
+                             // of the largest.
+                             PoolCase{"a_million_cells", 1, 1000000, 2 * 25,
+                                      1000000 * cellBytes + largestBlockBytes + listBytes}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A line longer than the output buffer grows it; where it cannot grow, what
 // the buffer holds leaves first, and the line goes on behind it. If that

@@ -42,6 +42,10 @@ dot_input_is_a_folder
                      and one line on standard error naming the failed read.
 dot_no_memory        a vertex count whose heads cannot be had: no document,
                      status 1 and the out-of-memory line on standard error.
+dot_output_fails     standard output /dev/full, then closed: a document of
+                     2,147,483,647 vertices, --help and --version each end
+                     at the first failed write with status 1 and one line on
+                     standard error, within a few seconds of CPU time.
 sparse_edge_array    through the API (EDGE_ARRAY_PROBE), an edge array of one
                      pair over 50,000,000 vertices, under a 1 GiB address-space
                      limit: the constructor adds it alone instead of taking
@@ -95,13 +99,17 @@ def huge_garbage_line(varnel, golden_dir):
 SKIPPED = 77
 
 
-def largest_count(varnel, golden_dir):
-    # Its 36 GB of heads are reserved, not committed, which a kernel that
-    # never overcommits refuses.
+def skip_unless_overcommitted():
+    # The heads of the largest count, 36 GB, are reserved, not committed,
+    # which a kernel that never overcommits refuses.
     with open("/proc/sys/vm/overcommit_memory") as policy:
         if policy.read().strip() == "2":
             print("skipped: vm.overcommit_memory is 2, so nothing is reserved uncommitted")
             sys.exit(SKIPPED)
+
+
+def largest_count(varnel, golden_dir):
+    skip_unless_overcommitted()
     run = subprocess.run([varnel], input=b"2147483647\n", capture_output=True, timeout=20)
     expect("exit status", run.returncode, 0)
     expect("standard output", run.stdout, golden(golden_dir, "largest_count"))
@@ -326,6 +334,30 @@ def dot_no_memory(varnel_dot, golden_dir):
     expect("standard error", run.stderr, b"varnel-dot: Out of memory. Abort.\n")
 
 
+def dot_output_fails(varnel_dot, golden_dir):
+    skip_unless_overcommitted()
+    # A document that would take half a minute to write after its output
+    # failed is given CPU time for a small part of that.
+    def limit_cpu():
+        resource.setrlimit(resource.RLIMIT_CPU, (5, 5))
+
+    def close_output():
+        limit_cpu()
+        os.close(1)
+
+    with open("/dev/full", "wb") as full:
+        for output, prepare, error in ((full, limit_cpu, b"No space left on device"),
+                                       (None, close_output, b"Bad file descriptor")):
+            for args, session in (([], b"2147483647\n-1 -1\n"), (["--help"], b""),
+                                  (["--version"], b"")):
+                what = " ".join(args) or "the document"
+                run = subprocess.run([varnel_dot] + args, input=session, stdout=output,
+                                     stderr=subprocess.PIPE, preexec_fn=prepare, timeout=120)
+                expect(f"{what}, {error.decode()}: exit status", run.returncode, 1)
+                expect(f"{what}, {error.decode()}: standard error", run.stderr,
+                       b"varnel-dot: write to standard output failed: " + error + b"\n")
+
+
 def sparse_edge_array(probe, golden_dir):
     def limit_address_space():
         resource.setrlimit(resource.RLIMIT_AS, (1024 * MiB, 1024 * MiB))
@@ -340,7 +372,7 @@ CASES = {f.__name__: f for f in (huge_garbage_line, input_is_a_folder, largest_c
                                  no_memory_for_heads, output_is_full, small_stack,
                                  write_boundaries, short_write, fails_on_a_listing,
                                  dot_short_write, dot_streams_the_document,
-                                 dot_input_is_a_folder, dot_no_memory)}
+                                 dot_input_is_a_folder, dot_no_memory, dot_output_fails)}
 PROBE_CASES = {f.__name__: f for f in (sparse_edge_array,)}
 
 if __name__ == "__main__":

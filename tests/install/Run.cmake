@@ -9,11 +9,16 @@ function(require)
   endforeach()
 endfunction()
 
-# Runs a command; stops the script, with what the command printed, if it fails.
+# Runs a command; stops the script, with what the command printed, if it
+# fails, or if it is cmake or cpack and warns: a warning in a build or a
+# package made here would otherwise pass unseen.
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE out)
   if(status)
     message(FATAL_ERROR "${ARGN} failed (${status}):\n${out}")
+  endif()
+  if(out MATCHES "CMake (Deprecation )?Warning")
+    message(FATAL_ERROR "${ARGN} warned:\n${out}")
   endif()
 endfunction()
 

@@ -24,7 +24,9 @@ import sys
 
 import networkx as nx
 
-from check_against_networkx import graph_of, labelled_depth_first, random_pairs
+# The oracle's helpers, imported without leaving compiled files in the sources.
+sys.dont_write_bytecode = True
+from check_against_networkx import graph_of, labelled_depth_first, random_pairs  # noqa: E402
 
 CPP_BLOCK = re.compile(r"```cpp\n(.*?)```", re.S)
 
