@@ -17,6 +17,13 @@
 #include "paths/SearchKind.h"
 #include "paths/SearchObserver.h"
 
+using varnel::EdgeOutcome;
+using varnel::Graph;
+using varnel::Paths;
+using varnel::SearchKind;
+using varnel::SearchObserver;
+using varnel::writeDot;
+
 namespace {
 
 // clang-format off
