@@ -17,6 +17,9 @@
 #include "graph/Graph.h"
 #include "paths/Paths.h"
 
+using varnel::Graph;
+using varnel::Paths;
+
 namespace {
 
 void buildAndSearch(const PairsInput& input, bool pairByPair) {

@@ -10,6 +10,9 @@
 #include "graph/Graph.h"
 #include "paths/Paths.h"
 
+using varnel::Graph;
+using varnel::Paths;
+
 namespace {
 
 constexpr int edgesPerVertex = 4;

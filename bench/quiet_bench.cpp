@@ -26,6 +26,11 @@
 #include "graph/Graph.h"
 #include "paths/Paths.h"
 
+using varnel::Graph;
+using varnel::Paths;
+using varnel::quiet;
+using varnel::SearchKind;
+
 namespace {
 
 std::vector<int> randomPairs(int n, int pairCount) {

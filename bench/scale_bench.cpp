@@ -28,6 +28,10 @@
 #include "graph/Graph.h"
 #include "paths/Paths.h"
 
+using varnel::Graph;
+using varnel::Paths;
+using varnel::writeDot;
+
 namespace {
 
 long peakResidentBytes() {

@@ -1,11 +1,13 @@
-# The library's reference manual, made by Doxygen from the public headers
-# into the folder given; any warning fails the build.
+# The library's reference manual, made by Doxygen from doc/api.md, its main
+# page, and the public headers into the folder given; any warning fails the
+# build.
 function(varnel_add_api_manual output)
   find_program(DOXYGEN doxygen REQUIRED)
   set(headers graph/Graph.h graph/EdgeOutcome.h graph/Neighbours.h graph/Node.h graph/Quiet.h
-              paths/Paths.h paths/SearchKind.h paths/SearchObserver.h paths/SearchTrace.h
-              draw/DotDocument.h)
-  set(VARNEL_API_INPUT)
+              paths/EveryVertex.h paths/Paths.h paths/SearchControl.h paths/SearchKind.h
+              paths/SearchObserver.h paths/SearchTrace.h draw/DotDocument.h)
+  # The main page first, then a page for each header.
+  set(VARNEL_API_INPUT " ${PROJECT_SOURCE_DIR}/doc/api.md")
   foreach(header ${headers})
     string(APPEND VARNEL_API_INPUT " ${PROJECT_SOURCE_DIR}/${header}")
   endforeach()

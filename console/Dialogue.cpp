@@ -10,6 +10,11 @@
 #include "graph/Graph.h"
 #include "paths/Paths.h"
 
+using varnel::EdgeOutcome;
+using varnel::Graph;
+using varnel::Paths;
+using varnel::detail::lastVertexId;
+
 namespace {
 
 // Reads pairs into g until a pair holds a negative value, listing g after each.

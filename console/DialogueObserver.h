@@ -2,8 +2,10 @@
 
 #include "graph/EdgeOutcome.h"
 
+namespace varnel {
 class Graph;
 class Paths;
+}  // namespace varnel
 
 // What a front end may follow of the dialogue, beside its text: each pair
 // entered, what became of it and the graph after it, and the graph with its
@@ -15,6 +17,7 @@ public:
 
     // After the pair va vb was handed to g and g was listed; outcome says
     // whether it was stored, and if not, why.
-    virtual void pairEntered(const Graph& g, int va, int vb, EdgeOutcome outcome) = 0;
-    virtual void searched(const Graph& g, const Paths& found) = 0;
+    virtual void pairEntered(const varnel::Graph& g, int va, int vb,
+                             varnel::EdgeOutcome outcome) = 0;
+    virtual void searched(const varnel::Graph& g, const varnel::Paths& found) = 0;
 };

@@ -12,6 +12,10 @@
 #include "graph/Graph.h"
 #include "paths/Paths.h"
 
+using varnel::Graph;
+using varnel::Paths;
+using varnel::writeDot;
+
 namespace {
 
 // Stands under std::cout while the session is read, the graph built and

@@ -8,6 +8,10 @@
 #include "graph/OutputLine.h"
 #include "paths/Paths.h"
 
+namespace varnel {
+
+using detail::BasicOutputLine;
+
 namespace {
 
 // Passes the document on to the buffer of the caller's stream, and flushes
@@ -224,3 +228,5 @@ void writeDot(std::ostream& out, const Graph& g) { writeDocument(out, g, nullptr
 void writeDot(std::ostream& out, const Graph& g, const Paths& found) {
     writeDocument(out, g, &found);
 }
+
+}  // namespace varnel

@@ -2,6 +2,8 @@
 
 #include <iosfwd>
 
+namespace varnel {
+
 class Graph;
 class Paths;
 
@@ -28,3 +30,5 @@ void writeDot(std::ostream& out, const Graph& g);
 /// vertices it did not reach in grey, and a label that names the root and
 /// the search, as found.kind() tells it.
 void writeDot(std::ostream& out, const Graph& g, const Paths& found);
+
+}  // namespace varnel

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace varnel::detail {
+
 // Vertex-range helpers shared by the graph, the search and the console.
 
 // The highest valid id of a graph with vertexCount vertices, computed wide so
@@ -12,3 +14,9 @@ void writeOutOfBoundsTail(int vertexCount);
 
 // Writes a whole single-vertex range diagnostic: prefix + vid + " is out of ...".
 void reportVertexOutOfBounds(const char* prefix, int vid, int vertexCount);
+
+// What a quiet call raises for an id out of range: std::out_of_range, whose
+// message is prefix + vid + " is out of bounds 0, <last>".
+[[noreturn]] void throwOutOfRange(const char* prefix, int vid, int vertexCount);
+
+}  // namespace varnel::detail

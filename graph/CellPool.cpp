@@ -6,6 +6,8 @@
 #include <type_traits>
 #include <utility>
 
+namespace varnel::detail {
+
 namespace {
 
 // Blocks double from the first size up to the largest, so that a small graph
@@ -17,6 +19,23 @@ constexpr std::size_t largestBlockCells = std::size_t{1} << 16;
 static_assert(std::is_trivially_destructible_v<Node>, "a cell needs no destructor");
 
 }  // namespace
+
+CellPool::CellPool(CellPool&& other) noexcept
+    : blocks_(std::move(other.blocks_)),
+      lastBlockCells_(std::exchange(other.lastBlockCells_, 0)),
+      lastBlockTaken_(std::exchange(other.lastBlockTaken_, 0)) {
+    other.blocks_.clear();
+}
+
+CellPool& CellPool::operator=(CellPool&& other) noexcept {
+    if (this != &other) {
+        blocks_ = std::move(other.blocks_);
+        other.blocks_.clear();
+        lastBlockCells_ = std::exchange(other.lastBlockCells_, 0);
+        lastBlockTaken_ = std::exchange(other.lastBlockTaken_, 0);
+    }
+    return *this;
+}
 
 void CellPool::ReleaseBlock::operator()(Node* cells) const noexcept { ::operator delete(cells); }
 
@@ -40,3 +59,5 @@ Node* CellPool::takeRun(std::size_t count) {
     lastBlockTaken_ += count;
     return run;
 }
+
+}  // namespace varnel::detail

@@ -7,6 +7,8 @@
 // A neighbouring header by file name: installed, it stands in varnel/graph/.
 #include "Node.h"
 
+namespace varnel::detail {
+
 // Hands out runs of adjacent list cells, carved from large blocks. Every cell
 // lives as long as the pool, which frees them a block at a time.
 class CellPool {
@@ -16,6 +18,11 @@ public:
     // Cells are handed out by address; a copy would hold other cells.
     CellPool(const CellPool&) = delete;
     CellPool& operator=(const CellPool&) = delete;
+    // The cells stay where they are, now the new pool's; the old pool is left
+    // empty.
+    CellPool(CellPool&& other) noexcept;
+    CellPool& operator=(CellPool&& other) noexcept;
+    ~CellPool() = default;
 
     // Room for count (at least 1) adjacent cells, not yet made: each is made
     // in place, new (cell) Node(id), before anything reads it, so that a
@@ -35,3 +42,5 @@ private:
     std::size_t lastBlockCells_ = 0;
     std::size_t lastBlockTaken_ = 0;
 };
+
+}  // namespace varnel::detail

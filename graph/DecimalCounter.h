@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+namespace varnel::detail {
+
 // The decimal text of a count that goes up by one at a time, 0, 1, 2 ...,
 // kept as text: the listing numbers its lines so, and stepping the text costs
 // a fraction of formatting each number anew.
@@ -30,3 +32,5 @@ private:
     char digits_[room] = {'0'};
     std::size_t size_ = 1;
 };
+
+}  // namespace varnel::detail

@@ -14,6 +14,12 @@
 #include "graph/Graph.h"
 #include "graph/Refusals.h"
 
+namespace varnel {
+
+using detail::reportDuplicate;
+using detail::reportEdgeOutOfBounds;
+using detail::reportSelfLoop;
+
 namespace {
 
 // addEdge's range and loop checks for a vertex count held in a local: the passes
@@ -219,3 +225,5 @@ void Graph::reportPairs(const Layout& layout) {
         p_edgeCount.countOne();
     }
 }
+
+}  // namespace varnel

@@ -1,9 +1,17 @@
 #pragma once
 
+/// \file
+/// varnel::EdgeOutcome, what Graph::addEdge and Graph::insertEdge made of an edge.
+
+namespace varnel {
+
 /// What became of an edge handed to a Graph.
 enum class EdgeOutcome {
-    /// Stored: its cell is at the end of its first vertex's list (and, in an
-    /// undirected graph, at least one of its two cells is new).
+    /// Stored, at least in part. Directed: va->vb's cell is new, at the end of
+    /// va's list. Undirected: at least one of its two cells is new, each new
+    /// one at the end of its list (vb in va's, va in vb's); a cell that was
+    /// there already stays where it stood, so that vb may not be last in
+    /// va's list.
     added,
     /// An id lay outside 0 .. N-1; nothing was stored or counted.
     outOfRange,
@@ -12,3 +20,5 @@ enum class EdgeOutcome {
     /// Already there; nothing was stored, but the edge was counted.
     duplicate,
 };
+
+}  // namespace varnel

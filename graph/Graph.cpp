@@ -6,10 +6,24 @@
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "graph/Bounds.h"
 #include "graph/OutputLine.h"
 #include "graph/Refusals.h"
+
+namespace varnel {
+
+using detail::DecimalCounter;
+using detail::LongList;
+using detail::makeZeroedArray;
+using detail::OutputLine;
+using detail::reportDuplicate;
+using detail::reportEdgeOutOfBounds;
+using detail::reportSelfLoop;
+using detail::reportVertexOutOfBounds;
+using detail::throwOutOfRange;
+using detail::writeOutOfBoundsTail;
 
 namespace {
 
@@ -61,6 +75,31 @@ Graph::Graph(int N, bool _isDirected) : Graph(quiet, reportedVertexCount(N), _is
 
 Graph::Graph(int N, int E, const int* edges, bool _isDirected) : Graph(N, _isDirected) {
     layOutPairs(E, edges, true);
+}
+
+Graph::Graph(Graph&& other) noexcept
+    : adj(std::move(other.adj)),
+      shape(std::move(other.shape)),
+      longLists(std::move(other.longLists)),
+      cells(std::move(other.cells)),
+      p_edgeCount(std::exchange(other.p_edgeCount, detail::SaturatingCount())),
+      p_vertexCount(std::exchange(other.p_vertexCount, 0)),
+      isDirected(other.isDirected) {
+    other.longLists.clear();
+}
+
+Graph& Graph::operator=(Graph&& other) noexcept {
+    if (this != &other) {
+        adj = std::move(other.adj);
+        shape = std::move(other.shape);
+        longLists = std::move(other.longLists);
+        other.longLists.clear();
+        cells = std::move(other.cells);
+        p_edgeCount = std::exchange(other.p_edgeCount, detail::SaturatingCount());
+        p_vertexCount = std::exchange(other.p_vertexCount, 0);
+        isDirected = other.isDirected;
+    }
+    return *this;
 }
 
 EdgeOutcome Graph::addEdge(int va, int vb) { return storeEdge<true>(va, vb); }
@@ -179,11 +218,7 @@ const Node* Graph::getAdjVertices(int vid) const {
 }
 
 Neighbours Graph::neighbours(int vid) const {
-    if (!inRange(vid)) {
-        throw std::out_of_range("Graph::neighbours: vertex " + std::to_string(vid) +
-                                " is out of bounds 0, " +
-                                std::to_string(lastVertexId(p_vertexCount)));
-    }
+    if (!inRange(vid)) throwOutOfRange("Graph::neighbours: vertex ", vid, p_vertexCount);
     return Neighbours(firstCell(vid));
 }
 
@@ -208,3 +243,5 @@ void Graph::printAdj() const {
         line.end();
     }
 }
+
+}  // namespace varnel

@@ -15,6 +15,11 @@
 #include "SaturatingCount.h"
 #include "ZeroedArray.h"
 
+/// \file
+/// varnel::Graph, the graph of adjacency lists, and the calls that build and read it.
+
+namespace varnel {
+
 /// A graph of N vertices, 0 to N-1, kept as one singly linked adjacency list per
 /// vertex, in the order the edges were added.
 ///
@@ -44,6 +49,14 @@ public:
     /// The graph's cells are handed out by address; a copy would hold other cells.
     Graph(const Graph&) = delete;
     Graph& operator=(const Graph&) = delete;
+    /// Takes other's lists, whose cells stay where they are: a Neighbours or a
+    /// cell had from other now reads this graph. other is left a graph of no
+    /// vertices and no edges, as Graph(quiet, 0, d) makes one, which may be
+    /// destroyed, assigned to or asked anything.
+    Graph(Graph&& other) noexcept;
+    /// The same, letting this graph's lists go.
+    Graph& operator=(Graph&& other) noexcept;
+    ~Graph() = default;
 
     /// Refuses an edge out of range or from a vertex to itself; otherwise stores
     /// va->vb (and vb->va when undirected) and counts the edge, duplicate or not.
@@ -115,17 +128,17 @@ private:
     struct PendingCell {
         int va;
         int id;
-        Node* last;            // null when the list is empty
-        Node* cell;            // the list's first cell in adj, a spare cell behind
-                               /// last, or the first of a new run
-        std::size_t runCells;  // the new run's length; 0 for a spare cell
-        LongList* longList;    // null for a short list
+        Node* last;                  // null when the list is empty
+        Node* cell;                  // the list's first cell in adj, a spare cell behind
+                                     /// last, or the first of a new run
+        std::size_t runCells;        // the new run's length; 0 for a spare cell
+        detail::LongList* longList;  // null for a short list
     };
     /// Nothing when id is in va's list already.
     std::optional<PendingCell> findRoomFor(int va, int id);
     void link(const PendingCell& pending) noexcept;
     /// Gives va's list, of length cells ending at last, its LongList.
-    LongList& indexList(int va, Node* last, std::size_t length, std::size_t spare);
+    detail::LongList& indexList(int va, Node* last, std::size_t length, std::size_t spare);
 
     /// The first cell of vid's list, null when it is empty.
     Node* firstCell(int vid) const { return shape[vid] == Shape::empty ? nullptr : &adj[vid]; }
@@ -155,12 +168,14 @@ private:
     /// a list of one cell takes no cell of its own; a cell whose list is empty
     /// holds nothing. Both arrays read as zero until written: a huge count
     /// costs no memory until lists are filled.
-    ZeroedArray<Node> adj;
-    ZeroedArray<Shape> shape;
+    detail::ZeroedArray<Node> adj;
+    detail::ZeroedArray<Shape> shape;
     /// The few lists long enough that walking them would cost more than an index.
-    std::unordered_map<int, LongList> longLists;
-    CellPool cells;
-    SaturatingCount p_edgeCount;
+    std::unordered_map<int, detail::LongList> longLists;
+    detail::CellPool cells;
+    detail::SaturatingCount p_edgeCount;
     int p_vertexCount;
     bool isDirected;
 };
+
+}  // namespace varnel

@@ -1,5 +1,7 @@
 #include "graph/LongList.h"
 
+namespace varnel::detail {
+
 namespace {
 
 constexpr int emptySlot = -1;
@@ -85,3 +87,5 @@ void LongList::rebuild(std::size_t slotCount) {
         if (id != emptySlot) insert(id);
     }
 }
+
+}  // namespace varnel::detail

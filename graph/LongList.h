@@ -7,6 +7,8 @@
 // A neighbouring header by file name: installed, it stands in varnel/graph/.
 #include "Node.h"
 
+namespace varnel::detail {
+
 // What a long list keeps beside its cells, so that adding to it costs the same
 // at any length: where it ends, how many unused cells follow that end in its
 // run, and the set of its ids.
@@ -46,3 +48,5 @@ private:
     // A bit per vertex, for the very longest lists; empty while the set is a table.
     std::vector<std::uint64_t> bits_;
 };
+
+}  // namespace varnel::detail

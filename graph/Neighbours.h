@@ -2,8 +2,19 @@
 
 #include <cstddef>
 #include <iterator>
+#if __cplusplus >= 202002L
+#include <version>
+#endif
+#if defined(__cpp_lib_ranges)
+#include <ranges>
+#endif
 
 #include "Node.h"
+
+/// \file
+/// varnel::Neighbours, one adjacency list read in place as a range.
+
+namespace varnel {
 
 /// The ids of one adjacency list, in list order, read in place: a view of the
 /// graph's cells, valid while the graph lives. It may not see edges added to
@@ -12,6 +23,10 @@
 ///
 ///     for (int w : g.neighbours(v)) ...
 ///     std::count_if(list.begin(), list.end(), isEven);
+///
+/// Compiled as C++20, it is a std::ranges::view and a borrowed range:
+/// std::ranges::find(g.neighbours(v), w) gives an iterator, not
+/// std::ranges::dangling. Compiled as C++17, it is what it always was.
 class Neighbours {
 public:
     /// Steps from a cell to the next; dereferences to the cell's id.
@@ -61,6 +76,8 @@ public:
     /// A vertex id.
     using value_type = int;
 
+    /// An empty list.
+    Neighbours() = default;
     /// The list that starts at first; null is an empty list.
     explicit Neighbours(const Node* first) : first_(first) {}
 
@@ -70,7 +87,26 @@ public:
     const_iterator end() const { return const_iterator(); }
     /// Whether the list has no cell.
     bool empty() const { return first_ == nullptr; }
+    /// The number of ids in the list, counted by walking it; writes nothing.
+    std::size_t size() const {
+        std::size_t count = 0;
+        for (const Node* cell = first_; cell != nullptr; cell = cell->next) ++count;
+        return count;
+    }
 
 private:
-    const Node* first_;
+    const Node* first_ = nullptr;
 };
+
+}  // namespace varnel
+
+// In C++20, a view of the graph's cells, not their owner: an iterator taken
+// from a temporary Neighbours stays valid, as std::ranges::find's answer does.
+#if defined(__cpp_lib_ranges)
+namespace std::ranges {
+template <>
+inline constexpr bool enable_borrowed_range<varnel::Neighbours> = true;
+template <>
+inline constexpr bool enable_view<varnel::Neighbours> = true;
+}  // namespace std::ranges
+#endif

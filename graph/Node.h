@@ -1,5 +1,10 @@
 #pragma once
 
+/// \file
+/// varnel::Node, one cell of an adjacency list.
+
+namespace varnel {
+
 /// One cell of an adjacency list: the vertex an edge leads to, and the next cell.
 class Node {
 public:
@@ -11,3 +16,5 @@ public:
     /// The following cell; null ends the list.
     Node* next = nullptr;
 };
+
+}  // namespace varnel

@@ -8,6 +8,8 @@
 #include "graph/DecimalCounter.h"
 #include "graph/Node.h"
 
+namespace varnel::detail {
+
 // Collects text locally and hands it to a stream in large pieces: listings,
 // traces and drawings would otherwise cost a stream call, with all its
 // checks, for every number. Target says which stream, and gives its state,
@@ -101,3 +103,5 @@ private:
 };
 
 using OutputLine = BasicOutputLine<ToStandardOutput>;
+
+}  // namespace varnel::detail

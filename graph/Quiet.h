@@ -1,5 +1,10 @@
 #pragma once
 
+/// \file
+/// varnel::quiet, which picks the Graph constructors that write nothing.
+
+namespace varnel {
+
 /// Picks the Graph constructors that write nothing anywhere: a negative count
 /// raises without a diagnostic line, and refused pairs go unreported.
 ///
@@ -7,4 +12,7 @@
 struct Quiet {
     explicit constexpr Quiet() = default;
 };
+/// The one value of Quiet.
 inline constexpr Quiet quiet{};
+
+}  // namespace varnel

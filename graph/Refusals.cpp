@@ -4,6 +4,8 @@
 
 #include "graph/Bounds.h"
 
+namespace varnel::detail {
+
 void reportEdgeOutOfBounds(int va, int vb, int vertexCount) {
     std::cout << "AddEdge: edge " << va << ", " << vb;
     writeOutOfBoundsTail(vertexCount);
@@ -18,3 +20,5 @@ void reportDuplicate(int va, int vb) {
     std::cout << "addAdj(): duplicate adjacency " << vb << " already exists for " << va
               << ". Ignorning add for " << vb << std::endl;
 }
+
+}  // namespace varnel::detail

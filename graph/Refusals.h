@@ -1,5 +1,7 @@
 #pragma once
 
+namespace varnel::detail {
+
 // The lines with which the graph refuses an edge, shared by adding edges one
 // at a time and laying out an edge array.
 
@@ -8,3 +10,5 @@ void reportEdgeOutOfBounds(int va, int vb, int vertexCount);
 void reportSelfLoop(int va, int vb);
 // vb is already in va's list.
 void reportDuplicate(int va, int vb);
+
+}  // namespace varnel::detail

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <limits>
 
+namespace varnel::detail {
+
 // A count that stops at the largest int instead of overflowing: duplicate
 // edges are counted too, so enough of them would otherwise wrap it. It can
 // only be counted up, one at a time or many at once, so no plain increment
@@ -26,3 +28,5 @@ public:
 private:
     int count_ = 0;
 };
+
+}  // namespace varnel::detail

@@ -8,6 +8,8 @@
 #include <sys/mman.h>
 #endif
 
+namespace varnel::detail {
+
 void ZeroedRelease::operator()(void* memory) const noexcept {
 #ifndef _WIN32
     if (mappedBytes_ > 0) {
@@ -37,3 +39,5 @@ std::unique_ptr<void, ZeroedRelease> zeroedBlock(std::size_t count, std::size_t 
 #endif
     throw std::bad_alloc();
 }
+
+}  // namespace varnel::detail

@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <memory>
 
+namespace varnel::detail {
+
 // Lets go of memory had from zeroedBlock, in whichever way it was had.
 class ZeroedRelease {
 public:
@@ -32,3 +34,5 @@ ZeroedArray<T> makeZeroedArray(std::size_t count) {
     const ZeroedRelease release = block.get_deleter();
     return ZeroedArray<T>(static_cast<T*>(block.release()), release);
 }
+
+}  // namespace varnel::detail

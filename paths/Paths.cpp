@@ -3,10 +3,29 @@
 #include <algorithm>
 #include <cstddef>
 #include <stdexcept>
+#include <utility>
 
 #include "graph/Bounds.h"
 #include "graph/Graph.h"
 #include "paths/SearchTrace.h"
+
+namespace varnel {
+
+using detail::reportVertexOutOfBounds;
+
+namespace detail {
+
+int checkedRoot(int root, int vertexCount) {
+    if (root < 0 || root >= vertexCount) throwOutOfRange("Paths: root ", root, vertexCount);
+    return root;
+}
+
+const std::vector<int>& checkedRoots(const std::vector<int>& roots, int vertexCount) {
+    for (const int root : roots) checkedRoot(root, vertexCount);
+    return roots;
+}
+
+}  // namespace detail
 
 bool Paths::fitsArrays(const Graph* g, const char* prefix) const {
     const int count = g->vertexCount();
@@ -18,10 +37,13 @@ bool Paths::fitsArrays(const Graph* g, const char* prefix) const {
 
 namespace {
 
-int checkedRoot(const Graph* g, int vid) {
+// The traced constructor's root: out of range, reported and raised as the
+// console has always had it.
+int reportedRoot(const Graph* g, int vid) {
     const int count = g->vertexCount();
     if (vid < 0 || vid >= count) {
         reportVertexOutOfBounds("Paths constructor: vertex ", vid, count);
+        throw std::invalid_argument("Paths constructor: root vertex is out of range. Abort.");
     }
     return vid;
 }
@@ -32,27 +54,57 @@ SearchKind kindOf(bool doBreadthFirstSearch) {
 
 }  // namespace
 
-Paths::Paths(const Graph& g, int root, SearchKind kind, std::nullptr_t)
-    : N(g.vertexCount()), kind_(kind) {
-    if (!inRange(root)) {
-        throw std::invalid_argument("Paths constructor: root vertex is out of range. Abort.");
-    }
-    rootVid = root;
-    wasVisited.reset(new bool[N]());
-    fromVertex.reset(new int[N]);
-    distanceTo.reset(new int[N]);
+Paths::Paths(const Graph& g, SearchKind kind, int firstRoot)
+    : rootVid(firstRoot), N(g.vertexCount()), kind_(kind) {
+    const auto count = static_cast<std::size_t>(N);
+    wasVisited.reset(new bool[count]());
+    fromVertex.reset(new int[count]);
+    distanceTo.reset(new int[count]);
     std::fill_n(fromVertex.get(), N, -1);
     // Only bfs writes distances; -1 keeps every other entry meaningful.
     std::fill_n(distanceTo.get(), N, -1);
 }
 
 Paths::Paths(const Graph* g, int vid, bool doBreadthFirstSearch)
-    : Paths(*g, checkedRoot(g, vid), kindOf(doBreadthFirstSearch), nullptr) {
+    : Paths(*g, kindOf(doBreadthFirstSearch), reportedRoot(g, vid)) {
     if (doBreadthFirstSearch) {
         bfs(g, vid);
     } else {
         dfs(g, vid);
     }
+}
+
+Paths::Paths(Paths&& other) noexcept
+    : rootVid(std::exchange(other.rootVid, -1)),
+      N(std::exchange(other.N, 0)),
+      kind_(other.kind_),
+      stopped_(std::exchange(other.stopped_, false)),
+      wasVisited(std::move(other.wasVisited)),
+      fromVertex(std::move(other.fromVertex)),
+      distanceTo(std::move(other.distanceTo)) {}
+
+Paths& Paths::operator=(Paths&& other) noexcept {
+    if (this != &other) {
+        rootVid = std::exchange(other.rootVid, -1);
+        N = std::exchange(other.N, 0);
+        kind_ = other.kind_;
+        stopped_ = std::exchange(other.stopped_, false);
+        wasVisited = std::move(other.wasVisited);
+        fromVertex = std::move(other.fromVertex);
+        distanceTo = std::move(other.distanceTo);
+    }
+    return *this;
+}
+
+bool Paths::stopWalk(const std::vector<const Node*>& walks, int root) {
+    // Entry i's vertex is named by entry i-1's cell; the root's by root.
+    int from = root;
+    for (std::size_t i = 1; i < walks.size(); ++i) {
+        const int v = walks[i - 1]->id;
+        fromVertex[v] = from;
+        from = v;
+    }
+    return stop();
 }
 
 void Paths::dfs(const Graph* g, int vid) {
@@ -62,12 +114,13 @@ void Paths::dfs(const Graph* g, int vid) {
         reportVertexOutOfBounds("dfs(): vertex ", vid, N);
         return;
     }
+    std::vector<const Node*> walks;
     if (debug) {
         SearchTrace trace(*g, SearchKind::depthFirst);
-        searchDepthFirst(*g, vid, trace);
+        searchDepthFirst(*g, vid, trace, walks, nullptr);
     } else {
         SearchObserver none;
-        searchDepthFirst(*g, vid, none);
+        searchDepthFirst(*g, vid, none, walks, nullptr);
     }
 }
 
@@ -79,12 +132,15 @@ void Paths::bfs(const Graph* g, int rootVid) {
         reportVertexOutOfBounds("bfs(): vertex ", rootVid, N);
         return;
     }
+    std::vector<int> queue;
     if (debug) {
         SearchTrace trace(*g, SearchKind::breadthFirst);
-        searchBreadthFirst(*g, rootVid, trace);
+        enqueueRoot(rootVid, queue, trace);
+        searchBreadthFirst(*g, queue, 0, trace, nullptr);
     } else {
         SearchObserver none;
-        searchBreadthFirst(*g, rootVid, none);
+        enqueueRoot(rootVid, queue, none);
+        searchBreadthFirst(*g, queue, 0, none, nullptr);
     }
 }
 
@@ -111,3 +167,13 @@ int Paths::getDistanceTo(int vid) const {
     }
     return distanceTo[vid];
 }
+
+std::vector<int> Paths::pathTo(int v) const {
+    std::vector<int> path;
+    if (!reaches(v)) return path;
+    for (int at = v; at >= 0; at = fromVertex[at]) path.push_back(at);
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+}  // namespace varnel

@@ -2,19 +2,27 @@
 
 #include <cstddef>
 #include <memory>
-#include <stdexcept>
-#include <utility>
+#include <type_traits>
 #include <vector>
 
 // Neighbouring headers by file name: installed, they stand in varnel/paths/
 // and varnel/graph/.
 #include "../graph/Graph.h"
+#include "EveryVertex.h"
+#include "ObserverCalls.h"
+#include "SearchControl.h"
 #include "SearchKind.h"
 #include "SearchObserver.h"
 
-/// The outcome of one search of a graph from a root: which vertices it reached,
-/// from which vertex each was first reached and, after a breadth-first search,
-/// how many edges away each lies. The whole search runs in the constructor;
+/// \file
+/// varnel::Paths, a search of a graph and the answers it leaves.
+
+namespace varnel {
+
+/// The outcome of one search of a graph: which vertices it reached, from which
+/// vertex each was first reached and, after a breadth-first search, how many
+/// edges away each lies. A search starts from one root, from a list of them,
+/// or from every vertex; the whole search runs in the constructor, and
 /// queries only read the result.
 ///
 /// Two families of calls. Those taking the graph by pointer (the first
@@ -22,23 +30,53 @@
 /// those that report an id out of range (hasPathTo, getFromVertex,
 /// getDistanceTo) write a diagnostic line. All the others write nothing
 /// anywhere: a caller who wants the steps passes an observer (see
-/// SearchObserver.h).
+/// SearchObserver.h). The quiet constructors raise std::out_of_range for a
+/// root out of range, with a message that names it and the range.
+///
+/// A Paths can be moved, not copied. A moved-from Paths is as a search of a
+/// graph of no vertices: every id is out of range for it (reaches answers
+/// false, predecessor and distance -1, pathTo nothing), getRoot answers -1,
+/// and it can be destroyed or assigned to.
 class Paths {
 public:
     /// Searches g from vid, breadth-first when doBreadthFirstSearch is set and
     /// depth-first otherwise, writing the trace. A root out of range is
     /// reported and raises std::invalid_argument. No pointer to g is kept.
     Paths(const Graph* g, int vid, bool doBreadthFirstSearch);
-    /// The same search, writing nothing: a root out of range raises
-    /// std::invalid_argument without a word.
+    /// The same search, writing nothing.
     Paths(const Graph& g, int root, SearchKind kind) : Paths(g, root, kind, SearchObserver()) {}
     /// The same, reporting each step to observer as it is taken.
     template <typename Observer>
     Paths(const Graph& g, int root, SearchKind kind, Observer&& observer);
 
+    /// A search from several roots, writing nothing. Depth-first, each root in
+    /// turn that no earlier tree reached starts a tree of its own; breadth-first,
+    /// all roots enter the queue at once, at distance 0, so that each vertex's
+    /// distance is from the nearest root. Each root must be in range.
+    Paths(const Graph& g, const std::vector<int>& roots, SearchKind kind)
+        : Paths(g, roots, kind, SearchObserver()) {}
+    /// The same, reporting each step to observer.
+    template <typename Observer>
+    Paths(const Graph& g, const std::vector<int>& roots, SearchKind kind, Observer&& observer);
+
+    /// A search of the whole graph, writing nothing: each vertex in id order
+    /// that no earlier tree reached starts a tree of its own, so every vertex
+    /// is reached. Depth-first, this is the forest of depth_first_search and
+    /// of NetworkX's dfs_labeled_edges without a source.
+    Paths(const Graph& g, EveryVertex every, SearchKind kind)
+        : Paths(g, every, kind, SearchObserver()) {}
+    /// The same, reporting each step to observer.
+    template <typename Observer>
+    Paths(const Graph& g, EveryVertex every, SearchKind kind, Observer&& observer);
+
     /// One search's answers, not to be copied.
     Paths(const Paths&) = delete;
     Paths& operator=(const Paths&) = delete;
+    /// Takes other's answers, leaving it as a search of no vertices.
+    Paths(Paths&& other) noexcept;
+    /// The same, letting this search's answers go.
+    Paths& operator=(Paths&& other) noexcept;
+    ~Paths() = default;
 
     /// Depth-first search from vid, with the lines a recursive search would
     /// write, in the same order; it keeps its own stack, so depth is not limited
@@ -49,21 +87,25 @@ public:
     /// Breadth-first search from rootVid, recording distances, with its trace.
     void bfs(const Graph* g, int rootVid);
 
-    /// The root the constructor searched from.
+    /// The root the constructor searched from: of several, the first; -1 for
+    /// a search with no root.
     int getRoot() const { return rootVid; }
     /// The vertex count of the graph the constructor searched.
     int vertexCount() const { return N; }
     /// The search the constructor ran.
     SearchKind kind() const { return kind_; }
+    /// Whether an observer's call ended the search before it was done; the
+    /// answers then hold for what it had reached.
+    bool stopped() const { return stopped_; }
 
     /// Whether the search reached vb; false, after a diagnostic, when out of range.
     bool hasPathTo(int vb) const;
-    /// The vertex vid was first reached from; -1 for the root, for a vertex not
+    /// The vertex vid was first reached from; -1 for a root, for a vertex not
     /// reached, and, after a diagnostic, for one out of range.
     int getFromVertex(int vid) const;
-    /// Edges from the root after a breadth-first search; -1 for a vertex not
-    /// reached, for every vertex after a depth-first search, and, after a
-    /// diagnostic, for one out of range.
+    /// Edges from the root (of several, the nearest) after a breadth-first
+    /// search; -1 for a vertex not reached, for every vertex after a
+    /// depth-first search, and, after a diagnostic, for one out of range.
     int getDistanceTo(int vid) const;
 
     /// hasPathTo's answer, with no diagnostic: false out of range.
@@ -72,118 +114,268 @@ public:
     int predecessor(int v) const { return inRange(v) ? fromVertex[v] : -1; }
     /// getDistanceTo's answer, with no diagnostic: -1 out of range.
     int distance(int v) const { return inRange(v) ? distanceTo[v] : -1; }
+    /// The vertices of the search's tree from the root of v's tree to v, both
+    /// included, each reached from the one before: breadth-first, a shortest
+    /// path. Empty when v was not reached or is out of range; writes nothing.
+    std::vector<int> pathTo(int v) const;
 
 private:
-    /// Checks root, without a word, and sets up the arrays for N vertices.
-    Paths(const Graph& g, int root, SearchKind kind, std::nullptr_t);
+    /// Sets up the arrays for g's vertices; searches nothing.
+    Paths(const Graph& g, SearchKind kind, int firstRoot);
     bool inRange(int vid) const { return vid >= 0 && vid < N; }
     /// Whether g's ids all index the arrays; if not, says so after prefix.
     bool fitsArrays(const Graph* g, const char* prefix) const;
+    /// Sets stopped, and gives each vertex still on a depth-first walk the
+    /// predecessor it would have been given at its end.
+    bool stopWalk(const std::vector<const Node*>& walks, int root);
+    bool stop() {
+        stopped_ = true;
+        return false;
+    }
 
+    /// One depth-first tree from root, reached or not: false once stopped.
+    /// finished, kept only for an observer that asks for edge kinds, marks
+    /// each vertex whose search has ended.
     template <typename Observer>
-    void searchDepthFirst(const Graph& g, int root, Observer& observer);
+    bool searchDepthFirst(const Graph& g, int root, Observer& observer,
+                          std::vector<const Node*>& walks, bool* finished);
+    /// Puts root in the queue at distance 0: false once stopped.
     template <typename Observer>
-    void searchBreadthFirst(const Graph& g, int root, Observer& observer);
+    bool enqueueRoot(int root, std::vector<int>& queue, Observer& observer);
+    /// Takes the queue's vertices from front to its end: false once stopped.
+    /// dequeued, kept only for an observer that asks for edge kinds, marks
+    /// each vertex taken from the queue.
+    template <typename Observer>
+    bool searchBreadthFirst(const Graph& g, std::vector<int>& queue, std::size_t front,
+                            Observer& observer, bool* dequeued);
+    template <typename Observer>
+    void searchFromRoots(const Graph& g, const int* first, const int* last, Observer& observer);
+    template <typename Observer>
+    void searchEveryVertex(const Graph& g, Observer& observer);
+    /// Refuses, at compile time, an observer derived from SearchObserver that
+    /// declares none of its calls: every step would go unheard.
+    template <typename Observer>
+    static void checkObserver() {
+        static_assert(!detail::declaresNoCall<std::remove_reference_t<Observer>>,
+                      "this observer, derived from varnel::SearchObserver, declares none of its "
+                      "calls: is a call's name misspelled?");
+    }
+    /// A flag per vertex, all false, when Observer asks for edge kinds.
+    template <typename Observer>
+    std::unique_ptr<bool[]> edgeKindFlags() const {
+        if (!detail::EdgeKindsAsked<Observer>::any) return nullptr;
+        return std::unique_ptr<bool[]>(new bool[static_cast<std::size_t>(N)]());
+    }
 
     int rootVid = -1;
     int N;
     SearchKind kind_;
+    bool stopped_ = false;
     std::unique_ptr<bool[]> wasVisited;
     std::unique_ptr<int[]> fromVertex;
     std::unique_ptr<int[]> distanceTo;
 };
 
+namespace detail {
+
+/// root, checked for a graph of vertexCount vertices: out of range, raises
+/// std::out_of_range naming it and the range.
+int checkedRoot(int root, int vertexCount);
+/// The same for each of roots.
+const std::vector<int>& checkedRoots(const std::vector<int>& roots, int vertexCount);
+
+}  // namespace detail
+
 // ---- The searches, compiled where the observer is known.
 
 template <typename Observer>
 Paths::Paths(const Graph& g, int root, SearchKind kind, Observer&& observer)
-    : Paths(g, root, kind, nullptr) {
-    if (kind == SearchKind::breadthFirst) {
-        searchBreadthFirst(g, root, observer);
-    } else {
-        searchDepthFirst(g, root, observer);
+    : Paths(g, kind, detail::checkedRoot(root, g.vertexCount())) {
+    checkObserver<Observer>();
+    searchFromRoots(g, &root, &root + 1, observer);
+}
+
+template <typename Observer>
+Paths::Paths(const Graph& g, const std::vector<int>& roots, SearchKind kind, Observer&& observer)
+    : Paths(g, kind, detail::checkedRoots(roots, g.vertexCount()).empty() ? -1 : roots.front()) {
+    checkObserver<Observer>();
+    searchFromRoots(g, roots.data(), roots.data() + roots.size(), observer);
+}
+
+template <typename Observer>
+Paths::Paths(const Graph& g, EveryVertex, SearchKind kind, Observer&& observer)
+    : Paths(g, kind, g.vertexCount() > 0 ? 0 : -1) {
+    checkObserver<Observer>();
+    searchEveryVertex(g, observer);
+}
+
+template <typename Observer>
+void Paths::searchFromRoots(const Graph& g, const int* first, const int* last, Observer& observer) {
+    const std::unique_ptr<bool[]> flags = edgeKindFlags<Observer>();
+    if (kind_ == SearchKind::depthFirst) {
+        std::vector<const Node*> walks;
+        for (const int* root = first; root != last; ++root) {
+            if (wasVisited[*root]) continue;
+            if (!searchDepthFirst(g, *root, observer, walks, flags.get())) return;
+        }
+        return;
+    }
+    std::vector<int> queue;
+    for (const int* root = first; root != last; ++root) {
+        if (wasVisited[*root]) continue;
+        if (!enqueueRoot(*root, queue, observer)) return;
+    }
+    searchBreadthFirst(g, queue, 0, observer, flags.get());
+}
+
+template <typename Observer>
+void Paths::searchEveryVertex(const Graph& g, Observer& observer) {
+    const std::unique_ptr<bool[]> flags = edgeKindFlags<Observer>();
+    std::vector<const Node*> walks;
+    std::vector<int> queue;
+    for (int root = 0; root < N; ++root) {
+        if (wasVisited[root]) continue;
+        if (kind_ == SearchKind::depthFirst) {
+            if (!searchDepthFirst(g, root, observer, walks, flags.get())) return;
+            continue;
+        }
+        // Every tree's vertices follow the last tree's in the one queue.
+        const std::size_t front = queue.size();
+        if (!enqueueRoot(root, queue, observer)) return;
+        if (!searchBreadthFirst(g, queue, front, observer, flags.get())) return;
     }
 }
 
 template <typename Observer>
-void Paths::searchDepthFirst(const Graph& g, int root, Observer& observer) {
+bool Paths::searchDepthFirst(const Graph& g, int root, Observer& observer,
+                             std::vector<const Node*>& walks, [[maybe_unused]] bool* finished) {
+    using Asked = detail::EdgeKindsAsked<Observer>;
+    using detail::stopsAfter;
     // One entry per vertex whose list is being walked, root first: the cell
     // its walk stands on. While a child's search runs, that cell names the
     // child, so an entry's own vertex is named by the entry below it (the
     // root's by root): 8 bytes an entry, for the stack can grow as deep as
     // the graph has vertices.
-    std::vector<const Node*> walks;
     const auto vertexBelowTop = [&]() {
         return walks.size() > 1 ? walks[walks.size() - 2]->id : root;
     };
     bool* const visited = wasVisited.get();
+    // The entry goes on the stack first, so that a stop at any step finds
+    // every vertex reached.
     const auto enter = [&](int v, int from) {
         visited[v] = true;
-        observer.discoverVertex(v, from);
-        observer.examineVertex(v);
         walks.push_back(g.getAdjVerticesWithoutTrace(v));
+        return !stopsAfter([&] { return observer.discoverVertex(v, from); }) &&
+               !stopsAfter([&] { return observer.examineVertex(v); });
     };
 
-    observer.startVertex(root);
-    enter(root, -1);
+    if (stopsAfter([&] { return observer.startVertex(root); })) return stop();
+    if (!enter(root, -1)) return stopWalk(walks, root);
     while (!walks.empty()) {
         const int v = vertexBelowTop();
         const Node*& cell = walks.back();
         while (cell != nullptr && visited[cell->id]) {
-            observer.nonTreeEdge(v, cell->id);
+            const int w = cell->id;
+            if (stopsAfter([&] { return observer.nonTreeEdge(v, w); })) {
+                return stopWalk(walks, root);
+            }
+            if constexpr (Asked::depthFirst) {
+                if (finished[w]) {
+                    if constexpr (Asked::forwardOrCrossEdge) {
+                        if (stopsAfter([&] { return observer.forwardOrCrossEdge(v, w); })) {
+                            return stopWalk(walks, root);
+                        }
+                    }
+                } else if constexpr (Asked::backEdge) {
+                    if (stopsAfter([&] { return observer.backEdge(v, w); })) {
+                        return stopWalk(walks, root);
+                    }
+                }
+            }
             cell = cell->next;
         }
         if (cell != nullptr) {
             // The cell stays on the child until the search from it is done.
-            observer.treeEdge(v, cell->id);
-            enter(cell->id, v);
+            const int w = cell->id;
+            if (stopsAfter([&] { return observer.treeEdge(v, w); })) return stopWalk(walks, root);
+            if (!enter(w, v)) return stopWalk(walks, root);
             continue;
         }
         walks.pop_back();
         const int from = walks.empty() ? -1 : vertexBelowTop();
         // Only once the search from v has ended is its predecessor recorded.
         if (from >= 0) fromVertex[v] = from;
-        observer.finishVertex(v, from);
+        if constexpr (Asked::depthFirst) finished[v] = true;
+        if (stopsAfter([&] { return observer.finishVertex(v, from); })) {
+            return stopWalk(walks, root);
+        }
         if (!walks.empty()) walks.back() = walks.back()->next;
     }
+    return true;
 }
 
 template <typename Observer>
-void Paths::searchBreadthFirst(const Graph& g, int root, Observer& observer) {
-    // Every vertex enters at most once, so the queue is a vector read from
-    // the front and never shortened.
-    std::vector<int> queue;
+bool Paths::enqueueRoot(int root, std::vector<int>& queue, Observer& observer) {
+    using detail::stopsAfter;
+    if (stopsAfter([&] { return observer.startVertex(root); })) return stop();
     queue.push_back(root);
-    observer.startVertex(root);
     wasVisited[root] = true;
     distanceTo[root] = 0;
-    observer.discoverVertex(root, -1);
-    observer.setDistance(root, 0);
+    if (stopsAfter([&] { return observer.discoverVertex(root, -1); })) return stop();
+    if (stopsAfter([&] { return observer.setDistance(root, 0); })) return stop();
+    return true;
+}
 
-    // Lists are asked for ahead of their turn in the queue, in two steps: a
-    // list's first cell, then, once that has arrived, the cells after it.
+template <typename Observer>
+bool Paths::searchBreadthFirst(const Graph& g, std::vector<int>& queue, std::size_t front,
+                               Observer& observer, [[maybe_unused]] bool* dequeued) {
+    using Asked = detail::EdgeKindsAsked<Observer>;
+    using detail::stopsAfter;
+    // Every vertex enters at most once, so the queue is a vector read from
+    // the front and never shortened. Lists are asked for ahead of their turn
+    // in the queue, in two steps: a list's first cell, then, once that has
+    // arrived, the cells after it.
     constexpr std::size_t lookAhead = 8;
-    for (std::size_t front = 0; front < queue.size(); ++front) {
+    for (; front < queue.size(); ++front) {
         if (front + 2 * lookAhead < queue.size()) g.prefetch(queue[front + 2 * lookAhead]);
         if (front + lookAhead < queue.size()) g.prefetchRest(queue[front + lookAhead]);
         const int frontVid = queue[front];
-        observer.dequeueVertex(frontVid);
-        observer.examineVertex(frontVid);
+        if constexpr (Asked::breadthFirst) dequeued[frontVid] = true;
+        if (stopsAfter([&] { return observer.dequeueVertex(frontVid); })) return stop();
+        if (stopsAfter([&] { return observer.examineVertex(frontVid); })) return stop();
         for (const Node* cell = g.getAdjVerticesWithoutTrace(frontVid); cell != nullptr;
              cell = cell->next) {
             const int w = cell->id;
             if (wasVisited[w]) {
-                observer.nonTreeEdge(frontVid, w);
+                if (stopsAfter([&] { return observer.nonTreeEdge(frontVid, w); })) return stop();
+                if constexpr (Asked::breadthFirst) {
+                    if (dequeued[w]) {
+                        if constexpr (Asked::blackTargetEdge) {
+                            if (stopsAfter([&] { return observer.blackTargetEdge(frontVid, w); })) {
+                                return stop();
+                            }
+                        }
+                    } else if constexpr (Asked::grayTargetEdge) {
+                        if (stopsAfter([&] { return observer.grayTargetEdge(frontVid, w); })) {
+                            return stop();
+                        }
+                    }
+                }
                 continue;
             }
-            observer.treeEdge(frontVid, w);
+            if (stopsAfter([&] { return observer.treeEdge(frontVid, w); })) return stop();
             wasVisited[w] = true;
             queue.push_back(w);
             fromVertex[w] = frontVid;
             distanceTo[w] = distanceTo[frontVid] + 1;
-            observer.discoverVertex(w, frontVid);
-            observer.setDistance(w, distanceTo[w]);
+            if (stopsAfter([&] { return observer.discoverVertex(w, frontVid); })) return stop();
+            if (stopsAfter([&] { return observer.setDistance(w, distanceTo[w]); })) return stop();
         }
-        observer.finishVertex(frontVid, front == 0 ? -1 : fromVertex[frontVid]);
+        if (stopsAfter([&] { return observer.finishVertex(frontVid, fromVertex[frontVid]); })) {
+            return stop();
+        }
     }
+    return true;
 }
+
+}  // namespace varnel

@@ -1,45 +1,88 @@
 #pragma once
 
+/// \file
+/// varnel::SearchObserver, the steps of a search as an observer hears them.
+
+namespace varnel {
+
 /// The steps of a search, as Paths reports them to an observer of its
 /// caller's: a class with any of these member functions, of these names and
 /// arguments, called in the order below. Deriving from SearchObserver supplies
 /// the others as empty calls, which cost nothing: the observer is a template
-/// parameter, so its calls are inlined where the search is compiled.
+/// parameter, so its calls are inlined where the search is compiled. Its
+/// calls may be const, and the observer passed as a const object, a
+/// temporary or a variable.
 ///
-///     struct TreeEdges : SearchObserver {
+///     struct TreeEdges : varnel::SearchObserver {
 ///         std::vector<std::pair<int, int>> edges;
 ///         void treeEdge(int va, int vb) { edges.emplace_back(va, vb); }
 ///     };
 ///
 /// Depth-first, from root r: startVertex(r), discoverVertex(r, -1),
-/// examineVertex(r); then, for each cell w of r's list in list order,
-/// nonTreeEdge(r, w) when w has been reached, otherwise treeEdge(r, w) and
-/// the same steps for w from r, down to finishVertex(w, r); at the end
-/// finishVertex(r, -1).
+/// examineVertex(r); then, for each cell w of r's list in list order, either
+/// nonTreeEdge(r, w) followed by backEdge(r, w) or forwardOrCrossEdge(r, w)
+/// when w has been reached, or treeEdge(r, w) and the same steps for w from
+/// r, down to finishVertex(w, r); at the end finishVertex(r, -1). A search of
+/// several roots runs these steps from each root that no earlier tree reached.
 ///
-/// Breadth-first, from root r: startVertex(r), discoverVertex(r, -1),
-/// setDistance(r, 0); then, for each vertex f taken from the queue,
-/// dequeueVertex(f), examineVertex(f), and for each cell w of f's list in
-/// list order either nonTreeEdge(f, w) or treeEdge(f, w), discoverVertex(w, f)
-/// and setDistance(w, d); then finishVertex(f, the vertex f was reached from).
+/// Breadth-first, from roots r (one or several): for each, startVertex(r),
+/// discoverVertex(r, -1), setDistance(r, 0); then, for each vertex f taken
+/// from the queue, dequeueVertex(f), examineVertex(f), and for each cell w of
+/// f's list in list order either nonTreeEdge(f, w) followed by
+/// grayTargetEdge(f, w) or blackTargetEdge(f, w), or treeEdge(f, w),
+/// discoverVertex(w, f) and setDistance(w, d); then finishVertex(f, the vertex
+/// f was reached from).
 ///
-/// Every edge a search examines is reported once, as a tree edge or not.
+/// Each cell a search walks is reported once, as a tree edge or not: so an
+/// undirected edge, which has a cell in each of its two vertices' lists, is
+/// reported from both ends.
+///
+/// The edge kinds cost the search a flag per vertex, which it keeps only for
+/// an observer with a call of its own for one of them; the other calls cost
+/// nothing that the observer does not do.
+///
+/// Any call may return varnel::SearchControl instead of void: returning
+/// SearchControl::stop ends the search at that step, and the answers hold
+/// for what it reached (see Paths::stopped). A call that returns void costs
+/// no test.
+///
+/// A call is found by its name, so a misspelled one is never called. An
+/// observer derived from SearchObserver that declares none of these calls
+/// fails to compile, which catches a misspelling in an observer of one call;
+/// in an observer of several, nothing says so, and a test of the observer
+/// that sees each of its calls made is what catches it. A call of the right
+/// name with other arguments than these, in an observer derived from
+/// SearchObserver, hides SearchObserver's and fails to compile where the
+/// search calls it.
 struct SearchObserver {
     /// The search starts at root.
-    void startVertex(int /*root*/) {}
-    /// v is reached for the first time, from the vertex from; -1 for the root.
-    void discoverVertex(int /*v*/, int /*from*/) {}
+    void startVertex(int /*root*/) const {}
+    /// v is reached for the first time, from the vertex from; -1 for a root.
+    void discoverVertex(int /*v*/, int /*from*/) const {}
     /// The search starts to walk v's list.
-    void examineVertex(int /*v*/) {}
+    void examineVertex(int /*v*/) const {}
     /// Edge va->vb leads to a vertex not reached before.
-    void treeEdge(int /*va*/, int /*vb*/) {}
+    void treeEdge(int /*va*/, int /*vb*/) const {}
     /// Edge va->vb leads to a vertex already reached.
-    void nonTreeEdge(int /*va*/, int /*vb*/) {}
+    void nonTreeEdge(int /*va*/, int /*vb*/) const {}
+    /// Depth-first, after nonTreeEdge: vb is still on the walk (va itself or
+    /// one of the vertices it was reached through), so the edge closes a
+    /// cycle. In an undirected graph, the edge back to the vertex va was
+    /// reached from is one too.
+    void backEdge(int /*va*/, int /*vb*/) const {}
+    /// Depth-first, after nonTreeEdge: the search from vb has finished.
+    void forwardOrCrossEdge(int /*va*/, int /*vb*/) const {}
+    /// Breadth-first, after nonTreeEdge: vb is in the queue, not yet taken from it.
+    void grayTargetEdge(int /*va*/, int /*vb*/) const {}
+    /// Breadth-first, after nonTreeEdge: vb has been taken from the queue.
+    void blackTargetEdge(int /*va*/, int /*vb*/) const {}
     /// v's list is walked to its end (depth-first: its whole subtree too); from
-    /// is the vertex v was reached from, -1 for the root.
-    void finishVertex(int /*v*/, int /*from*/) {}
+    /// is the vertex v was reached from, -1 for a root.
+    void finishVertex(int /*v*/, int /*from*/) const {}
     /// Breadth-first only: v is taken from the front of the queue.
-    void dequeueVertex(int /*v*/) {}
-    /// Breadth-first only: v lies distance edges from the root.
-    void setDistance(int /*v*/, int /*distance*/) {}
+    void dequeueVertex(int /*v*/) const {}
+    /// Breadth-first only: v lies distance edges from the nearest root.
+    void setDistance(int /*v*/, int /*distance*/) const {}
 };
+
+}  // namespace varnel

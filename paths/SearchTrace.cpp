@@ -5,6 +5,10 @@
 #include "graph/Graph.h"
 #include "graph/OutputLine.h"
 
+namespace varnel {
+
+using detail::OutputLine;
+
 namespace {
 
 // text + vid + a flushed line end.
@@ -46,3 +50,5 @@ void SearchTrace::setDistance(int v, int distance) const {
     line.add(distance);
     line.end();
 }
+
+}  // namespace varnel

@@ -3,6 +3,11 @@
 #include "SearchKind.h"
 #include "SearchObserver.h"
 
+/// \file
+/// varnel::SearchTrace, the observer that writes the console's trace.
+
+namespace varnel {
+
 class Graph;
 
 /// The trace a search writes to standard output, as an observer of its steps:
@@ -30,3 +35,5 @@ private:
     SearchKind kind_;
     int root_ = -1;
 };
+
+}  // namespace varnel

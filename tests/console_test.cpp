@@ -18,6 +18,10 @@
 #include "graph/Graph.h"
 #include "paths/Paths.h"
 
+using varnel::EdgeOutcome;
+using varnel::Graph;
+using varnel::Paths;
+
 namespace {
 
 // Takes the first room characters written and fails every one after them;

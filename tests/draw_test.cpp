@@ -12,6 +12,10 @@
 #include "graph/Graph.h"
 #include "paths/Paths.h"
 
+using varnel::Graph;
+using varnel::Paths;
+using varnel::writeDot;
+
 namespace {
 
 // An undirected graph: 0 - 1, 1 - 2, 0 - 2, and 3 alone.

@@ -13,6 +13,11 @@
 #include "graph/Graph.h"
 #include "paths/Paths.h"
 
+using varnel::Graph;
+using varnel::Node;
+using varnel::Paths;
+using varnel::quiet;
+
 namespace {
 
 // count random pairs over ids -2 .. n+1: out of range, self-loops, and with

@@ -12,6 +12,10 @@
 
 #include "CoutCapture.h"
 
+using varnel::Graph;
+using varnel::Node;
+using varnel::quiet;
+
 namespace {
 
 std::vector<int> listOf(const Graph& g, int vid) {

@@ -14,6 +14,11 @@
 #include "NullSink.h"
 #include "graph/Graph.h"
 
+using varnel::Graph;
+using varnel::Paths;
+using varnel::quiet;
+using varnel::SearchKind;
+
 namespace {
 
 struct Edge {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <iostream>
 #include <iterator>
 #include <limits>
@@ -17,6 +18,16 @@
 
 #include "graph/Graph.h"
 #include "paths/Paths.h"
+
+using varnel::EdgeOutcome;
+using varnel::Graph;
+using varnel::Neighbours;
+using varnel::Node;
+using varnel::Paths;
+using varnel::quiet;
+using varnel::SearchKind;
+using varnel::SearchObserver;
+using varnel::detail::SaturatingCount;
 
 namespace {
 
@@ -298,13 +309,31 @@ TEST(QuietPaths, SearchesAndAnswersAsTheTracedOneWithoutAWord) {
     }
 }
 
-TEST(QuietPaths, ARootOutOfRangeRaisesWithoutAWord) {
+// Every quiet search raises the one type neighbours raises, naming the id
+// and the range, and writes nothing.
+TEST(QuietPaths, ARootOutOfRangeRaisesOutOfRangeNamingItWithoutAWord) {
     const Diamond g;
     StandardStreams streams;
     for (const int root : {-1, 5}) {
-        EXPECT_THROW(Paths(g, root, SearchKind::depthFirst), std::invalid_argument);
-        EXPECT_THROW(Paths(g, root, SearchKind::breadthFirst, SearchObserver()),
-                     std::invalid_argument);
+        const std::string message =
+            "Paths: root " + std::to_string(root) + " is out of bounds 0, 4";
+        for (const SearchKind kind : {SearchKind::depthFirst, SearchKind::breadthFirst}) {
+            const std::function<void()> searches[] = {
+                [&] { Paths(g, root, kind); },
+                [&] { Paths(g, root, kind, SearchObserver()); },
+                [&] {
+                    Paths(g, std::vector<int>{0, root}, kind);
+                },
+            };
+            for (const auto& search : searches) {
+                try {
+                    search();
+                    ADD_FAILURE() << root << " raised nothing";
+                } catch (const std::out_of_range& error) {
+                    EXPECT_EQ(error.what(), message);
+                }
+            }
+        }
     }
     EXPECT_EQ(streams.take(), "");
 }

@@ -20,6 +20,12 @@
 #include "console/OutputBuffer.h"
 #include "graph/Graph.h"
 
+using varnel::Graph;
+using varnel::Node;
+using varnel::quiet;
+using varnel::detail::CellPool;
+using varnel::detail::SaturatingCount;
+
 namespace {
 
 constexpr std::size_t never = std::numeric_limits<std::size_t>::max();

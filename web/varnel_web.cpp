@@ -20,6 +20,14 @@
 #include "paths/SearchObserver.h"
 #include "paths/SearchTrace.h"
 
+using varnel::EdgeOutcome;
+using varnel::Graph;
+using varnel::Paths;
+using varnel::SearchKind;
+using varnel::SearchObserver;
+using varnel::SearchTrace;
+using varnel::writeDot;
+
 namespace {
 
 // clang-format off
@@ -87,10 +95,16 @@ void listSearch(std::ostream& text, const Graph& g, const Paths& found) {
 // What the drawing shows, in words, for those who cannot see it.
 std::string describe(const Graph& g, const Paths* found) {
     std::ostringstream text;
-    text << "A directed graph of " << g.vertexCount()
-         << (g.vertexCount() == 1 ? " vertex" : " vertices") << ", 0 to " << g.vertexCount() - 1
-         << ", and " << storedEdges(g, mostEdgesDrawn) << " edges.";
-    listEdges(text, g);
+    const int vertices = g.vertexCount();
+    if (vertices == 0) {
+        text << "A directed graph of no vertices and no edges.";
+    } else {
+        const int edges = storedEdges(g, mostEdgesDrawn);
+        text << "A directed graph of " << vertices << (vertices == 1 ? " vertex" : " vertices")
+             << ", 0 to " << vertices - 1 << ", and " << edges
+             << (edges == 1 ? " edge." : " edges.");
+        listEdges(text, g);
+    }
     if (found != nullptr) listSearch(text, g, *found);
     return text.str();
 }

@@ -13,6 +13,11 @@
 #include "graph/Graph.h"
 #include "paths/Paths.h"
 
+using varnel::Graph;
+using varnel::Node;
+using varnel::Paths;
+using varnel::quiet;
+
 namespace {
 
 // Reads the fuzzer's bytes front to back; past the end, zeros.

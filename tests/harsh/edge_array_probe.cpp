@@ -8,6 +8,8 @@
 
 #include "graph/Graph.h"
 
+using varnel::Graph;
+
 int main(int argc, char** argv) {
     if (argc < 2 || argc % 2 != 0) return 2;
     const int n = std::atoi(argv[1]);

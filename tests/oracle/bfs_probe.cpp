@@ -9,6 +9,9 @@
 #include "graph/Graph.h"
 #include "paths/Paths.h"
 
+using varnel::Graph;
+using varnel::Paths;
+
 int main() {
     int n = 0;
     int e = 0;

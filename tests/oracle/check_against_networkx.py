@@ -14,7 +14,19 @@ search_probe builds the graph through the quiet calls and reports every
 event of a search from each root; depth-first, they must read as
 dfs_labeled_edges, breadth-first as bfs_labeled_edges with the distances of
 single_source_shortest_path_length; and so on a chain of 1,000,000
-vertices, deeper than any call stack. NetworkX keeps
+vertices, deeper than any call stack. Edge kinds and forests: on a table of
+graphs (a cycle, a DAG with forward and cross edges, an undirected graph in
+parts, a graph with vertices no root reaches) and on random directed and
+undirected ones, search_probe searches the whole graph and from a list of
+roots; depth-first, the events must read as dfs_labeled_edges with no source
+(or from the roots in turn), each non-tree edge a back edge exactly when its
+target is on NetworkX's walk, a back edge must close a cycle of the graph
+exactly when find_cycle finds one, the reverse finishing order must be a
+topological order exactly when topological_sort has one, and an undirected
+graph's trees must be its connected_components; breadth-first, the edges
+must read as bfs_labeled_edges from the roots, a target gray exactly when it
+stands after the edge's source in NetworkX's queue, with NetworkX's
+multi-source distances. NetworkX keeps
 neighbours in insertion order, as varnel's lists do, so the predecessors and
 the order of the edges must agree exactly.
 """
@@ -247,6 +259,208 @@ def check_long_chain(search_probe, n):
     return check_depth_first_events(g, 0, events, answers)
 
 
+# Named graphs for the edge kinds: (name, vertex count, directed, pairs, roots).
+KIND_GRAPHS = [
+    ("a cycle", 4, True, [(0, 1), (1, 2), (2, 3), (3, 0)], [2]),
+    ("a DAG with forward and cross edges", 6, True,
+     [(0, 1), (1, 2), (0, 2), (3, 2), (3, 4), (0, 4), (4, 5), (2, 5)], [3, 0]),
+    ("an undirected graph in parts", 8, False,
+     [(0, 1), (1, 2), (2, 0), (3, 4), (5, 6), (6, 7), (7, 5), (5, 7)], [5, 3]),
+    ("vertices no root reaches", 6, True, [(1, 0), (0, 2), (4, 3), (5, 5)], [0]),
+]
+
+
+def graph_of(n, directed, pairs):
+    """The graph Varnel's lists hold: loops, repeats and ids out of range dropped."""
+    g = nx.DiGraph() if directed else nx.Graph()
+    g.add_nodes_from(range(n))
+    for a, b in pairs:
+        if a != b and 0 <= a < n and 0 <= b < n:
+            g.add_edge(a, b)
+    return g
+
+
+def reordered(g, first):
+    """g with the vertices of first leading its node order, its lists unchanged,
+    so that dfs_labeled_edges(G) with no source starts its trees from them;
+    directed, so that adding an undirected edge's second end cannot move it
+    in the first end's list."""
+    h = nx.DiGraph()
+    h.add_nodes_from(first)
+    h.add_nodes_from(g)
+    for a in g:
+        for b in g.adj[a]:
+            h.add_edge(a, b)
+    return h
+
+
+def labelled_depth_first(g, roots=None):
+    """The events of a depth-first search with the edge kinds, read off
+    dfs_labeled_edges with no source: every tree, or, given roots, the trees
+    of the roots in turn."""
+    order = g if roots is None else reordered(g, roots)
+    events = []
+    on_walk = set()
+    for a, b, label in nx.dfs_labeled_edges(order):
+        if a == b and label == "forward":
+            if roots is not None and a not in roots:
+                break
+            events += [("start", a), ("discover", a, -1), ("examine", a)]
+            on_walk.add(a)
+        elif a == b and label == "reverse":
+            events.append(("finish", a, -1))
+            on_walk.discard(a)
+        elif label == "forward":
+            events += [("tree", a, b), ("discover", b, a), ("examine", b)]
+            on_walk.add(b)
+        elif label == "nontree":
+            events += [("nontree", a, b), ("back" if b in on_walk else "fwdcross", a, b)]
+        elif label == "reverse":
+            events.append(("finish", b, a))
+            on_walk.discard(b)
+        else:
+            raise ValueError(f"unexpected label {label}")
+    return events
+
+
+def check_depth_first_kinds(g, roots, events, answers):
+    expected = labelled_depth_first(g, roots)
+    if events != expected:
+        return f"depth-first events: {events}, NetworkX {expected}"
+    if roots is None and not g.is_directed():
+        trees = []
+        for event in events:
+            if event[0] == "start":
+                trees.append(set())
+            if event[0] == "discover":
+                trees[-1].add(event[1])
+        parts = list(nx.connected_components(g))
+        if sorted(map(sorted, trees)) != sorted(map(sorted, parts)):
+            return f"trees {trees}, connected_components {parts}"
+    if not g.is_directed():
+        return None
+    # A back edge v -> w closes the cycle w ... v -> w along the tree.
+    predecessor = {v: a[1] for v, a in answers.items()}
+    backs = [(a, b) for name, *rest in events if name == "back" for a, b in [rest]]
+    for v, w in backs:
+        cycle = [v]
+        while cycle[-1] != w:
+            cycle.append(predecessor[cycle[-1]])
+        cycle.reverse()
+        if not all(g.has_edge(x, y) for x, y in zip(cycle, cycle[1:] + cycle[:1])):
+            return f"back edge {v} -> {w}: {cycle} is no cycle of the graph"
+    try:
+        nx.find_cycle(g)
+        has_cycle = True
+    except nx.NetworkXNoCycle:
+        has_cycle = False
+    if roots is None and bool(backs) != has_cycle:
+        return f"back edges {backs}, but find_cycle finds a cycle: {has_cycle}"
+    if roots is None and not backs:
+        finished = [e[1] for e in events if e[0] == "finish"]
+        order = finished[::-1]
+        position = {v: i for i, v in enumerate(order)}
+        if not all(position[a] < position[b] for a, b in g.edges):
+            return f"reverse finishing order {order} is not topological"
+        try:
+            list(nx.topological_sort(g))
+        except nx.NetworkXUnfeasible:
+            return "no back edge, but topological_sort finds the graph cyclic"
+    return None
+
+
+def check_breadth_first_kinds(g, roots, events, answers):
+    """From the roots at once: the edges as bfs_labeled_edges labels them,
+    gray for a target after the edge's source in the queue, black for one
+    before it; an undirected graph's black edges NetworkX leaves out."""
+    queue = list(dict.fromkeys(roots))
+    labelled = list(nx.bfs_labeled_edges(g, queue)) if queue else []
+    queue += [b for a, b, label in labelled if label == "tree"]
+    place = {v: i for i, v in enumerate(queue)}
+    edges = [e for e in events if e[0] in ("tree", "gray", "black")]
+    kinds = [e for e in events if e[0] in ("tree", "nontree", "gray", "black")]
+    if any(e[0] == "nontree" and (i + 1 >= len(kinds) or kinds[i + 1][0] not in ("gray", "black")
+                                  or kinds[i + 1][1:] != e[1:]) for i, e in enumerate(kinds)):
+        return f"a non-tree edge without its kind: {kinds}"
+    if [e[1:] for e in edges] != [(a, b) for a in queue for b in g.adj[a]]:
+        return f"edges {edges} are not every cell in the queue's order"
+    expected = [("tree" if label == "tree" else "gray" if place[b] > place[a] else "black", a, b)
+                for a, b, label in labelled]
+    got = edges if g.is_directed() else [e for e in edges if e[0] != "black"]
+    if got != expected:
+        return f"breadth-first edges {got}, NetworkX {expected}"
+    distance = nx.multi_source_dijkstra_path_length(g, set(roots)) if roots else {}
+    for v, (reached, _, dist) in answers.items():
+        if (reached, dist) != (int(v in distance), distance.get(v, -1)):
+            return f"vertex {v}: {(reached, dist)}, NetworkX distance {distance.get(v)}"
+    return None
+
+
+def check_kinds(search_probe, n, directed, pairs, roots):
+    flat = " ".join(f"{a} {b}" for a, b in pairs)
+    given = " ".join(map(str, roots))
+    run = subprocess.run([search_probe, "kinds"],
+                         input=f"{n} {len(pairs)} {int(directed)} {len(roots)}\n{flat}\n{given}\n"
+                         .encode(), capture_output=True, timeout=60)
+    if run.returncode != 0 or run.stderr:
+        return f"search_probe kinds exit status {run.returncode}, {run.stderr!r}"
+    g = graph_of(n, directed, pairs)
+    found = {}
+    events = answers = None
+    for line in run.stdout.decode().splitlines():
+        name, *rest = line.split()
+        if name in ("dfs", "bfs"):
+            events, answers = [], {}
+            found[(name, rest[0])] = (events, answers)
+        elif name == "=":
+            v, *answer = map(int, rest)
+            answers[v] = tuple(answer)
+        else:
+            events.append((name,) + tuple(map(int, rest)))
+    checks = [
+        (("dfs", "all"), lambda e, a: check_depth_first_kinds(g, None, e, a)),
+        (("dfs", "roots"), lambda e, a: check_depth_first_kinds(g, roots, e, a)),
+        (("bfs", "roots"), lambda e, a: check_breadth_first_kinds(g, roots, e, a)),
+        # The whole graph breadth-first: a tree from each vertex not yet
+        # reached, as from the vertices in turn.
+        (("bfs", "all"), lambda e, a: check_whole_breadth_first(g, e, a)),
+    ]
+    for key, check in checks:
+        if key not in found:
+            return f"search_probe kinds wrote no {key}"
+        problem = check(*found[key])
+        if problem:
+            return f"{' '.join(key)}: {problem}"
+    return None
+
+
+def check_whole_breadth_first(g, events, answers):
+    """A tree from each vertex in id order that no earlier tree reached, each
+    a search of the vertices the earlier trees left: an edge into an earlier
+    tree has a black target."""
+    left = set(g)
+    starts = [i for i, e in enumerate(events) if e[0] == "start"] + [len(events)]
+    for begin, end in zip(starts, starts[1:]):
+        root = events[begin][1]
+        if root != min(left):
+            return f"a tree from {root}, but {min(left)} is the first vertex not reached"
+        tree = events[begin:end]
+        outside = [e for e in tree if e[0] in ("nontree", "gray", "black") and e[2] not in left]
+        if any(e[0] == "gray" for e in outside):
+            return f"a gray target in an earlier tree: {outside}"
+        within = [e for e in tree if e[0] not in ("nontree", "gray", "black") or e[2] in left]
+        sub = g.subgraph(left)
+        members = nx.descendants(sub, root) | {root} if g.is_directed() else \
+            nx.node_connected_component(sub, root)
+        problem = check_breadth_first_kinds(sub, [root], within,
+                                            {v: answers[v] for v in members})
+        if problem:
+            return f"the tree from {root}: {problem}"
+        left -= members
+    if left or any(reached != 1 for reached, _, _ in answers.values()):
+        return f"vertices {sorted(left)} in no tree"
+    return None
+
 def main():
     varnel, probe, varnel_dot, search_probe = sys.argv[1:5]
     graphs = int(sys.argv[5]) if len(sys.argv) > 5 else 300
@@ -265,6 +479,21 @@ def main():
             if problem:
                 failures += 1
                 print(f"graph {number}: n={n} root={root} pairs={pairs}\n  {problem}")
+    for name, n, directed, pairs, roots in KIND_GRAPHS:
+        problem = check_kinds(search_probe, n, directed, pairs, roots)
+        if problem:
+            failures += 1
+            print(f"{name}: {problem}")
+    for number in range(graphs):
+        n = rng.randint(1, 30)
+        directed = number % 2 == 0
+        pairs = random_pairs(rng, n)
+        roots = [rng.randrange(n) for _ in range(rng.randint(0, 3))]
+        problem = check_kinds(search_probe, n, directed, pairs, roots)
+        if problem:
+            failures += 1
+            print(f"kinds, graph {number}: n={n} directed={directed} pairs={pairs} roots={roots}\n"
+                  f"  {problem}")
     problem = check_long_chain(search_probe, 1000000)
     if problem:
         failures += 1

@@ -4,11 +4,16 @@
 //     search_probe           reads "N E", E pairs of ids; searches from every root
 //     search_probe chain N   the chain 0 -> 1 -> ... -> N-1, depth-first from 0
 //     search_probe trace     reads as the first; writes each search's trace instead
+//     search_probe kinds     reads "N E D S", E pairs, S roots (D: 1 directed,
+//                            0 undirected); searches the whole graph and from
+//                            the roots, both ways, with the edge kinds
 //
-// Each search opens with "dfs ROOT" or "bfs ROOT" and closes with one line per
-// vertex, "= v reached predecessor distance". Events: "start r",
-// "discover v from", "examine v", "tree a b", "nontree a b", "finish v from",
-// "dequeue v", "distance v d".
+// Each search opens with "dfs ROOT" or "bfs ROOT" ("dfs all", "bfs all", "dfs
+// roots", "bfs roots") and closes with one line per vertex, "= v reached
+// predecessor distance". Events: "start r", "discover v from", "examine v",
+// "tree a b", "nontree a b", "finish v from", "dequeue v", "distance v d";
+// with the kinds, after each "nontree a b", one of "back a b", "fwdcross a b"
+// (depth-first), "gray a b", "black a b" (breadth-first).
 
 #include <cstdio>
 #include <cstring>
@@ -18,6 +23,12 @@
 
 #include "graph/Graph.h"
 #include "paths/Paths.h"
+
+using varnel::Graph;
+using varnel::Paths;
+using varnel::quiet;
+using varnel::SearchKind;
+using varnel::SearchObserver;
 
 namespace {
 
@@ -33,18 +44,58 @@ public:
     void dequeueVertex(int v) const { print("dequeue", v); }
     void setDistance(int v, int distance) const { print("distance", v, distance); }
 
-private:
+protected:
     static void print(const char* event, int a) { std::printf("%s %d\n", event, a); }
     static void print(const char* event, int a, int b) { std::printf("%s %d %d\n", event, a, b); }
 };
 
-void search(const Graph& g, int root, SearchKind kind) {
-    std::printf("%s %d\n", kind == SearchKind::depthFirst ? "dfs" : "bfs", root);
-    const Paths found(g, root, kind, EventPrinter());
+// Every event, and the kind of each non-tree edge.
+class KindPrinter : public EventPrinter {
+public:
+    void backEdge(int va, int vb) const { print("back", va, vb); }
+    void forwardOrCrossEdge(int va, int vb) const { print("fwdcross", va, vb); }
+    void grayTargetEdge(int va, int vb) const { print("gray", va, vb); }
+    void blackTargetEdge(int va, int vb) const { print("black", va, vb); }
+};
+
+void printAnswers(const Graph& g, const Paths& found) {
     for (int v = 0; v < g.vertexCount(); ++v) {
         std::printf("= %d %d %d %d\n", v, found.reaches(v) ? 1 : 0, found.predecessor(v),
                     found.distance(v));
     }
+}
+
+const char* nameOf(SearchKind kind) { return kind == SearchKind::depthFirst ? "dfs" : "bfs"; }
+
+void search(const Graph& g, int root, SearchKind kind) {
+    std::printf("%s %d\n", nameOf(kind), root);
+    printAnswers(g, Paths(g, root, kind, EventPrinter()));
+}
+
+int searchKinds() {
+    int n = 0;
+    int e = 0;
+    int directed = 1;
+    int s = 0;
+    if (std::scanf("%d %d %d %d", &n, &e, &directed, &s) != 4 || n < 1 || e < 0 || s < 0) return 2;
+    Graph g(quiet, n, directed != 0);
+    for (int i = 0; i < e; ++i) {
+        int va = 0;
+        int vb = 0;
+        if (std::scanf("%d %d", &va, &vb) != 2) return 2;
+        g.insertEdge(va, vb);
+    }
+    std::vector<int> roots(static_cast<std::size_t>(s));
+    for (int& root : roots) {
+        if (std::scanf("%d", &root) != 1) return 2;
+    }
+    for (const SearchKind kind : {SearchKind::depthFirst, SearchKind::breadthFirst}) {
+        std::printf("%s all\n", nameOf(kind));
+        printAnswers(g, Paths(g, varnel::everyVertex, kind, KindPrinter()));
+        std::printf("%s roots\n", nameOf(kind));
+        printAnswers(g, Paths(g, roots, kind, KindPrinter()));
+    }
+    return 0;
 }
 
 }  // namespace
@@ -57,6 +108,7 @@ int main(int argc, char** argv) {
         search(g, 0, SearchKind::depthFirst);
         return 0;
     }
+    if (argc == 2 && std::strcmp(argv[1], "kinds") == 0) return searchKinds();
     int n = 0;
     int e = 0;
     if (std::scanf("%d %d", &n, &e) != 2 || n < 1 || e < 0) return 2;

@@ -55,11 +55,28 @@ function chromiumPath() {
   throw new Error("no chromium on PATH; set VARNEL_CHROMIUM");
 }
 
-function launch(extraArgs = []) {
+// The longest a test waits for anything: a navigation, a selector, a
+// condition (a call into the browser, twice that). The slowest wait takes
+// about a second, idle or under a load of 30 on 15 cores, yet limits of
+// 30 s have run out on machines loaded like that: this is four times as
+// long. A fault that keeps the page from getting there fails after it.
+const longestWait = 120000;
+
+// Every page the browser opens waits as long as longestWait by default.
+async function launch(extraArgs = []) {
   const args = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-sync",
                 "--disable-background-networking", "--disable-component-update", ...extraArgs];
   if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
-  return puppeteer.launch({ executablePath: chromiumPath(), headless: true, args });
+  const browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args,
+                                           protocolTimeout: 2 * longestWait });
+  const newPage = browser.newPage.bind(browser);
+  browser.newPage = async (...options) => {
+    const page = await newPage(...options);
+    page.setDefaultTimeout(longestWait);
+    page.setDefaultNavigationTimeout(longestWait);
+    return page;
+  };
+  return browser;
 }
 
 // The bytes of a session as a replay link's fragment: every byte %XX.
@@ -67,9 +84,10 @@ function replayFragment(bytes) {
   return "#input=" + Array.from(bytes, (b) => "%" + b.toString(16).toUpperCase().padStart(2, "0")).join("");
 }
 
-// Waits for the session's end; resolves to its status and transcript bytes.
+// Waits for the session's end (as long as the page's default, or timeout
+// ms); resolves to its status and transcript bytes.
 async function endOfSession(page, timeout) {
-  await page.waitForSelector("#status[data-ended]", { timeout });
+  await page.waitForSelector("#status[data-ended]", timeout === undefined ? {} : { timeout });
   return page.evaluate(() => ({
     status: Number(document.getElementById("status").dataset.ended),
     transcript: document.getElementById("save-transcript").href,
@@ -79,4 +97,4 @@ async function endOfSession(page, timeout) {
   }));
 }
 
-module.exports = { serve, launch, replayFragment, endOfSession };
+module.exports = { serve, launch, replayFragment, endOfSession, longestWait };

@@ -59,7 +59,7 @@ const screenText = (page) => page.evaluate(() => new Promise((resolve) =>
 const handedOver = (page) => page.evaluate(() => window.varnelPage.handedOver()).then(Buffer.from);
 const waitForInput = (page) => page.waitForFunction(
   () => window.varnelPage.waitsForInput() || document.getElementById("status").dataset.ended !== undefined);
-const settled = (page) => page.waitForFunction(() => window.varnelPage.drawingSettled(), { timeout: 20000 });
+const settled = (page) => page.waitForFunction(() => window.varnelPage.drawingSettled());
 
 async function ctrl(page, key) {
   await page.keyboard.down("Control");
@@ -100,7 +100,7 @@ async function replayEveryTranscript(browser, url) {
     const name = file.slice(0, -3);
     const page = await browser.newPage();
     await page.goto(url + replayFragment(transcript(name, ".in")));
-    const { status, transcript: written } = await endOfSession(page, 30000);
+    const { status, transcript: written } = await endOfSession(page);
     expect(`${name}: transcript`, written, transcript(name, ".out"));
     expect(`${name}: status`, status, endsWithStatusOne.has(name) ? 1 : 0);
     if (hostile.has(name)) {
@@ -143,13 +143,13 @@ async function replayAgainstTyping(browser, url) {
     let page = await browser.newPage();
     await page.setViewport({ width: 1280, height: 800 });
     await page.goto(url + replayFragment(Buffer.from(session)));
-    await endOfSession(page, 30000);
+    await endOfSession(page);
     const replayed = await screenText(page);
     await page.close();
 
     page = await openPage(browser, url);
     await typeSession(page, session);
-    await endOfSession(page, 30000);
+    await endOfSession(page);
     expect(`session ${number}: typed reads as replayed`, await screenText(page), replayed);
     await page.close();
 
@@ -157,7 +157,7 @@ async function replayAgainstTyping(browser, url) {
     await page.evaluate((text) => window.varnelPage.terminal.paste(text), session);
     await waitForInput(page);
     await ctrl(page, "KeyD");
-    await endOfSession(page, 30000);
+    await endOfSession(page);
     expect(`session ${number}: pasted reads as replayed`, await screenText(page), replayed);
     await page.close();
   }
@@ -175,13 +175,25 @@ const keyCases = [
   { name: "Backspace on an empty line", steps: ["Backspace", "1", "Enter"], handed: "1\n" },
   { name: "Backspace at the line's start", steps: ["12", "Home", "Backspace", "Enter"], handed: "12\n" },
   { name: "Ctrl-H (^H)", steps: ["123", "ArrowLeft", "^KeyH", "Enter"], handed: "13\n" },
-  { name: "ignored keys", steps: ["1", "Insert", "PageUp", "PageDown", "F5", "2", "Enter"], handed: "12\n" },
+  { name: "ignored keys", steps: ["1", "Insert", "PageUp", "PageDown", "F1", "F5", "F10", "F12", "2", "Enter"], handed: "12\n" },
   { name: "Escape is a byte", steps: ["1", "Escape", "2", "Enter"], handed: "1\x1b2\n", shown: "1^[2" },
   { name: "Up recalls", steps: ["3", "Enter", "0 1", "Enter", "ArrowUp", "Enter"], handed: "3\n0 1\n0 1\n" },
   { name: "Up, then Down to an empty line", steps: ["3", "Enter", "1", "ArrowUp", "ArrowDown", "Enter"], handed: "3\n\n" },
   { name: "Up past an empty line", steps: ["3", "Enter", "Enter", "ArrowUp", "Enter"], handed: "3\n\n3\n" },
   { name: "Up to a shorter line", steps: ["3", "Enter", "12345", "ArrowUp"], handed: "3\n", lastShown: "then return): 3" },
   { name: "Up to a longer line", steps: ["12345", "Enter", "1", "ArrowUp"], handed: "12345\n", lastShown: "then return): 12345" },
+  // A control byte takes two columns (^A): the keys that edit around one
+  // must leave nothing of it on the screen, and a Tab byte is shown, not obeyed.
+  { name: "Backspace over a control byte", steps: ["paste:1\x01", "Backspace"], handed: "", lastShown: "(ex: 6)? 1" },
+  { name: "Backspace over a control byte mid-line", steps: ["paste:1\x012", "ArrowLeft", "Backspace", "Enter"],
+    handed: "12\n", shownLine: "(ex: 6)? 12" },
+  { name: "Delete over a control byte", steps: ["paste:1\x012", "Home", "ArrowRight", "Delete", "Enter"],
+    handed: "12\n", shownLine: "(ex: 6)? 12" },
+  { name: "Left over a control byte", steps: ["paste:1\x012", "ArrowLeft", "ArrowLeft", "x", "Enter"],
+    handed: "1x\x012\n", shownLine: "(ex: 6)? 1x^A2" },
+  { name: "Up from control bytes to a line shown shorter", steps: ["12345", "Enter", "paste:\x01\x01\x01", "ArrowUp"],
+    handed: "12345\n", lastShown: "then return): 12345" },
+  { name: "a Tab byte pasted", steps: ["paste:1\t2", "Enter"], handed: "1\t2\n", shownLine: "(ex: 6)? 1^I2" },
   { name: "Tab", steps: ["1", "Tab"], handed: "", focus: "end-input" },
   { name: "Shift+Tab", steps: ["1", "+Tab"], handed: "", focus: "body" },
   { name: "Ctrl-D mid-line", steps: ["12", "^KeyD", "3", "Enter"], handed: "123\n", ended: false },
@@ -224,11 +236,86 @@ async function pressEveryKey(browser, url) {
     }
     const last = (await screenText(page)).split("\n").pop();
     if (c.shown) expect(`keys, ${c.name}: shown`, (await screenText(page)).includes(c.shown), true);
+    // The line as it stood when Enter handed it over, on the row above the next prompt.
+    if (c.shownLine) {
+      const rows = (await screenText(page)).split("\n");
+      const row = rows.find((r) => r.endsWith(c.shownLine)) || rows.slice(-3).join(" | ");
+      expect(`keys, ${c.name}: the line shown`, row.endsWith(c.shownLine) ? c.shownLine : row, c.shownLine);
+    }
     if (c.lastShown) expect(`keys, ${c.name}: the line shown`, last.endsWith(c.lastShown) ? c.lastShown : last, c.lastShown);
     if (c.notShown) expect(`keys, ${c.name}: not shown`, last.includes(c.notShown), false);
     expect(`keys, ${c.name}: no escape sequence shown`, /\[[A-D~]|\[\d+~/.test(last), false);
     await page.close();
   }
+}
+
+// The keys the line editor takes, or ignores, are its alone: in the
+// terminal, on a page scrolled to its middle, none may scroll the page.
+async function keysKeepTheScroll(browser, url) {
+  const page = await openPage(browser, url, { width: 800, height: 400 });
+  await page.click("#terminal");
+  await page.keyboard.type("12");
+  await page.evaluate(() => {
+    document.body.style.paddingTop = "1500px";
+    document.body.style.minHeight = "4000px";
+    document.getElementById("terminal").scrollIntoView({ block: "center" });
+  });
+  const where = () => page.evaluate(() => new Promise((resolve) =>
+    requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(() => resolve(scrollY), 100)))));
+  const start = await where();
+  expect("a scrolled page", start > 100, true);
+  for (const key of ["PageDown", "PageUp", "End", "Home", "ArrowDown", "ArrowUp", "ArrowRight", "ArrowLeft",
+                     "Delete", "Insert", "F5"]) {
+    await page.keyboard.press(key);
+    expect(`key ${key} in the terminal: the page's scroll`, await where(), start);
+  }
+  await page.keyboard.press("Enter");
+  await waitForInput(page);
+  expect("keys in the terminal on a scrolled page: handed over", await handedOver(page), Buffer.from("2\n"));
+  await page.close();
+}
+
+// A line typed before the dialogue has started, the cursor left before a
+// control byte, stands on the screen as typed once the dialogue waits.
+async function typeBeforeTheStart(browser, url) {
+  const page = await browser.newPage();
+  await page.setRequestInterception(true);
+  let held = null;
+  const wasmAsked = new Promise((resolve) => page.on("request", (request) => {
+    if (!request.url().endsWith(".wasm")) return request.continue();
+    held = request;
+    return resolve();
+  }));
+  await page.goto(url, { waitUntil: "domcontentloaded" });
+  await wasmAsked;
+  await page.click("#terminal");
+  await page.evaluate(() => window.varnelPage.terminal.paste("1\x012"));
+  await page.keyboard.press("ArrowLeft");
+  await page.keyboard.press("ArrowLeft");
+  await held.continue();
+  await waitForInput(page);
+  await page.keyboard.type("x");
+  const shown = (await screenText(page)).split("\n").pop();
+  expect("typed before the start: the line shown", shown.endsWith("(ex: 6)? 1x^A2") ? "as typed" : shown, "as typed");
+  await page.keyboard.press("Enter");
+  await waitForInput(page);
+  expect("typed before the start: handed over", await handedOver(page), Buffer.from("1x\x012\n", "binary"));
+  await page.close();
+}
+
+// A document Graphviz cannot lay out is said to have failed, in Graphviz's
+// words; a layout asked for is refused with them.
+async function drawingThatFails(browser, url) {
+  const page = await openPage(browser, url);
+  const refused = await page.evaluate(() => window.varnelPage.layout("digraph { 0 -> }", "dot")
+    .then(() => "laid out", (error) => error.message));
+  expect("a layout Graphviz refuses: its words", refused.length > 10 ? "words" : refused, "words");
+  await page.evaluate(() => Module.varnelDraw("digraph { 0 -> }", "a graph"));
+  await settled(page);
+  const said = await page.evaluate(() => document.getElementById("drawing-status").textContent);
+  expect("a drawing Graphviz refuses: said so", said.startsWith("The drawing failed: ") &&
+         said.length > "The drawing failed: ".length + 10 ? "said so" : said, "said so");
+  await page.close();
 }
 
 // ---- The drawing's limit.
@@ -261,7 +348,7 @@ async function drawAtTheLimit(browser, url) {
   for (const c of limitCases) {
     const page = await browser.newPage();
     await page.goto(url + replayFragment(Buffer.from(sessionOf(c.vertices, c.pairs))));
-    await endOfSession(page, 30000);
+    await endOfSession(page);
     await settled(page);
     const seen = await drawingSeen(page);
     if (c.drawn === null) {
@@ -331,7 +418,7 @@ async function drawAtTheLimit(browser, url) {
   await page.keyboard.type(pairs[pairs.length - 1]);
   await page.keyboard.press("Enter");
   await page.keyboard.type("7");
-  await page.waitForFunction(() => window.echoSeen.echo !== null, { timeout: 20000 });
+  await page.waitForFunction(() => window.echoSeen.echo !== null);
   const frames = await page.evaluate(() => window.echoSeen.drawing ? window.echoSeen.echo - window.echoSeen.key
                                                                    : "no drawing under way");
   expect("limit: frames from a key after the largest drawing's pair to its echo", frames <= 4 ? "4 or fewer" : frames,
@@ -354,7 +441,7 @@ async function layOutOnEveryScreen(browser, url) {
     const page = await browser.newPage();
     await page.setViewport({ width: s.width, height: s.height, hasTouch: !!s.touch, isMobile: !!s.touch });
     await page.goto(url + replayFragment(session));
-    await endOfSession(page, 30000);
+    await endOfSession(page);
     await settled(page);
     const seen = await page.evaluate(() => {
       const pageWidth = document.documentElement.clientWidth;
@@ -396,7 +483,7 @@ async function layOutOnEveryScreen(browser, url) {
   }
   await page.type("#line-field", "1");
   await page.click("#end-input");
-  const { status } = await endOfSession(page, 30000);
+  const { status } = await endOfSession(page);
   expect("touch: handed over", await handedOver(page), Buffer.from("3\n0 1\n-1 -1\n0\n1"));
   expect("touch: status", status, 0);
   await page.close();
@@ -416,9 +503,11 @@ const linksRead = [
   { name: "+ and ~ stand for themselves", fragment: "#input=+~%0A", handed: "+~\n" },
   { name: "a part after input", fragment: "#input=3%0A&step=4", handed: "3\n" },
   { name: "a part before input", fragment: "#step=2&input=3%0A", handed: "3\n" },
+  { name: "a part whose name ends in input", fragment: "#xinput=5%0A&input=3%0A", handed: "3\n" },
   { name: "a character beyond ASCII", fragment: "#input=\u00e9%0A", handed: "\xc3\xa9\n" },
   { name: "a C1 control and a vertical tab, shown", fragment: "#input=%C2%9B2J%C2%9B31mred%0Bx%0A",
     handed: "\xc2\x9b2J\xc2\x9b31mred\x0bx\n", shown: "^[[2J^[[31mred^Kx" },
+  { name: "a Tab byte, shown", fragment: "#input=1%092%0A", handed: "1\t2\n", shown: "(ex: 6)? 1^I2\n" },
   { name: "the last C1 control, shown", fragment: "#input=%C2%9Fx%0A", handed: "\xc2\x9fx\n", shown: "^[_x" },
   { name: "a line as long as a read", fragment: `#input=${"x".repeat(65535)}%0A3%0A`, handed: "x".repeat(65535) + "\n3\n" },
   { name: "a line longer than a read", fragment: `#input=${"x".repeat(70000)}%0A3%0A`, handed: "x".repeat(70000) + "\n3\n" },
@@ -440,7 +529,7 @@ async function makeAndReadLinks(browser, url) {
   for (const c of linksRead) {
     const page = await browser.newPage();
     await page.goto(url + c.fragment);
-    await endOfSession(page, 30000);
+    await endOfSession(page);
     expect(`link read, ${c.name}`, await handedOver(page), Buffer.from(c.handed, "binary"));
     if (c.shown) expect(`link read, ${c.name}: shown`, (await screenText(page)).includes(c.shown), true);
     await page.close();
@@ -448,13 +537,13 @@ async function makeAndReadLinks(browser, url) {
   for (const [number, bytes] of linksMade.entries()) {
     let page = await browser.newPage();
     await page.goto(url + replayFragment(bytes));
-    const first = await endOfSession(page, 30000);
+    const first = await endOfSession(page);
     const link = await shareLink(page);
     expect(`link made ${number}`, link, shortLink(bytes));
     await page.close();
     page = await browser.newPage();
     await page.goto(url + link);
-    const again = await endOfSession(page, 30000);
+    const again = await endOfSession(page);
     expect(`link made ${number}, replayed: transcript`, again.transcript, first.transcript);
     expect(`link made ${number}, replayed: its link`, await shareLink(page), link);
     await page.close();
@@ -476,8 +565,8 @@ async function makeAndReadLinks(browser, url) {
   const savedSoFar = () => page.evaluate(() => [
     atob((document.getElementById("save-transcript").getAttribute("href") || ",").split(",")[1]),
     window.varnelPage.writtenText()]);
-  await page.waitForFunction(() => (document.getElementById("save-transcript").getAttribute("href") || "").length > 40,
-                             { timeout: 5000 }).catch(() => {});
+  await page.waitForFunction(() => (document.getElementById("save-transcript").getAttribute("href") || "").length > 40)
+    .catch(() => {});
   const [saved, written] = await savedSoFar();
   expect("before input: the saved transcript", saved, written);
   expect("before input: written", written.startsWith("Varnel \n How many nodes"), true);
@@ -506,16 +595,16 @@ async function makeAndReadLinks(browser, url) {
   // A new link in the same tab replays; New session starts again.
   page = await browser.newPage();
   await page.goto(url + replayFragment(transcript("example_session", ".in")));
-  await endOfSession(page, 30000);
+  await endOfSession(page);
   await Promise.all([page.waitForNavigation(),
                      page.evaluate((f) => { location.hash = f; }, replayFragment(transcript("unreachable_vertex", ".in")))]);
-  const replayed = await endOfSession(page, 30000);
+  const replayed = await endOfSession(page);
   expect("a new link in the tab: replayed", replayed.transcript, transcript("unreachable_vertex", ".out"));
   // A link to the start of the same session is a new session too.
   const start = transcript("unreachable_vertex", ".in").subarray(0, 4);
-  await Promise.all([page.waitForNavigation({ timeout: 10000 }).catch(() => {}),
+  await Promise.all([page.waitForNavigation().catch(() => {}),
                      page.evaluate((f) => { location.hash = f; }, replayFragment(start))]);
-  await endOfSession(page, 30000);
+  await endOfSession(page);
   expect("a shorter link in the tab: replayed", await handedOver(page), start);
   await Promise.all([page.waitForNavigation(), page.click("#new-session")]);
   await page.waitForFunction(() => document.getElementById("status").textContent.startsWith("Running"));
@@ -545,7 +634,7 @@ async function typeTheExampleSession(browser, url) {
     await page.keyboard.press("Enter");
   }
   await ctrl(page, "KeyD");
-  const { status, transcript: written } = await endOfSession(page, 30000);
+  const { status, transcript: written } = await endOfSession(page);
   expect("typed session: transcript", written, transcript("example_session", ".out"));
   expect("typed session: status", status, 0);
   await settled(page);
@@ -562,8 +651,8 @@ async function typeTheExampleSession(browser, url) {
   expect("typed session: the drawing's text", drawn.label,
          "A directed graph of 3 vertices, 0 to 2, and 2 edges. Edges: 0 to 1, 1 to 2. " +
          "Searched depth-first from vertex 1, which reaches 2 (from 1); the tree edges are drawn bold.");
-  await page.waitForFunction(() => document.querySelector(".xterm-accessibility-tree").textContent.includes("2 is reached"),
-                             { timeout: 5000 }).catch(() => {});
+  await page.waitForFunction(() => document.querySelector(".xterm-accessibility-tree").textContent.includes("2 is reached"))
+    .catch(() => {});
   const tree = JSON.stringify(await page.accessibility.snapshot({ interestingOnly: false }));
   expect("screen reader: the prompt", tree.includes("would you like to test against 1"), true);
   await page.screenshot({ path: screenshot, fullPage: true });
@@ -583,6 +672,12 @@ const drawingTexts = [
   { name: "one vertex, no edge", session: "1\n-1 -1\n0\n", bold: 0,
     text: "A directed graph of 1 vertex, 0 to 0, and 0 edges. No edges. " +
           "Searched depth-first from vertex 0, which reaches no other vertex." },
+  { name: "one edge", session: "2\n0 1\n-1 -1\n0\n", bold: 1,
+    text: "A directed graph of 2 vertices, 0 to 1, and 1 edge. Edges: 0 to 1. " +
+          "Searched depth-first from vertex 0, which reaches 1 (from 0); the tree edges are drawn bold." },
+  // The pair is refused, and the root out of range: the drawing is the pair's.
+  { name: "no vertices", session: "0\n0 0\n-1 -1\n0\n", bold: 0,
+    text: "A directed graph of no vertices and no edges." },
   { name: "a pair typed twice, a vertex unreached", session: "3\n0 1\n0 1\n2 0\n-1 -1\n0\n", bold: 1,
     text: "A directed graph of 3 vertices, 0 to 2, and 2 edges. Edges: 0 to 1, 2 to 0. " +
           "Searched depth-first from vertex 0, which reaches 1 (from 0); the tree edges are drawn bold." },
@@ -592,7 +687,7 @@ async function readDrawingTexts(browser, url) {
   for (const c of drawingTexts) {
     const page = await browser.newPage();
     await page.goto(url + replayFragment(Buffer.from(c.session)));
-    await endOfSession(page, 30000);
+    await endOfSession(page);
     await settled(page);
     expect(`the drawing's text, ${c.name}`,
            await page.evaluate(() => document.querySelector("#drawing svg[role=img]").getAttribute("aria-label")), c.text);
@@ -606,11 +701,10 @@ async function replayHtmlAndScript(browser, url) {
   const page = await browser.newPage();
   const text = '<img src=x onerror="window.__ran=1"><script>window.__ran=2</script>\n';
   await page.goto(url + replayFragment(Buffer.from(text)));
-  const { status, transcript: written } = await endOfSession(page, 30000);
+  const { status, transcript: written } = await endOfSession(page);
   // The terminal draws what it was given a moment after the session ends.
   await page.waitForFunction(
-    () => document.getElementById("terminal").textContent.includes("<img src=x onerror="),
-    { timeout: 10000 }).catch(() => {});
+    () => document.getElementById("terminal").textContent.includes("<img src=x onerror=")).catch(() => {});
   const seen = await page.evaluate(() => ({
     ran: window.__ran === undefined ? 0 : window.__ran,
     images: document.querySelectorAll("img").length,
@@ -631,6 +725,9 @@ async function replayHtmlAndScript(browser, url) {
     const count = await replayEveryTranscript(browser, server.url);
     await replayAgainstTyping(browser, server.url);
     await pressEveryKey(browser, server.url);
+    await keysKeepTheScroll(browser, server.url);
+    await typeBeforeTheStart(browser, server.url);
+    await drawingThatFails(browser, server.url);
     await drawAtTheLimit(browser, server.url);
     await layOutOnEveryScreen(browser, server.url);
     await makeAndReadLinks(browser, server.url);

@@ -190,8 +190,8 @@ async function openReplay(browser, url, bytes, suffix = "") {
   const page = await browser.newPage();
   await page.setViewport({ width: 1600, height: 1000 });
   await page.goto(url + replayFragment(bytes) + suffix);
-  const { transcript } = await endOfSession(page, 30000);
-  await page.waitForSelector("#player[data-drawn]", { timeout: 30000 });
+  const { transcript } = await endOfSession(page);
+  await page.waitForSelector("#player[data-drawn]");
   return { page, text: transcript.toString("latin1") };
 }
 
@@ -424,6 +424,7 @@ async function checkControls(browser, url) {
     await page.keyboard.press(name.replace(/^\^/, ""));
     if (name.startsWith("^")) await page.keyboard.up("Control");
     expect(`key ${name}: step`, await stepShown(page), step);
+    expect(`key ${name}: the bar`, await page.$eval("#player-bar", (b) => Number(b.value)), step);
     if (words) expect(`key ${name}: words`, await live(page), words);
   }
   const disabled = () => page.evaluate(() => ["player-first", "player-back", "player-forward", "player-last"]
@@ -454,27 +455,28 @@ async function checkControls(browser, url) {
   await page.keyboard.press("Home");
   expect("Home in the terminal", await stepShown(page), 5);
 
-  // Space plays from the start and pauses.
-  await page.evaluate(() => { document.getElementById("player-speed").value = "10"; Player.show(0); });
+  // Space plays from the start and pauses: at a step a second, a loaded
+  // machine has three seconds to pause before the end, and a second and a
+  // half after the pause is longer than a step.
+  await page.evaluate(() => { document.getElementById("player-speed").value = "1"; Player.show(0); });
   await page.evaluate(() => document.activeElement.blur());
   await page.keyboard.press(" ");
-  await page.waitForFunction(() => Number(document.getElementById("player").dataset.step) >= 3,
-                             { timeout: 5000 }).catch(() => {});
+  await page.waitForFunction(() => Number(document.getElementById("player").dataset.step) >= 2).catch(() => {});
   await page.keyboard.press(" ");
   const paused = await stepShown(page);
-  expect("Space plays", paused >= 3, true);
-  await new Promise((r) => setTimeout(r, 400));
+  expect("Space plays", paused >= 2 && paused < 5, true);
+  await new Promise((r) => setTimeout(r, 1500));
   expect("Space pauses", await stepShown(page), paused);
   expect("the play button says so", await page.$eval("#player-play", (b) => b.getAttribute("aria-pressed")),
          "false");
+  await page.evaluate(() => { document.getElementById("player-speed").value = "10"; });
   await page.click("#player-play");
-  await page.waitForFunction(() => document.getElementById("player").dataset.step === "5", { timeout: 5000 })
-    .catch(() => {});
+  await page.waitForFunction(() => document.getElementById("player").dataset.step === "5").catch(() => {});
   expect("Play runs to the end", await stepShown(page), 5);
   expect("and stops there", await page.$eval("#player-play", (b) => b.textContent), "Play");
   // Play at the last step plays from the first; Space on a focused button
   // presses that button.
-  await page.evaluate(() => { document.getElementById("player-speed").value = "2"; });
+  await page.evaluate(() => { document.getElementById("player-speed").value = "0.5"; });
   await page.click("#player-play");
   expect("Play at the last step: from the first", await stepShown(page), 1);
   await page.click("#player-play");
@@ -506,13 +508,32 @@ async function checkControls(browser, url) {
   await page.evaluate(() => { window.notReloaded = true; });
   const screenBefore = await page.evaluate(() => window.varnelPage.screenText());
   await page.evaluate((to) => { location.hash = to; }, link.slice(link.indexOf("#")).replace(/&step=4$/, "&step=2"));
-  await page.waitForFunction(() => document.getElementById("player").dataset.step === "2", { timeout: 5000 })
+  await page.waitForFunction(() => document.getElementById("player").dataset.step === "2")
     .catch(() => {});
   expect("a new step in the link: the step", await stepShown(page), 2);
   expect("a new step in the link: its words", await live(page), "Step 2. Pair 1 2: edge 1 to 2 added.");
   expect("a new step in the link: not reloaded", await page.evaluate(() => window.notReloaded === true), true);
   expect("a new step in the link: not replayed", await page.evaluate(() => window.varnelPage.screenText()),
          screenBefore);
+  // A step changed in the link while the player plays stops it at that
+  // step; a step past the last goes to the last, and a part that only
+  // begins with step=N asks for no step.
+  const session = link.slice(link.indexOf("#")).replace(/&step=4$/, "");
+  const toLink = (tail) => page.evaluate((to) => { location.hash = to; }, session + tail);
+  await page.evaluate(() => { document.getElementById("player-speed").value = "1"; Player.show(0); });
+  await page.click("#player-play");
+  await page.waitForFunction(() => document.getElementById("player").dataset.step === "2").catch(() => {});
+  await toLink("&step=4");
+  await page.waitForFunction(() => document.getElementById("player").dataset.step === "4").catch(() => {});
+  expect("a new step in the link while playing: not playing",
+         await page.$eval("#player-play", (b) => [b.textContent, b.getAttribute("aria-pressed")]), ["Play", "false"]);
+  await new Promise((r) => setTimeout(r, 1500));
+  expect("a new step in the link while playing: the step, a while later", await stepShown(page), 4);
+  for (const [tail, step] of [["&step=2&x=1", 2], ["&step=3x", 2], ["&step=99", 5], ["&x=1&step=1", 1]]) {
+    await toLink(tail);
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
+    expect(`a link ending ${tail}: the step`, await stepShown(page), step);
+  }
   await page.close();
   const linked = await openReplay(browser, url, bytes, "&step=4");
   expect("a link to step 4", await stepShown(linked.page), 4);
@@ -536,6 +557,16 @@ async function checkControls(browser, url) {
          ["1"]);
   await linked.page.hover("#player-trace li:nth-child(2)");
   expect("a hovered line's edge", await marked("#player-drawing g.e.hover", "edge"), ["1 2"]);
+  // A line clicked shows its step; a vertex clicked in the drawing is
+  // chosen, and clicked again is not.
+  for (const [line, step] of [[3, 5], [1, 3]]) {
+    await linked.page.click(`#player-trace li:nth-child(${line})`);
+    expect(`trace line ${line} clicked: its step`, await stepShown(linked.page), step);
+  }
+  await linked.page.click('#player-drawing g.v[data-v="0"]');
+  expect("vertex 0 clicked in the drawing: chosen", await marked("#player-drawing g.v.chosen", "v"), ["0"]);
+  await linked.page.click('#player-drawing g.v[data-v="0"]');
+  expect("vertex 0 clicked again: not chosen", await marked("#player-drawing g.v.chosen", "v"), []);
   // Up and Down move the focus along the trace.
   await linked.page.focus("#player-trace li:first-child");
   const focusedLine = () => linked.page.evaluate(() => document.activeElement.dataset.step);
@@ -549,6 +580,33 @@ async function checkControls(browser, url) {
   expect("the drawing's name at step 3", await linked.page.$eval("#player-drawing svg", (svg) =>
     svg.getAttribute("aria-label")), "The graph of 3 vertices and 2 edges, at step 3 of 5: Vertex 1 is the root: " +
     "the search starts there, on the stack.");
+  // One trace line at a time is in the tab order: the marked one, the first
+  // at a pair's step, the one Up and Down moved to; Tab from Fit comes to it
+  // and goes on to the table.
+  const tabbable = () => linked.page.$$eval("#player-trace li", (lines) =>
+    lines.filter((line) => line.tabIndex >= 0).map((line) => line.dataset.step));
+  expect("the trace's tab order, after Up", await tabbable(), ["3"]);
+  const tabOrder = [[3, ["4"]], [4, ["5"]], [0, ["3"]], [4, ["5"]], [1, ["3"]], [3, ["4"]]];
+  for (const [index, lines] of tabOrder) {
+    await linked.page.evaluate((i) => Player.show(i), index);
+    expect(`the trace's tab order at step ${index + 1}`, await tabbable(), lines);
+  }
+  await linked.page.focus("#player-trace li:first-child");
+  await linked.page.keyboard.press("ArrowDown");
+  expect("the trace's tab order, after Down", await tabbable(), ["4"]);
+  await linked.page.evaluate(() => Player.show(4));
+  expect("the trace's tab order, a step after Down", await tabbable(), ["5"]);
+  await linked.page.focus("#player-fit");
+  const walk = [];
+  for (let i = 0; i < 3; ++i) {
+    await linked.page.keyboard.press("Tab");
+    walk.push(await linked.page.evaluate(() => {
+      const active = document.activeElement;
+      if (active.tagName === "LI") return `line ${active.dataset.step}`;
+      return active.id === "player-drawing" ? active.id : active.getAttribute("aria-label") || active.id;
+    }));
+  }
+  expect("Tab from Fit", walk, ["player-drawing", "line 5", "Vertex 0: mark its lines"]);
   await linked.page.close();
 
   // A session without a search: nothing for Search to go to.
@@ -627,6 +685,54 @@ async function checkChoosing(browser, url) {
   await linked.page.close();
 }
 
+// The keys that step the player are the player's alone: on a page that
+// scrolls both ways, scrolled to the middle, none of them may scroll it.
+async function checkKeysKeepTheScroll(browser, url) {
+  const { page } = await openReplay(browser, url, fs.readFileSync(exampleInput));
+  await page.setViewport({ width: 800, height: 400 });
+  await page.evaluate(() => {
+    document.body.style.minWidth = "3000px";
+    const middle = () => [(document.documentElement.scrollWidth - innerWidth) / 2,
+                          (document.documentElement.scrollHeight - innerHeight) / 2].map(Math.round);
+    scrollTo(...middle());
+    document.activeElement.blur();
+    window.scrolls = 0;
+    addEventListener("scroll", () => { ++window.scrolls; });
+  });
+  const where = () => page.evaluate(() => new Promise((resolve) =>
+    // A scroll by a key starts within a frame or two, smooth or not.
+    requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(() =>
+      resolve({ x: scrollX, y: scrollY, scrolls: window.scrolls }), 100)))));
+  const start = await where();
+  expect("a page scrolled both ways", [start.x > 100, start.y > 100], [true, true]);
+  await page.evaluate(() => { document.getElementById("player-speed").value = "0.5"; });
+  // Space plays and pauses, and an arrow pauses where it steps to.
+  const keys = [["Home", 1, "false"], ["ArrowRight", 2, "false"], ["End", 5, "false"], ["ArrowLeft", 4, "false"],
+                [" ", 4, "true"], ["ArrowLeft", 3, "false"], [" ", 3, "true"], [" ", 3, "false"]];
+  for (const [key, step, playing] of keys) {
+    await page.keyboard.press(key);
+    expect(`key ${JSON.stringify(key)} on a scrolled page: the step`, await stepShown(page), step);
+    expect(`key ${JSON.stringify(key)} on a scrolled page: playing`,
+           await page.$eval("#player-play", (b) => b.getAttribute("aria-pressed")), playing);
+    expect(`key ${JSON.stringify(key)} on a scrolled page: the scroll`, await where(), start);
+  }
+  // Up and Down along the trace move the focus, not the page, the trace in
+  // the middle of the window.
+  await page.evaluate(() => {
+    const first = document.querySelector("#player-trace li");
+    first.scrollIntoView({ block: "center", inline: "center" });
+    first.focus({ preventScroll: true });
+  });
+  const scrolled = await where();
+  for (const [key, step] of [["ArrowDown", "4"], ["ArrowUp", "3"]]) {
+    await page.keyboard.press(key);
+    expect(`key ${key} in the trace on a scrolled page: the line`,
+           await page.evaluate(() => document.activeElement.dataset.step), step);
+    expect(`key ${key} in the trace on a scrolled page: the scroll`, await where(), scrolled);
+  }
+  await page.close();
+}
+
 // Each pair's outcome: its words, and the edge marked current.
 const pairCases = [
   { step: 1, words: "Step 1. Pair 0 5 refused: an id is out of range.", current: [], ends: ["0"] },
@@ -696,10 +802,9 @@ async function checkLimit(browser, url) {
     });
     const session = `${c.vertices}\n${c.pairs.join("\n")}\n-1 -1\n0\n`;
     await page.goto(url + replayFragment(Buffer.from(session)));
-    await endOfSession(page, 60000);
+    await endOfSession(page);
     await page.waitForFunction(() => document.getElementById("player").dataset.drawn !== undefined ||
-                               /too large/.test(document.getElementById("player-drawing").textContent),
-                               { timeout: 60000 });
+                               /too large/.test(document.getElementById("player-drawing").textContent));
     // At the search's start, the root is reached whether or not it is drawn.
     await page.click("#player-search");
     const seen = await page.evaluate(() => ({
@@ -746,6 +851,18 @@ async function takeScreenshot(browser, url) {
                  "9 10", "10 11", "11 4", "2 9", "5 0", "-1 -1", "0", "11"];
   const { page } = await openReplay(browser, url, Buffer.from(lines.join("\n") + "\n"), "&step=25");
   expect("a link to step 25", await stepShown(page), 25);
+  // The marked line is scrolled into the trace's box, down to the last and
+  // back up to the first.
+  for (const at of ["last", "first"]) {
+    const inView = await page.evaluate((where) => {
+      if (where === "last") Player.show(Player.steps().length - 1);
+      else document.getElementById("player-search").click();
+      const box = document.getElementById("player-trace").getBoundingClientRect();
+      const line = document.querySelector("#player-trace li.current").getBoundingClientRect();
+      return line.top >= box.top - 0.5 && line.bottom <= box.bottom + 0.5;
+    }, at);
+    expect(`the ${at} trace line marked: in view`, inView, true);
+  }
   const section = await page.$("#player");
   await section.screenshot({ path: screenshot });
 
@@ -809,6 +926,7 @@ async function takeScreenshot(browser, url) {
       ++sessions;
     }
     await checkControls(browser, server.url);
+    await checkKeysKeepTheScroll(browser, server.url);
     await checkPairs(browser, server.url);
     await checkLimit(browser, server.url);
     await checkInSight(browser, server.url);
