@@ -32,7 +32,7 @@ function chainSession(n) {
 }
 
 function nativeSeconds(input) {
-  const file = path.join(fs.mkdtempSync("/tmp/varnel-replay-bench-"), "session.in");
+  const file = path.join(fs.mkdtempSync(path.join(require("os").tmpdir(), "varnel-replay-bench-")), "session.in");
   fs.writeFileSync(file, input);
   const start = process.hrtime.bigint();
   const run = spawnSync("sh", ["-c", `"$0" < "$1" > /dev/null`, varnel, file]);
