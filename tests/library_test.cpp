@@ -157,6 +157,21 @@ TEST(Forests, EveryVertexStartsATreeInIdOrderUnlessReached) {
     EXPECT_EQ(Paths(none, everyVertex, SearchKind::depthFirst).getRoot(), -1);
 }
 
+// Each tree's vertices follow the last tree's in the queue: none is taken
+// from it twice.
+TEST(Forests, BreadthFirstTakesEachVertexFromTheQueueOnce) {
+    // 2->0, 0->1, 3 alone, 5->4.
+    Graph g(quiet, 6, true);
+    for (const auto& [va, vb] : {std::pair{2, 0}, {0, 1}, {5, 4}}) g.insertEdge(va, vb);
+    struct Dequeued : SearchObserver {
+        Ids taken;
+        void dequeueVertex(int v) { taken.push_back(v); }
+    };
+    Dequeued dequeued;
+    const Paths forest(g, everyVertex, SearchKind::breadthFirst, dequeued);
+    EXPECT_EQ(dequeued.taken, (Ids{0, 1, 2, 3, 4, 5}));
+}
+
 TEST(Forests, BreadthFirstFromSeveralRootsMeasuresFromTheNearest) {
     // The chain 0->1->2->3->4->5.
     Graph g(quiet, 6, true);
