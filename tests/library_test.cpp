@@ -25,6 +25,7 @@ using varnel::SearchObserver;
 namespace {
 
 using Ids = std::vector<int>;
+using Edges = std::vector<std::pair<int, int>>;
 constexpr SearchKind kinds[] = {SearchKind::depthFirst, SearchKind::breadthFirst};
 
 // 0->1, 0->2, 1->3, 2->3, and 4 out of reach from 0: as a loader returns one.
@@ -156,6 +157,21 @@ TEST(Forests, EveryVertexStartsATreeInIdOrderUnlessReached) {
     EXPECT_EQ(Paths(none, everyVertex, SearchKind::depthFirst).getRoot(), -1);
 }
 
+// Each tree's vertices follow the last tree's in the queue: none is taken
+// from it twice.
+TEST(Forests, BreadthFirstTakesEachVertexFromTheQueueOnce) {
+    // 2->0, 0->1, 3 alone, 5->4.
+    Graph g(quiet, 6, true);
+    for (const auto& [va, vb] : {std::pair{2, 0}, {0, 1}, {5, 4}}) g.insertEdge(va, vb);
+    struct Dequeued : SearchObserver {
+        Ids taken;
+        void dequeueVertex(int v) { taken.push_back(v); }
+    };
+    Dequeued dequeued;
+    const Paths forest(g, everyVertex, SearchKind::breadthFirst, dequeued);
+    EXPECT_EQ(dequeued.taken, (Ids{0, 1, 2, 3, 4, 5}));
+}
+
 TEST(Forests, BreadthFirstFromSeveralRootsMeasuresFromTheNearest) {
     // The chain 0->1->2->3->4->5.
     Graph g(quiet, 6, true);
@@ -174,8 +190,8 @@ TEST(Forests, BreadthFirstFromSeveralRootsMeasuresFromTheNearest) {
     }
 }
 
-// Ends the search at the first call named event for vertex, every call
-// returning SearchControl.
+// Ends the search at the first call named event for vertex (for an edge,
+// its target), every call returning SearchControl.
 struct StopAt : SearchObserver {
     std::string event;
     int vertex;
@@ -187,6 +203,13 @@ struct StopAt : SearchObserver {
     SearchControl treeEdge(int /*va*/, int vb) const { return at("tree", vb); }
     SearchControl nonTreeEdge(int /*va*/, int vb) const { return at("nontree", vb); }
     SearchControl finishVertex(int v, int /*from*/) const { return at("finish", v); }
+    SearchControl examineVertex(int v) const { return at("examine", v); }
+    SearchControl backEdge(int /*va*/, int vb) const { return at("back", vb); }
+    SearchControl forwardOrCrossEdge(int /*va*/, int vb) const { return at("fwdcross", vb); }
+    SearchControl grayTargetEdge(int /*va*/, int vb) const { return at("gray", vb); }
+    SearchControl blackTargetEdge(int /*va*/, int vb) const { return at("black", vb); }
+    SearchControl dequeueVertex(int v) const { return at("dequeue", v); }
+    SearchControl setDistance(int v, int /*distance*/) const { return at("distance", v); }
 };
 
 TEST(EarlyStop, AnswersHoldForWhatWasReached) {
@@ -271,6 +294,121 @@ TEST(EarlyStop, EndsAWholeGraphSearchAndIsNotSaidWhenNoCallStops) {
         EXPECT_TRUE(whole.reaches(4));
         EXPECT_EQ(answers(Paths(g, 0, kind, StopAt{{}, "none", 0})), answers(Paths(g, 0, kind)));
     }
+}
+
+// 0->1, 0->2, 1->2, 2->0: depth-first from 0, 2->0 is a back edge and 0->2
+// a forward one; breadth-first, 1->2 meets a gray target and 2->0 a black one.
+Graph triangleWithShortcut() {
+    Graph g(quiet, 3, true);
+    for (const auto& [va, vb] : {std::pair{0, 1}, {0, 2}, {1, 2}, {2, 0}}) g.insertEdge(va, vb);
+    return g;
+}
+
+TEST(EarlyStop, EveryCallCanEndTheSearch) {
+    const Graph g = triangleWithShortcut();
+    // Once the last vertex is reached, later stops change no answer.
+    const char* const depthFirstAll = "0 -1 -1\n1 -1 -1\n1 0 -1\n1 1 -1\n0 -1 -1\n";
+    const char* const breadthFirstAll = "0 -1 -1\n1 -1 0\n1 0 1\n1 0 1\n0 -1 -1\n";
+    const char* const breadthFirstRoot = "0 -1 -1\n1 -1 0\n0 -1 -1\n0 -1 -1\n0 -1 -1\n";
+    const struct {
+        SearchKind kind;
+        const char* event;
+        int vertex;
+        const char* answers;  // for -1 .. 3
+    } cases[] = {
+        {SearchKind::depthFirst, "examine", 1, "0 -1 -1\n1 -1 -1\n1 0 -1\n0 -1 -1\n0 -1 -1\n"},
+        {SearchKind::depthFirst, "nontree", 0, depthFirstAll},
+        {SearchKind::depthFirst, "back", 0, depthFirstAll},
+        {SearchKind::depthFirst, "fwdcross", 2, depthFirstAll},
+        {SearchKind::breadthFirst, "distance", 0, breadthFirstRoot},
+        {SearchKind::breadthFirst, "examine", 0, breadthFirstRoot},
+        {SearchKind::breadthFirst, "distance", 1, "0 -1 -1\n1 -1 0\n1 0 1\n0 -1 -1\n0 -1 -1\n"},
+        {SearchKind::breadthFirst, "dequeue", 1, breadthFirstAll},
+        {SearchKind::breadthFirst, "gray", 2, breadthFirstAll},
+        {SearchKind::breadthFirst, "black", 0, breadthFirstAll},
+    };
+    for (const auto& c : cases) {
+        const Paths found(g, 0, c.kind, StopAt{{}, c.event, c.vertex});
+        EXPECT_TRUE(found.stopped()) << c.event << ' ' << c.vertex;
+        EXPECT_EQ(answers(found), c.answers) << c.event << ' ' << c.vertex;
+    }
+}
+
+// Taken by construction or by assignment, a stopped search's answers go
+// with it, and what it leaves never stopped and has no vertex.
+TEST(Moves, EitherMoveTakesTheStopAndLeavesASearchOfNoVertices) {
+    const Graph g = diamond();
+    const auto stoppedSearch = [&g] {
+        return Paths(g, 1, SearchKind::breadthFirst, StopAt{{}, "finish", 3});
+    };
+    const std::string stoppedAnswers = answers(stoppedSearch());
+    Paths constructedFrom = stoppedSearch();
+    const Paths constructed(std::move(constructedFrom));
+    Paths assignedFrom = stoppedSearch();
+    Paths assigned(g, 4, SearchKind::depthFirst);
+    assigned = std::move(assignedFrom);
+    for (const auto& [taker, moved] :
+         {std::pair{&constructed, &constructedFrom}, {&assigned, &assignedFrom}}) {
+        EXPECT_TRUE(taker->stopped());
+        EXPECT_EQ(taker->getRoot(), 1);
+        EXPECT_EQ(taker->kind(), SearchKind::breadthFirst);
+        EXPECT_EQ(answers(*taker), stoppedAnswers);
+        // NOLINTBEGIN(bugprone-use-after-move): what a moved-from search allows.
+        EXPECT_FALSE(moved->stopped());
+        EXPECT_EQ(moved->getRoot(), -1);
+        EXPECT_EQ(answers(*moved), "0 -1 -1\n0 -1 -1\n");
+        // NOLINTEND(bugprone-use-after-move)
+    }
+}
+
+TEST(Moves, AGraphAssignedTakesTheOthersDirectionAndCounts) {
+    Graph undirected(quiet, 3, false);
+    for (const auto& [va, vb] : {std::pair{0, 1}, {1, 2}}) undirected.insertEdge(va, vb);
+    Graph assigned = diamond();
+    assigned = std::move(undirected);
+    EXPECT_FALSE(assigned.directed());
+    EXPECT_EQ(assigned.vertexCount(), 3);
+    EXPECT_EQ(assigned.edgeCount(), 2);
+    EXPECT_EQ(Ids(assigned.neighbours(1).begin(), assigned.neighbours(1).end()), (Ids{0, 2}));
+    // NOLINTBEGIN(bugprone-use-after-move): what a moved-from graph allows.
+    EXPECT_EQ(undirected.vertexCount(), 0);
+    EXPECT_EQ(undirected.edgeCount(), 0);
+    EXPECT_EQ(undirected.insertEdge(0, 1), EdgeOutcome::outOfRange);
+    EXPECT_THROW(undirected.neighbours(0), std::out_of_range);
+    // NOLINTEND(bugprone-use-after-move)
+}
+
+// Each edge kind heard by an observer of that call alone.
+struct BackEdges : SearchObserver {
+    Edges heard;
+    void backEdge(int va, int vb) { heard.emplace_back(va, vb); }
+};
+struct ForwardOrCrossEdges : SearchObserver {
+    Edges heard;
+    void forwardOrCrossEdge(int va, int vb) { heard.emplace_back(va, vb); }
+};
+struct GrayTargets : SearchObserver {
+    Edges heard;
+    void grayTargetEdge(int va, int vb) { heard.emplace_back(va, vb); }
+};
+struct BlackTargets : SearchObserver {
+    Edges heard;
+    void blackTargetEdge(int va, int vb) { heard.emplace_back(va, vb); }
+};
+
+template <typename Observer>
+Edges heardAlone(const Graph& g, SearchKind kind) {
+    Observer observer;
+    const Paths found(g, 0, kind, observer);
+    return observer.heard;
+}
+
+TEST(Observers, AnObserverOfOneEdgeKindAloneHearsIt) {
+    const Graph g = triangleWithShortcut();
+    EXPECT_EQ(heardAlone<BackEdges>(g, SearchKind::depthFirst), (Edges{{2, 0}}));
+    EXPECT_EQ(heardAlone<ForwardOrCrossEdges>(g, SearchKind::depthFirst), (Edges{{0, 2}}));
+    EXPECT_EQ(heardAlone<GrayTargets>(g, SearchKind::breadthFirst), (Edges{{1, 2}}));
+    EXPECT_EQ(heardAlone<BlackTargets>(g, SearchKind::breadthFirst), (Edges{{2, 0}}));
 }
 
 }  // namespace

@@ -15,14 +15,19 @@
 #include <new>
 #include <streambuf>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "console/OutputBuffer.h"
 #include "graph/Graph.h"
+#include "paths/Paths.h"
 
 using varnel::Graph;
 using varnel::Node;
+using varnel::Paths;
 using varnel::quiet;
+using varnel::SearchKind;
+using varnel::SearchObserver;
 using varnel::detail::CellPool;
 using varnel::detail::SaturatingCount;
 
@@ -388,6 +393,27 @@ TEST(Storage, FailedBlockLeavesThePoolAsItWas) {
     }
 }
 
+// A pool moved from, by construction or by assignment, is left empty: its
+// next run comes from a first block of its own.
+TEST(Storage, MovedFromPoolStartsAgainWithABlockOfItsOwn) {
+    CellPool constructedFrom;
+    constructedFrom.takeRun(10);
+    const CellPool constructed(std::move(constructedFrom));
+    CellPool assignedFrom;
+    assignedFrom.takeRun(10);
+    CellPool assigned;
+    assigned = std::move(assignedFrom);
+    // NOLINTBEGIN(bugprone-use-after-move): what a moved-from pool allows.
+    for (CellPool* moved : {&constructedFrom, &assignedFrom}) {
+        const std::size_t allocationsBefore = allocationsMade;
+        const Node* first = moved->takeRun(1);
+        const std::size_t allocations = allocationsMade - allocationsBefore;
+        EXPECT_EQ(allocations, 2U);
+        EXPECT_EQ(moved->takeRun(1), first + 1);
+    }
+    // NOLINTEND(bugprone-use-after-move)
+}
+
 // Runs taken from a pool one after another: the first block serves a small
 // graph alone, and blocks double up to the largest, so that a large graph
 // costs few allocations and no more than a block's spare.
@@ -474,6 +500,29 @@ TEST(Storage, EdgeCountStopsAtTheLargestInt) {
         count.countOne();
         EXPECT_EQ(count.value(), c.afterOne) << "from " << c.start;
     }
+}
+
+// A search holds its arrays, and a flag per vertex more only for an observer
+// with an edge-kind call of its own: SearchObserver's empty ones ask for none.
+TEST(Storage, EdgeKindFlagsOnlyForAnObserverThatHearsEdgeKinds) {
+    Graph g(quiet, 3, true);
+    for (const auto& [va, vb] : {std::pair{0, 1}, {1, 2}, {2, 0}}) g.insertEdge(va, vb);
+    struct TreeEdges : SearchObserver {
+        int heard = 0;
+        void treeEdge(int /*va*/, int /*vb*/) { ++heard; }
+    };
+    struct BlackTargets : SearchObserver {
+        int heard = 0;
+        void blackTargetEdge(int /*va*/, int /*vb*/) { ++heard; }
+    };
+    const auto allocations = [&g](auto&& observer) {
+        const std::size_t before = allocationsMade;
+        const Paths found(g, 0, SearchKind::breadthFirst, observer);
+        return allocationsMade - before;
+    };
+    const std::size_t plain = allocations(SearchObserver());
+    EXPECT_EQ(allocations(TreeEdges()), plain);
+    EXPECT_EQ(allocations(BlackTargets()), plain + 1);
 }
 
 }  // namespace
