@@ -682,6 +682,13 @@ async function checkChoosing(browser, url) {
                                     { timeout: 5000 }).catch(() => {});
   expect("the link changed back to depth-first", [await stepShown(linked.page),
     await linked.page.$eval("#player-waiting-title", (h) => h.textContent)], [5, "The stack"]);
+  // To breadth-first by a link that names no step: the first step, where
+  // such a link opens, not the step shown before.
+  await linked.page.evaluate(() => { location.hash = location.hash.replace(/&step=\d+/, "&search=breadth"); });
+  await linked.page.waitForFunction(() => document.getElementById("player-waiting-title").textContent === "The queue",
+                                    { timeout: 5000 }).catch(() => {});
+  expect("the link changed to breadth-first, without a step", [await stepShown(linked.page),
+    await linked.page.$eval("#player-waiting-title", (h) => h.textContent)], [1, "The queue"]);
   await linked.page.close();
 }
 
