@@ -556,9 +556,11 @@ async function makeAndReadLinks(browser, url) {
     share: document.getElementById("share").disabled,
     drawing: document.getElementById("save-drawing").getAttribute("aria-disabled"),
     href: document.getElementById("save-drawing").hasAttribute("href"),
+    tabIndex: document.getElementById("save-drawing").tabIndex,
   }));
   expect("before input: Share disabled", before.share, true);
   expect("before a drawing: Save drawing disabled", before.drawing, "true");
+  expect("before a drawing: Save drawing out of the tab order", before.tabIndex, -1);
   expect("before a drawing: Save drawing's link", before.href, false);
   // The saved transcript keeps up with the dialogue, not only at its end.
   await waitForInput(page);
