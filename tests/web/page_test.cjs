@@ -277,6 +277,29 @@ async function keysKeepTheScroll(browser, url) {
 
 // A line typed before the dialogue has started, the cursor left before a
 // control byte, stands on the screen as typed once the dialogue waits.
+// Up from a line that reaches the terminal's last column to a line of
+// control bytes, each shown in two columns: the blanks that erase the rest
+// of the longer line must stop at that column, not wrap past it.
+async function recallAtTheEdge(browser, url) {
+  const page = await openPage(browser, url);
+  await page.click("#terminal");
+  await waitForInput(page);
+  await page.evaluate(() => window.varnelPage.terminal.paste("3\r"));
+  await waitForInput(page);
+  await page.evaluate(() => window.varnelPage.terminal.paste("\x01\x01\x01\r"));
+  await waitForInput(page);
+  await screenText(page);
+  const room = await page.evaluate(() => window.varnelPage.terminal.cols - window.varnelPage.terminal.buffer.active.cursorX);
+  await page.keyboard.type("a".repeat(room - 1));
+  await page.keyboard.press("ArrowUp");
+  await page.keyboard.press("Enter");
+  await waitForInput(page);
+  const lines = (await screenText(page)).split("\n");
+  expect("Up at the terminal's edge: the line handed over", lines[lines.length - 2].endsWith("again: ^A^A^A") ?
+         "as recalled" : lines.slice(-3).join(" | "), "as recalled");
+  await page.close();
+}
+
 async function typeBeforeTheStart(browser, url) {
   const page = await browser.newPage();
   await page.setRequestInterception(true);
@@ -517,6 +540,8 @@ const linksMade = [
   transcript("example_session", ".in"),
   Buffer.from("a&b=c#d%e+f~g._-/?\n"),
   Buffer.from([0xc3, 0xa9, 0xff, 0x00, 0x1b, 0x0a]),
+  // Every printable ASCII byte: only the 66 left as they are stand so.
+  Buffer.from(Array.from({ length: 95 }, (_, i) => 0x20 + i).concat(0x0a)),
 ];
 
 async function shareLink(page) {
@@ -556,9 +581,11 @@ async function makeAndReadLinks(browser, url) {
     share: document.getElementById("share").disabled,
     drawing: document.getElementById("save-drawing").getAttribute("aria-disabled"),
     href: document.getElementById("save-drawing").hasAttribute("href"),
+    tabIndex: document.getElementById("save-drawing").tabIndex,
   }));
   expect("before input: Share disabled", before.share, true);
   expect("before a drawing: Save drawing disabled", before.drawing, "true");
+  expect("before a drawing: Save drawing out of the tab order", before.tabIndex, -1);
   expect("before a drawing: Save drawing's link", before.href, false);
   // The saved transcript keeps up with the dialogue, not only at its end.
   await waitForInput(page);
@@ -727,6 +754,7 @@ async function replayHtmlAndScript(browser, url) {
     await pressEveryKey(browser, server.url);
     await keysKeepTheScroll(browser, server.url);
     await typeBeforeTheStart(browser, server.url);
+    await recallAtTheEdge(browser, server.url);
     await drawingThatFails(browser, server.url);
     await drawAtTheLimit(browser, server.url);
     await layOutOnEveryScreen(browser, server.url);

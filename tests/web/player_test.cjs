@@ -283,6 +283,10 @@ async function checkBreadthFirst(browser, url, name, bytes) {
     if (!got) return;
     const at = `${name}, breadth-first step ${k + 1} (${lines[k]})`;
     expect(`${at}: the line marked`, got.line, lines[k]);
+    // The search stands at the vertex whose list it walks: at a distance's
+    // line, the one the vertex was reached from.
+    const current = read.line === "distance" ? read.state.vertices[read.vertex].from : read.vertex;
+    expect(`${at}: the current vertex, drawn and in the table`, [got.current, got.tableCurrent], [[current], [current]]);
     expect(`${at}: the queue`, [got.stackTitle, got.stackShown], ["The queue", read.state.waiting]);
     expect(`${at}: the table`, got.tableVertices, read.state.vertices.map((v) =>
       [words[v.state], v.discovered, v.finished, v.from, v.distance].map((x) => (x === null ? "" : String(x))).join("|")));
@@ -612,6 +616,8 @@ async function checkControls(browser, url) {
   // A session without a search: nothing for Search to go to.
   const pairsOnly = await openReplay(browser, url, Buffer.from("3\n0 1\n-1 -1\n"));
   expect("no search: Search disabled", await pairsOnly.page.$eval("#player-search", (b) => b.disabled), true);
+  expect("no search: neither search to choose", await pairsOnly.page.$$eval("input[name=player-kind]",
+    (choices) => choices.map((c) => c.disabled)), [true, true]);
   await pairsOnly.page.close();
 }
 
@@ -682,6 +688,13 @@ async function checkChoosing(browser, url) {
                                     { timeout: 5000 }).catch(() => {});
   expect("the link changed back to depth-first", [await stepShown(linked.page),
     await linked.page.$eval("#player-waiting-title", (h) => h.textContent)], [5, "The stack"]);
+  // To breadth-first by a link that names no step: the first step, where
+  // such a link opens, not the step shown before.
+  await linked.page.evaluate(() => { location.hash = location.hash.replace(/&step=\d+/, "&search=breadth"); });
+  await linked.page.waitForFunction(() => document.getElementById("player-waiting-title").textContent === "The queue",
+                                    { timeout: 5000 }).catch(() => {});
+  expect("the link changed to breadth-first, without a step", [await stepShown(linked.page),
+    await linked.page.$eval("#player-waiting-title", (h) => h.textContent)], [1, "The queue"]);
   await linked.page.close();
 }
 
@@ -894,6 +907,8 @@ async function takeScreenshot(browser, url) {
   await page.keyboard.press("ArrowDown");
   const [left2, top2] = await scrolled();
   expect("keys pan: right and down", [left2 > left, top2 > top], [true, true]);
+  // Right alone, for Left after it would step back.
+  expect("keys pan: right and down, no step", await stepShown(page), stepBefore);
   await page.keyboard.press("ArrowLeft");
   expect("keys pan: left", (await scrolled())[0] < left2, true);
   expect("keys pan: no step", await stepShown(page), stepBefore);

@@ -62,6 +62,9 @@ const graphs = [
   { name: "the example", n: 3, pairs: [[0, 1], [1, 2]] },
   { name: "one vertex", n: 1, pairs: [] },
   { name: "a diamond with a tail", n: 6, pairs: [[0, 1], [0, 2], [1, 3], [2, 3], [3, 4], [4, 1], [5, 0], [2, 5]] },
+  // Past 16 vertices: 1 -> 0 and 0 -> 16, two edges that one number made
+  // carelessly of their ends (16 a + b) would not tell apart.
+  { name: "edges told apart past 16 vertices", n: 17, pairs: [[0, 1], [1, 0], [0, 16]] },
 ];
 for (let seed = 1; seed <= 60; ++seed) graphs.push(randomPairs(seed));
 
