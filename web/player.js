@@ -326,15 +326,6 @@ const Player = (() => {
     if (line) line.tabIndex = 0;
   }
 
-  // One trace line at a time is in the tab order, so that Tab passes the
-  // trace in one step: the marked line, or the first at a pair's step, or
-  // the one Up and Down have moved to.
-  function makeTabbable(line) {
-    if (line === state.tabbableLine) return;
-    if (state.tabbableLine) state.tabbableLine.tabIndex = -1;
-    state.tabbableLine = line;
-    if (line) line.tabIndex = 0;
-  }
 
   function markLine(step) {
     const list = $("player-trace");
