@@ -326,7 +326,6 @@ const Player = (() => {
     if (line) line.tabIndex = 0;
   }
 
-
   function markLine(step) {
     const list = $("player-trace");
     const line = step.kind === "search" ? state.lineOfStep[state.at] : undefined;
