@@ -1,20 +1,91 @@
 // Lays out the page's drawings with Graphviz, away from the page's thread:
-// each message { number, dot } is answered with { number, svg } or
-// { number, error }; a message { layout, dot, engine } asks for Graphviz's
-// JSON layout instead, and is answered with { layout, json } or
-// { layout, error }.
+// each message { number, dot, places } is answered with { number, svg,
+// places, linked } or { number, error }; a message { layout, dot, places }
+// asks for Graphviz's JSON layout instead, and is answered with { layout,
+// json } or { layout, error }.
+//
+// Both kinds are laid out by neato, so that a graph has one picture in the
+// page's drawing and in the player's, and the vertices named in places
+// (vertex name to [x, y] in points, from an earlier layout) keep them:
+// neato places the other vertices around them held still, and the layout
+// is then drawn from those positions as they stand. The answer's places
+// are every vertex's, linked the names of those with an edge.
 "use strict";
 
 importScripts("viz-global.js");
 const graphviz = Viz.instance();
+const OPTIONS = { graphAttributes: { overlap: "false" } };
+
+// The document with a position for each vertex placed: for neato in
+// inches, "!" holding it still; for nop in points, as layouts give them.
+function withPlaces(dot, places, forNeato) {
+  const [unit, hold] = forNeato ? [72, "!"] : [1, ""];
+  const lines = [];
+  for (const [name, [x, y]] of places) lines.push(`"${name}" [pos="${x / unit},${y / unit}${hold}"];`);
+  const end = dot.lastIndexOf("}");
+  return `${dot.slice(0, end)}${lines.join("\n")}\n}\n`;
+}
+
+const positionOf = (object) => object.pos.split(",").map(Number);
+// The layout's vertices: its objects but the subgraphs, such as the one
+// that "0 -> {1 3}" makes.
+const verticesOf = (layout) => (layout.objects || []).filter((object) => object.nodes === undefined);
+
+// neato moves a layout with vertices held as a whole: the others are moved
+// back by the same amount, and the held ones keep their places exactly.
+function placedAround(viz, dot, places) {
+  const first = JSON.parse(viz.renderString(withPlaces(dot, places, true), { ...OPTIONS, engine: "neato", format: "json" }));
+  let dx = 0, dy = 0, held = 0;
+  for (const object of verticesOf(first)) {
+    const old = places.get(object.name);
+    if (old === undefined) continue;
+    const [x, y] = positionOf(object);
+    dx += x - old[0];
+    dy += y - old[1];
+    ++held;
+  }
+  if (held > 0) [dx, dy] = [dx / held, dy / held];
+  const all = new Map();
+  for (const object of verticesOf(first)) {
+    const [x, y] = positionOf(object);
+    all.set(object.name, places.get(object.name) || [x - dx, y - dy]);
+  }
+  return all;
+}
+
+// The layout in the formats asked for (json always among them).
+function laidOut(viz, dot, places, formats) {
+  const input = places.size === 0 ? dot : withPlaces(dot, placedAround(viz, dot, places), false);
+  // nop draws the vertices where pos puts them, routing the edges between.
+  // (Without overlap=false, which would have nop spread them apart.)
+  const result = places.size === 0 ? viz.renderFormats(input, formats, { ...OPTIONS, engine: "neato" })
+                                   : viz.renderFormats(input, formats, { engine: "nop" });
+  if (result.status !== "success") throw new Error(result.errors.map((e) => e.message).join("; "));
+  return result.output;
+}
+
+function placesOf(layout) {
+  const places = {}, linked = new Set();
+  for (const object of verticesOf(layout)) places[object.name] = positionOf(object);
+  for (const edge of layout.edges || []) {
+    linked.add(layout.objects[edge.tail].name);
+    linked.add(layout.objects[edge.head].name);
+  }
+  return { places, linked: [...linked] };
+}
 
 onmessage = async (event) => {
-  const { number, layout, dot, engine } = event.data;
+  const { number, layout, dot } = event.data;
+  const places = new Map(Object.entries(event.data.places || {}));
   const viz = await graphviz;
   const reply = layout === undefined ? { number } : { layout };
   try {
-    if (layout === undefined) reply.svg = viz.renderString(dot, { format: "svg" });
-    else reply.json = viz.renderJSON(dot, { engine });
+    if (layout === undefined) {
+      const output = laidOut(viz, dot, places, ["svg", "json"]);
+      Object.assign(reply, { svg: output.svg }, placesOf(JSON.parse(output.json)));
+    } else {
+      reply.json = JSON.parse(laidOut(viz, dot, places, ["json"]).json);
+    }
   } catch (error) {
     reply.error = String(error.message || error);
   }

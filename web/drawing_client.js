@@ -2,6 +2,11 @@
 // Graphviz away from the page's thread, loaded when first needed: drawings
 // of the live graph, of which a newer one overtakes any still waiting, and
 // JSON layouts for the player, each a promise.
+//
+// Each vertex with an edge keeps, in the drawings that follow, the place
+// its first drawing with an edge gave it (vertices with none move as the
+// layout needs); a layout for the player waits for the newest drawing and
+// places every vertex where that drawing did, so that the two agree.
 
 export class DrawingClient {
   // shown(svg, text) is called with each newest drawing made; failed(message)
@@ -15,6 +20,9 @@ export class DrawingClient {
     this.pending = null; // the newest document, not yet sent
     this.layouts = new Map();
     this.layoutCount = 0;
+    this.waitingLayouts = []; // layouts asked for while a drawing is due
+    this.held = {};           // the places of the vertices with an edge
+    this.placed = {};         // every vertex's place in the newest drawing
   }
 
   // A DOT document to draw, with its text alternative.
@@ -32,12 +40,14 @@ export class DrawingClient {
   // Whether the newest drawing is made (or none is due).
   settled() { return this.busy === null && this.pending === null; }
 
-  // Graphviz's JSON layout of a DOT document by the engine: a promise.
-  layout(dot, engine) {
+  // Graphviz's JSON layout of a DOT document, its vertices where the
+  // newest drawing has them: a promise.
+  layout(dot) {
     return new Promise((resolve, reject) => {
       const number = ++this.layoutCount;
       this.layouts.set(number, { resolve, reject });
-      this.started().postMessage({ layout: number, dot, engine });
+      this.waitingLayouts.push({ layout: number, dot });
+      this.send();
     });
   }
 
@@ -53,15 +63,24 @@ export class DrawingClient {
   }
 
   send() {
-    if (this.busy !== null || this.pending === null) return;
+    if (this.busy !== null) return;
+    if (this.pending === null) {
+      for (const job of this.waitingLayouts) this.started().postMessage({ ...job, places: this.placed });
+      this.waitingLayouts = [];
+      return;
+    }
     this.busy = this.pending;
     this.pending = null;
-    this.started().postMessage({ number: this.busy.number, dot: this.busy.dot });
+    this.started().postMessage({ number: this.busy.number, dot: this.busy.dot, places: this.held });
   }
 
-  made({ number, svg, error }) {
+  made({ number, svg, error, places, linked }) {
     const job = this.busy;
     this.busy = null;
+    if (error === undefined) {
+      this.placed = places;
+      for (const name of linked) this.held[name] = places[name];
+    }
     if (number === this.latest) {
       if (error) this.failed(error);
       else this.shown(svg, job.text);

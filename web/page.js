@@ -428,9 +428,10 @@ varnelPage.handedOver = () => readBytes.reduce((all, piece) => all.concat(Array.
 varnelPage.waitsForInput = () => input.waiting !== null && input.queue.length === 0;
 // What the dialogue has written so far, decoded as UTF-8.
 varnelPage.writtenText = () => transcript.text();
-// Graphviz's JSON layout of a DOT document by the given engine, made by the
-// drawing's worker, so that Graphviz is loaded once: a promise of the layout.
-varnelPage.layout = (dot, engine) => drawing.layout(dot, engine);
+// Graphviz's JSON layout of a DOT document, made by the drawing's worker
+// (so that Graphviz is loaded once) with the vertices where the newest
+// drawing placed them: a promise of the layout.
+varnelPage.layout = (dot) => drawing.layout(dot);
 // Whether the newest drawing is shown (or none is due).
 varnelPage.drawingSettled = () => drawing.settled();
 // The terminal's text, a line for each line written, however many rows it

@@ -11,7 +11,7 @@
 // after each search its trace, through Module.varnelTrace(text).
 import { SessionSteps } from "./session_steps.js";
 import { NOT_REACHED, DONE, LINE, EDGE } from "./search_steps.js";
-import { LABEL_POINTS, dotOf, drawingOf, engineFor } from "./player_drawing.js";
+import { LABEL_POINTS, dotOf, drawingOf } from "./player_drawing.js";
 
 
 const Player = (() => {
@@ -112,7 +112,7 @@ const Player = (() => {
 
   // ---- The layout: Graphviz, in the page's worker (so that it is loaded
   // once), for the whole graph.
-  const layOut = (dot) => varnelPage.layout(dot, engineFor(state.edges));
+  const layOut = (dot) => varnelPage.layout(dot);
 
   // ---- Showing a step.
 

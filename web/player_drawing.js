@@ -1,20 +1,15 @@
 // The player's drawing of the graph: Graphviz lays it out once, for the
-// whole graph, so that no vertex moves from one step to the next; an SVG
-// group per vertex and per edge, whose classes each step sets.
+// whole graph, so that no vertex moves from one step to the next, by the
+// engine of the page's drawing and with its vertices where that drawing
+// left them (drawing_client.js); an SVG group per vertex and per edge,
+// whose classes each step sets.
 
 const SVG = "http://www.w3.org/2000/svg";
 // Graphviz lays labels out at this size, in points.
 export const LABEL_POINTS = 14;
 
-// Past some 160 edges, dot's layout of a dense graph nears a second (50
-// to 75 vertices and 200 edges: 0.6 to 0.8 s); neato, with straight edges,
-// takes a tenth of that.
-const MOST_EDGES_FOR_DOT = 160;
-export const engineFor = (edges) => (edges.length <= MOST_EDGES_FOR_DOT ? "dot" : "neato");
-
 export function dotOf(vertices, edges) {
   const lines = ["digraph {", `node [shape=circle fixedsize=true width=0.5 fontsize=${LABEL_POINTS}];`];
-  if (engineFor(edges) === "neato") lines.push("graph [overlap=false splines=false];");
   for (let v = 0; v < vertices; ++v) lines.push(`${v};`);
   for (const [a, b] of edges) lines.push(`${a} -> ${b};`);
   lines.push("}");

@@ -6,7 +6,13 @@
 //   discover v from   v reached, from the vertex from (-1: the root)
 //   examine v         the search walks v's list (a trace line of its own)
 //   tree a b          edge a -> b leads to a vertex not reached before
-//   nontree a b       edge a -> b leads to a vertex already reached
+//   nontree a b       edge a -> b leads to a vertex already reached; one of
+//                     the four below follows it, the library's kind of the edge:
+//   back a b          depth-first: b is on the stack
+//   fwdcross a b      depth-first: b is done (forward or cross, as b was
+//                     discovered after a or before it)
+//   gray a b          breadth-first: b is in the queue
+//   black a b         breadth-first: b has been taken from the queue
 //   finish v from     v's list walked; depth-first, with from != -1, the trace
 //                     line that sets v's fromVertex to from
 //   dequeue v         breadth-first: v taken from the queue (a trace line)
@@ -27,9 +33,9 @@ export const DONE = 2;
 // What a step's trace line says.
 export const LINE = Object.freeze({ examine: 0, finish: 1, enqueue: 2, dequeue: 3, distance: 4 });
 
-// The kinds of edges: depth-first, by the state and times of the edge's
-// target when it is examined; breadth-first, by whether the target is still
-// in the queue or done.
+// The kinds of edges, as the library tells them: depth-first, back or
+// forward-or-cross, the latter split by the discovery times of the edge's
+// ends; breadth-first, to a vertex still in the queue or done.
 export const EDGE = Object.freeze({
   unseen: 0, tree: 1, back: 2, forward: 3, cross: 4, toQueued: 5, toDone: 6,
 });
@@ -100,7 +106,11 @@ export class SearchSteps {
         break;
       case "examine": this.close(LINE.examine, a, this.reachedFrom[a]); break;
       case "tree": this.set(F_KIND, this.edgeId(a, b), EDGE.tree); break;
-      case "nontree": this.set(F_KIND, this.edgeId(a, b), this.kindOf(a, b)); break;
+      case "nontree": break; // its kind comes next
+      case "back": this.set(F_KIND, this.edgeId(a, b), EDGE.back); break;
+      case "fwdcross": this.set(F_KIND, this.edgeId(a, b), this.forwardOrCross(a, b)); break;
+      case "gray": this.set(F_KIND, this.edgeId(a, b), EDGE.toQueued); break;
+      case "black": this.set(F_KIND, this.edgeId(a, b), EDGE.toDone); break;
       case "finish":
         this.set(F_STATE, a, DONE);
         this.set(F_FINISHED, a, ++this.clock);
@@ -135,12 +145,9 @@ export class SearchSteps {
     this.at = this.count - 1;
   }
 
-  // Depth-first: back to a vertex on the stack; forward to one done and
-  // discovered after the edge's source; cross otherwise. Breadth-first: to
-  // a vertex still in the queue, or done.
-  kindOf(a, b) {
-    if (this.breadthFirst) return this.state[b] === DONE ? EDGE.toDone : EDGE.toQueued;
-    if (this.state[b] === WAITING) return EDGE.back;
+  // An edge to a vertex whose search has finished: forward to a descendant
+  // of the edge's source, which was discovered after it; cross otherwise.
+  forwardOrCross(a, b) {
     return this.discovered[b] > this.discovered[a] ? EDGE.forward : EDGE.cross;
   }
 

@@ -123,8 +123,9 @@ const char* eventOf(EdgeOutcome outcome) {
     return "added";
 }
 
-// Hands each step of a search to the player as it happens, and writes the
-// search's trace lines as the library's trace does.
+// Hands each step of a search to the player as it happens, each non-tree
+// edge with its kind, and writes the search's trace lines as the library's
+// trace does.
 class PlayerEvents : public SearchObserver {
 public:
     PlayerEvents(const Graph& g, SearchKind kind) : trace_(g, kind), kind_(kind) {}
@@ -140,6 +141,10 @@ public:
     }
     void treeEdge(int va, int vb) { pageEvent("tree", va, vb); }
     void nonTreeEdge(int va, int vb) { pageEvent("nontree", va, vb); }
+    void backEdge(int va, int vb) { pageEvent("back", va, vb); }
+    void forwardOrCrossEdge(int va, int vb) { pageEvent("fwdcross", va, vb); }
+    void grayTargetEdge(int va, int vb) { pageEvent("gray", va, vb); }
+    void blackTargetEdge(int va, int vb) { pageEvent("black", va, vb); }
     void finishVertex(int v, int from) {
         pageEvent("finish", v, from);
         trace_.finishVertex(v, from);

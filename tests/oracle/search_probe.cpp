@@ -4,6 +4,8 @@
 //     search_probe           reads "N E", E pairs of ids; searches from every root
 //     search_probe chain N   the chain 0 -> 1 -> ... -> N-1, depth-first from 0
 //     search_probe trace     reads as the first; writes each search's trace instead
+//     search_probe steps     reads as the first; each non-tree edge with its kind,
+//                            as the page's player hears it
 //     search_probe kinds     reads "N E D S", E pairs, S roots (D: 1 directed,
 //                            0 undirected); searches the whole graph and from
 //                            the roots, both ways, with the edge kinds
@@ -67,9 +69,10 @@ void printAnswers(const Graph& g, const Paths& found) {
 
 const char* nameOf(SearchKind kind) { return kind == SearchKind::depthFirst ? "dfs" : "bfs"; }
 
-void search(const Graph& g, int root, SearchKind kind) {
+template <class Printer>
+void search(const Graph& g, int root, SearchKind kind, const Printer& printer) {
     std::printf("%s %d\n", nameOf(kind), root);
-    printAnswers(g, Paths(g, root, kind, EventPrinter()));
+    printAnswers(g, Paths(g, root, kind, printer));
 }
 
 int searchKinds() {
@@ -105,7 +108,7 @@ int main(int argc, char** argv) {
         const int n = std::stoi(argv[2]);
         Graph g(quiet, n, true);
         for (int v = 0; v + 1 < n; ++v) g.insertEdge(v, v + 1);
-        search(g, 0, SearchKind::depthFirst);
+        search(g, 0, SearchKind::depthFirst, EventPrinter());
         return 0;
     }
     if (argc == 2 && std::strcmp(argv[1], "kinds") == 0) return searchKinds();
@@ -118,6 +121,7 @@ int main(int argc, char** argv) {
     }
     const Graph g(quiet, n, e, edges.data(), true);
     const bool traced = argc == 2 && std::strcmp(argv[1], "trace") == 0;
+    const bool kinds = argc == 2 && std::strcmp(argv[1], "steps") == 0;
     for (int root = 0; root < n; ++root) {
         if (traced) {
             for (const bool breadthFirst : {false, true}) {
@@ -126,8 +130,13 @@ int main(int argc, char** argv) {
             }
             continue;
         }
-        search(g, root, SearchKind::depthFirst);
-        search(g, root, SearchKind::breadthFirst);
+        for (const SearchKind kind : {SearchKind::depthFirst, SearchKind::breadthFirst}) {
+            if (kinds) {
+                search(g, root, kind, KindPrinter());
+            } else {
+                search(g, root, kind, EventPrinter());
+            }
+        }
     }
     return 0;
 }

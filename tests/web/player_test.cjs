@@ -403,10 +403,6 @@ async function checkControls(browser, url) {
   await page.evaluate(() => Player.show(4));
   expect("the last step's words", await live(page),
          "Step 5. Vertex 2 done: it has no edges; back to 1. Vertex 1 done. The stack is empty: the search is over.");
-  // dot ranks the edges 0 -> 1 -> 2 downwards.
-  expect("the vertices from the top", await page.$$eval("#player-drawing g.v", (groups) => groups
-    .map((g) => [g.dataset.v, g.getBoundingClientRect().y]).sort((a, b) => a[1] - b[1]).map(([v]) => v)),
-         ["0", "1", "2"]);
   const drawnWidth = () => page.$eval("#player-drawing svg", (svg) => parseFloat(svg.style.width));
   const fitted = await drawnWidth();
   await page.click("#player-zoom-in");
@@ -851,7 +847,7 @@ async function checkLimit(browser, url) {
       // Labels of 14 points at 12 px or more, however large the graph.
       // (A style's lengths keep some six digits.)
       expect(`limit, ${c.name}: labels 12 px tall or more`, seen.scale >= 12 / 14 - 1e-5, true);
-      // Past 160 edges neato lays the graph out, not dot in its ranks.
+      // neato lays the graph out, as the page's drawing, not dot in its ranks.
       if (c.drawn[1] > 160) expect(`limit, ${c.name}: vertices off dot's ranks`, seen.rows > c.vertices / 2, true);
     }
     await page.close();

@@ -3,10 +3,11 @@
 //     node steps_test.mjs SEARCH_PROBE PYTHON LABELED_EDGES_PY
 //
 // For random graphs of the oracle's kind and a few made to order, every
-// search from every root: search_probe's events go into the model, and at
-// every step the stack or the queue, each vertex's state, its discovery and
-// finish times, the program's fromVertex array, each vertex's distance and
-// the kinds of the edges walked so far must be what an independent reading
+// search from every root: search_probe's events, each non-tree edge with
+// the library's kind of it, go into the model, and at every step the stack
+// or the queue, each vertex's state, its discovery and finish times, the
+// program's fromVertex array, each vertex's distance and the kinds of the
+// edges walked so far must be what an independent reading
 // of the search's trace lines up to that line gives (the lines themselves
 // naming the step's vertex), and the kinds and times, at the end, what
 // NetworkX's dfs_labeled_edges and bfs_labeled_edges give.
@@ -128,7 +129,7 @@ function checkSearch(name, n, model, readings, oracle, breadthFirst) {
 const kindsSeen = new Set();
 for (const graph of graphs) {
   const input = inputOf(graph);
-  const events = blocks(execFileSync(probe, [], { input }).toString());
+  const events = blocks(execFileSync(probe, ["steps"], { input }).toString());
   const traces = blocks(execFileSync(probe, ["trace"], { input }).toString());
   const oracles = execFileSync(python, [labeledEdges], { input }).toString().trim().split("\n").map(JSON.parse);
   for (const { root, dfs, bfs } of oracles) {
