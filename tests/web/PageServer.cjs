@@ -97,4 +97,28 @@ async function endOfSession(page, timeout) {
   }));
 }
 
-module.exports = { serve, launch, replayFragment, endOfSession, longestWait };
+// Runs a test's body with a server of site and a browser, closes both, then
+// prints the failures the body collected (the first `shown` of them) and ends
+// with status 1 if there are any, or if the body threw.
+function runPageTest(site, failures, body, { shown = Infinity } = {}) {
+  (async () => {
+    const server = await serve(site);
+    const browser = await launch();
+    try {
+      await body(browser, server);
+    } finally {
+      await browser.close();
+      await server.close();
+    }
+    if (failures.length) {
+      console.log(failures.slice(0, shown).join("\n"));
+      if (failures.length > shown) console.log(`${failures.length} failures`);
+      process.exit(1);
+    }
+  })().catch((error) => {
+    console.log(error.stack || String(error));
+    process.exit(1);
+  });
+}
+
+module.exports = { serve, launch, replayFragment, endOfSession, longestWait, runPageTest };

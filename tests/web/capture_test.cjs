@@ -9,7 +9,7 @@
 // styles, the trace whole, ink on every one of its lines.
 "use strict";
 
-const { serve, launch, replayFragment, endOfSession } = require("./PageServer.cjs");
+const { replayFragment, endOfSession, runPageTest } = require("./PageServer.cjs");
 
 const [site] = process.argv.slice(2);
 const failures = [];
@@ -75,12 +75,9 @@ async function blankLines(browser, page, which) {
   return { count: lines.length, blank: lines.filter((line, i) => ink[i] < 20).map((line) => line.text) };
 }
 
-(async () => {
-  const server = await serve(site);
-  const browser = await launch();
-  try {
-    const page = await browser.newPage();
-    await page.setViewport({ width: 1280, height: 800 });
+runPageTest(site, failures, async (browser, server) => {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1280, height: 800 });
     await page.goto(server.url + replayFragment(pathSession(30)));
     await endOfSession(page);
     await page.waitForSelector("#player[data-drawn]");
@@ -97,15 +94,4 @@ async function blankLines(browser, page, which) {
     expect("trace lines blank in print", printed.blank, []);
     await page.close();
     console.log(`${onScreen.count} lines captured on screen, ${printed.count} in print`);
-  } finally {
-    await browser.close();
-    await server.close();
-  }
-  if (failures.length) {
-    console.log(failures.join("\n"));
-    process.exit(1);
-  }
-})().catch((error) => {
-  console.log(error.stack || String(error));
-  process.exit(1);
 });

@@ -16,7 +16,7 @@
 const fs = require("fs");
 const path = require("path");
 const { spawnSync } = require("child_process");
-const { serve, launch, replayFragment, endOfSession } = require("./PageServer.cjs");
+const { replayFragment, endOfSession, runPageTest } = require("./PageServer.cjs");
 const { distinctPairs } = require("./DistinctPairs.cjs");
 
 const [site, transcripts, statusOneNames, screenshot] = process.argv.slice(2);
@@ -745,35 +745,21 @@ async function replayHtmlAndScript(browser, url) {
   await page.close();
 }
 
-(async () => {
-  const server = await serve(site);
-  const browser = await launch();
-  try {
-    const count = await replayEveryTranscript(browser, server.url);
-    await replayAgainstTyping(browser, server.url);
-    await pressEveryKey(browser, server.url);
-    await keysKeepTheScroll(browser, server.url);
-    await typeBeforeTheStart(browser, server.url);
-    await recallAtTheEdge(browser, server.url);
-    await drawingThatFails(browser, server.url);
-    await drawAtTheLimit(browser, server.url);
-    await layOutOnEveryScreen(browser, server.url);
-    await makeAndReadLinks(browser, server.url);
-    await typeTheExampleSession(browser, server.url);
-    await readDrawingTexts(browser, server.url);
-    await replayHtmlAndScript(browser, server.url);
-    console.log(`${count} transcripts replayed; replays against typing, ${keyCases.length} key cases, ` +
-                `${limitCases.length} drawing limits, ${screens.length} screens, ` +
-                `${linksRead.length + linksMade.length} links, the example typed, a link of HTML replayed`);
-  } finally {
-    await browser.close();
-    await server.close();
-  }
-  if (failures.length) {
-    console.log(failures.join("\n"));
-    process.exit(1);
-  }
-})().catch((error) => {
-  console.log(error.stack || String(error));
-  process.exit(1);
+runPageTest(site, failures, async (browser, server) => {
+  const count = await replayEveryTranscript(browser, server.url);
+  await replayAgainstTyping(browser, server.url);
+  await pressEveryKey(browser, server.url);
+  await keysKeepTheScroll(browser, server.url);
+  await typeBeforeTheStart(browser, server.url);
+  await recallAtTheEdge(browser, server.url);
+  await drawingThatFails(browser, server.url);
+  await drawAtTheLimit(browser, server.url);
+  await layOutOnEveryScreen(browser, server.url);
+  await makeAndReadLinks(browser, server.url);
+  await typeTheExampleSession(browser, server.url);
+  await readDrawingTexts(browser, server.url);
+  await replayHtmlAndScript(browser, server.url);
+  console.log(`${count} transcripts replayed; replays against typing, ${keyCases.length} key cases, ` +
+              `${limitCases.length} drawing limits, ${screens.length} screens, ` +
+              `${linksRead.length + linksMade.length} links, the example typed, a link of HTML replayed`);
 });

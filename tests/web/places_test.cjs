@@ -9,7 +9,7 @@
 // it, so that the graph has one picture.
 "use strict";
 
-const { serve, launch } = require("./PageServer.cjs");
+const { runPageTest } = require("./PageServer.cjs");
 
 const [site] = process.argv.slice(2);
 const failures = [];
@@ -31,12 +31,9 @@ function relative(places) {
   return result;
 }
 
-(async () => {
-  const server = await serve(site);
-  const browser = await launch();
-  try {
-    const page = await browser.newPage();
-    await page.setViewport({ width: 1280, height: 800 });
+runPageTest(site, failures, async (browser, server) => {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1280, height: 800 });
     await page.goto(server.url);
     await page.waitForFunction(() => window.varnelPage && varnelPage.waitsForInput());
     // Every drawing shown: each vertex's centre, in the layout's points (y down).
@@ -85,15 +82,4 @@ function relative(places) {
     expect("the player's places against the page's last drawing", relative(player), relative(drawings[drawings.length - 1].places));
     await page.close();
     console.log(`${drawings.length} drawings, ${Object.keys(player).length} vertices in the player`);
-  } finally {
-    await browser.close();
-    await server.close();
-  }
-  if (failures.length) {
-    console.log(failures.join("\n"));
-    process.exit(1);
-  }
-})().catch((error) => {
-  console.log(error.stack || String(error));
-  process.exit(1);
 });

@@ -19,7 +19,7 @@
 const fs = require("fs");
 const path = require("path");
 const { execFileSync } = require("child_process");
-const { serve, launch, replayFragment, endOfSession } = require("./PageServer.cjs");
+const { replayFragment, endOfSession, runPageTest } = require("./PageServer.cjs");
 const { readDepthFirst, readBreadthFirst } = require("./TraceReading.cjs");
 
 const [site, exampleInput, screenshot, python] = process.argv.slice(2);
@@ -918,43 +918,28 @@ async function takeScreenshot(browser, url) {
   await page.close();
 }
 
-(async () => {
-  const server = await serve(site);
-  const browser = await launch();
+runPageTest(site, failures, async (browser, server) => {
   let sessions = 0, steps = 0;
-  try {
-    steps += await checkSession(browser, server.url, "example", fs.readFileSync(exampleInput));
+  steps += await checkSession(browser, server.url, "example", fs.readFileSync(exampleInput));
+  ++sessions;
+  steps += await checkBreadthFirst(browser, server.url, "example", fs.readFileSync(exampleInput));
+  steps += await checkSession(browser, server.url, "back, forward and cross", kindsSession);
+  steps += await checkBreadthFirst(browser, server.url, "back, forward and cross", kindsSession);
+  ++sessions;
+  await checkReasons(browser, server.url);
+  await checkChoosing(browser, server.url);
+  for (let seed = 1; seed <= 16; ++seed) {
+    steps += await checkSession(browser, server.url, `random session ${seed}`, randomSession(seed));
+    steps += await checkBreadthFirst(browser, server.url, `random session ${seed}`, randomSession(seed));
     ++sessions;
-    steps += await checkBreadthFirst(browser, server.url, "example", fs.readFileSync(exampleInput));
-    steps += await checkSession(browser, server.url, "back, forward and cross", kindsSession);
-    steps += await checkBreadthFirst(browser, server.url, "back, forward and cross", kindsSession);
-    ++sessions;
-    await checkReasons(browser, server.url);
-    await checkChoosing(browser, server.url);
-    for (let seed = 1; seed <= 16; ++seed) {
-      steps += await checkSession(browser, server.url, `random session ${seed}`, randomSession(seed));
-      steps += await checkBreadthFirst(browser, server.url, `random session ${seed}`, randomSession(seed));
-      ++sessions;
-    }
-    await checkControls(browser, server.url);
-    await checkKeysKeepTheScroll(browser, server.url);
-    await checkPairs(browser, server.url);
-    await checkLimit(browser, server.url);
-    await checkInSight(browser, server.url);
-    await checkOpening(browser, server.url);
-    await takeScreenshot(browser, server.url);
-    console.log(`${sessions} sessions, ${steps} steps checked; controls, keys, links and words checked; ` +
-                `${limitCases.length} drawing limits`);
-  } finally {
-    await browser.close();
-    await server.close();
   }
-  if (failures.length) {
-    console.log(failures.slice(0, 40).join("\n"));
-    console.log(`${failures.length} failures`);
-    process.exit(1);
-  }
-})().catch((error) => {
-  console.log(error.stack || String(error));
-  process.exit(1);
-});
+  await checkControls(browser, server.url);
+  await checkKeysKeepTheScroll(browser, server.url);
+  await checkPairs(browser, server.url);
+  await checkLimit(browser, server.url);
+  await checkInSight(browser, server.url);
+  await checkOpening(browser, server.url);
+  await takeScreenshot(browser, server.url);
+  console.log(`${sessions} sessions, ${steps} steps checked; controls, keys, links and words checked; ` +
+              `${limitCases.length} drawing limits`);
+}, { shown: 40 });
