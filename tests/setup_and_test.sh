@@ -23,6 +23,12 @@ programs=(
 libraries=(libclang-rt-14-dev libgtest-dev googletest libbenchmark-dev libboost-graph-dev
            liblemon-dev libc++-14-dev libc++abi-14-dev node-acorn)
 
+# A package removed but not purged still answers dpkg -s; only an installed
+# one counts.
+installed() {
+  [ "$(dpkg-query -W -f '${Status}' "$1" 2>/dev/null)" = "install ok installed" ]
+}
+
 has_program() {
   # wine64 and wineserver live outside PATH on Debian.
   command -v "$1" >/dev/null 2>&1 || [ -x "/usr/lib/wine/$1" ]
@@ -30,17 +36,17 @@ has_program() {
 
 missing=()
 for package in "${libraries[@]}"; do
-  dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
+  installed "$package" || missing+=("$package")
 done
 for entry in "${programs[@]}"; do
   # Some builds of Node.js bring npm along, so a program counts as well as its package.
   package=${entry#*:}
-  has_program "${entry%%:*}" || dpkg -s "$package" >/dev/null 2>&1 ||
+  has_program "${entry%%:*}" || installed "$package" ||
     [[ " ${missing[*]} " == *" $package "* ]] || missing+=("$package")
 done
 # The oracle test needs NetworkX in the interpreter it runs.
 if ! python3 -c 'import networkx' >/dev/null 2>&1; then
-  dpkg -s python3-networkx >/dev/null 2>&1 || missing+=(python3-networkx)
+  installed python3-networkx || missing+=(python3-networkx)
   export VARNEL_PYTHON=/usr/bin/python3
 fi
 if ((${#missing[@]})); then
@@ -61,7 +67,7 @@ for entry in "${programs[@]}"; do
   fi
 done
 for package in "${libraries[@]}"; do
-  if ! dpkg -s "$package" >/dev/null 2>&1; then
+  if ! installed "$package"; then
     echo "$me: the package $package is missing: install it" >&2
     absent=1
   fi
