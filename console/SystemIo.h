@@ -39,8 +39,9 @@ inline void prepareInput(int) {}
 
 // The count of one read or write of size bytes: Windows' _read and _write
 // take an unsigned int and answer an int, so a larger size goes in pieces of
-// at most INT_MAX, as the callers' loops take a short read or write. Linux
-// moves no more than that in one call either.
+// at most INT_MAX, as the callers' loops take a short read or write. POSIX
+// calls are given the size as it is: Linux moves no more than that in one
+// call anyway, and a write per flushed line need not pay for the cap.
 inline unsigned int systemCount(std::size_t size) {
     return size > INT_MAX ? static_cast<unsigned int>(INT_MAX) : static_cast<unsigned int>(size);
 }
@@ -58,7 +59,7 @@ inline long readSome(int fd, char* buffer, std::size_t size) {
 #ifdef _WIN32
         got = _read(fd, buffer, systemCount(size));
 #else
-        got = static_cast<long>(::read(fd, buffer, systemCount(size)));
+        got = static_cast<long>(::read(fd, buffer, size));
 #endif
     } while (got < 0 && errno == EINTR);
     return got;
@@ -72,7 +73,7 @@ inline long writeSome(int fd, const char* text, std::size_t size) {
 #ifdef _WIN32
         written = _write(fd, text, systemCount(size));
 #else
-        written = static_cast<long>(::write(fd, text, systemCount(size)));
+        written = static_cast<long>(::write(fd, text, size));
 #endif
     } while (written < 0 && errno == EINTR);
     return written;
