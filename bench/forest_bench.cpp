@@ -20,20 +20,13 @@
 #include <vector>
 
 #include "Measures.h"
+#include "RandomPairs.h"
 #include "graph/Graph.h"
 #include "paths/Paths.h"
 
 namespace {
 
 using Edges = std::vector<std::pair<int, int>>;
-
-std::vector<int> randomPairs(int n, int pairCount) {
-    std::mt19937 random(42);
-    std::uniform_int_distribution<int> id(0, n - 1);
-    std::vector<int> edges(2 * static_cast<std::size_t>(pairCount));
-    for (int& end : edges) end = id(random);
-    return edges;
-}
 
 struct BackEdges : varnel::SearchObserver {
     Edges* found;

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "Measures.h"
+#include "RandomPairs.h"
 #include "graph/Graph.h"
 #include "paths/Paths.h"
 
@@ -32,14 +33,6 @@ using varnel::quiet;
 using varnel::SearchKind;
 
 namespace {
-
-std::vector<int> randomPairs(int n, int pairCount) {
-    std::mt19937 random(42);
-    std::uniform_int_distribution<int> id(0, n - 1);
-    std::vector<int> edges(2 * static_cast<std::size_t>(pairCount));
-    for (int& end : edges) end = id(random);
-    return edges;
-}
 
 // Compressed rows: row v's ids stand in ids[offset[v] .. offset[v+1]-1], in
 // the order of the pairs, loops and repeats dropped as Varnel drops them.
