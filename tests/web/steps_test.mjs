@@ -11,11 +11,22 @@
 // of the search's trace lines up to that line gives (the lines themselves
 // naming the step's vertex), and the kinds and times, at the end, what
 // NetworkX's dfs_labeled_edges and bfs_labeled_edges give.
+//
+// The exercise on the same searches (web/next_step_quiz.js): it must ask
+// about every step that reaches a vertex, goes back or takes one from the
+// queue; at each, the answer it calls right must be what that step shows,
+// and, over the search, the order of NetworkX's walk; every wrong choice's
+// reason must name what decides, as the graph's lists (its pairs, in the
+// order entered) and the trace's reading before the step give it: the
+// list's next cell, the cells skipped and why, the vertex already reached,
+// the queue's front.
 import { execFileSync } from "node:child_process";
 import { createRequire } from "node:module";
 import { SearchSteps, LINE, EDGE_NAMES } from "../../web/search_steps.js";
+import { NextStepQuiz, judge } from "../../web/next_step_quiz.js";
 
-const { readDepthFirst, readBreadthFirst } = createRequire(import.meta.url)("./TraceReading.cjs");
+const { readDepthFirst, readBreadthFirst, NOT_REACHED, WAITING, DONE } =
+  createRequire(import.meta.url)("./TraceReading.cjs");
 const LINE_NAMES = Object.fromEntries(Object.entries(LINE).map(([name, code]) => [code, name]));
 
 const [probe, python, labeledEdges] = process.argv.slice(2);
@@ -126,6 +137,150 @@ function checkSearch(name, n, model, readings, oracle, breadthFirst) {
   }
 }
 
+// ---- The exercise.
+
+// The graph's lists, as the pairs entered build them: a pair refused adds
+// nothing.
+function listsOf({ n, pairs }) {
+  const lists = Array.from({ length: n }, () => []);
+  for (const [a, b] of pairs) {
+    if (a >= 0 && a < n && b >= 0 && b < n && a !== b && !lists[a].includes(b)) lists[a].push(b);
+  }
+  return lists;
+}
+
+const both = (cells) => (cells.length === 1 ? String(cells[0])
+                                            : `${cells.slice(0, -1).join(", ")} and ${cells[cells.length - 1]}`);
+const choiceName = (c) => (c.kind === "back" ? `back to ${c.vertex}` : String(c.vertex));
+
+// The answers in the order of NetworkX's walk: depth-first, each vertex
+// reached and each one done but the root (back to its tree parent), by the
+// times on one clock; breadth-first, each vertex taken from the queue, then
+// those its tree edges reach.
+function networkxAnswers(oracle, root, breadthFirst) {
+  const tree = oracle.kinds.filter(([, , kind]) => kind === "tree");
+  if (breadthFirst) {
+    const order = [root, ...tree.map(([, b]) => b)], answers = [];
+    for (const u of order) {
+      answers.push(String(u));
+      for (const [a, b] of tree) if (a === u) answers.push(String(b));
+    }
+    return answers;
+  }
+  const parent = new Map(tree.map(([a, b]) => [b, a]));
+  const events = [];
+  for (const [v, time] of Object.entries(oracle.discovered)) if (Number(v) !== root) events.push([time, v]);
+  for (const [v, time] of Object.entries(oracle.finished)) {
+    if (Number(v) !== root) events.push([time, `back to ${parent.get(Number(v))}`]);
+  }
+  return events.sort((x, y) => x[0] - y[0]).map(([, answer]) => answer);
+}
+
+const reasonsSeen = new Set();
+function seen(what, words, phrase) {
+  if (!words.includes(phrase)) return false;
+  reasonsSeen.add(what);
+  return true;
+}
+
+// What the trace's reading says before step q: the vertex whose list is
+// walked (depth-first the stack's top, breadth-first the one last taken
+// from the queue, or -1), the cells of its list walked, its parent on the
+// stack.
+function walkingAt(readings, q, breadthFirst) {
+  const before = readings[q - 1].state;
+  let walking = -1;
+  if (breadthFirst) {
+    for (let i = 0; i < q; ++i) if (readings[i].line === "dequeue") walking = readings[i].vertex;
+  } else {
+    walking = before.waiting[before.waiting.length - 1];
+  }
+  const walked = before.kinds.filter((k) => Number(k.split(" ")[0]) === walking).length;
+  const parent = breadthFirst || before.waiting.length < 2 ? -1 : before.waiting[before.waiting.length - 2];
+  return { before, walking, walked, parent };
+}
+
+function checkQuiz(name, graph, model, readings, oracle, breadthFirst, root) {
+  const quiz = new NextStepQuiz(model);
+  const lists = listsOf(graph);
+  const asked = readings.map((r, k) => k).filter((k) => k > 0 && (!breadthFirst || ["dequeue", "distance"].includes(readings[k].line)));
+  expect(`${name}: the exercise's questions`, quiz.steps, asked);
+  const last = readings[readings.length - 1].state.vertices;
+  const offered = last.map((v, i) => i).filter((i) => last[i].state !== NOT_REACHED).map(String);
+  const answers = [];
+  quiz.steps.forEach((q, i) => {
+    if (q >= readings.length) return;
+    const where = `${name}, the question before step ${q + 1}`;
+    const question = quiz.question(i);
+    const shown = readings[q];
+    // What the step asked about shows: the vertex its line names, or, at a
+    // fromVertex line, the vertex the search goes back to.
+    const right = shown.line === "finish" ? `back to ${shown.state.vertices[shown.vertex].from}` : String(shown.vertex);
+    expect(`${where}: the right answer is what the step shows`, choiceName(question.right), right);
+    answers.push(choiceName(question.right));
+    const { before, walking: c, walked, parent } = walkingAt(readings, q, breadthFirst);
+    expect(`${where}: the choices`, question.choices.map(choiceName),
+           parent === -1 ? offered : [...offered, `back to ${parent}`]);
+    const list = lists[c] || [];
+    // Why, as the lists and the reading give it.
+    let why;
+    const at = list.indexOf(shown.vertex);
+    const byList = shown.line === "examine" || shown.line === "distance";
+    if (byList) {
+      const skipped = list.slice(walked, at), which = walked === 0 ? "first" : "next";
+      why = skipped.length ? [`skipped`, `the ${which} cell${skipped.length > 1 ? "s" : ""} of ${c}'s list, ${both(skipped)}, lead`,
+                              `then comes ${shown.vertex}, not reached yet`]
+                           : [`${which} cell`, `the ${which} cell of ${c}'s list is ${shown.vertex}, not reached yet`];
+      if (at < walked) failures.push(`${where}: ${shown.vertex} is not among the cells left in ${c}'s list`);
+    } else {
+      const rest = list.slice(walked);
+      if (c === -1) why = ["the root's dequeue"];
+      else if (!list.length) why = ["an empty list", `${c}'s list is empty, so ${c} is done`];
+      else if (!rest.length) why = ["no cell left", `${c}'s list has no cell left unwalked, so ${c} is done`];
+      else why = ["cells left to reached vertices", `in ${c}'s list, ${both(rest)}, lead`, `so ${c} is done`];
+      if (shown.line === "dequeue") {
+        expect(`${where}: the queue's front, read`, before.waiting[0], shown.vertex);
+        why.push(`the queue's front is ${shown.vertex}`);
+      } else {
+        why.push(`the search goes back to ${shown.state.vertices[shown.vertex].from}`);
+      }
+    }
+    for (const choice of question.choices) {
+      const { right: called, words } = judge(question, choice);
+      const label = choiceName(choice);
+      if (label === right) {
+        expect(`${where}: ${label}, right`, [called, words], [true, `Right: ${label}.`]);
+        continue;
+      }
+      expect(`${where}: ${label}, wrong`, [called, words.startsWith(`Not ${label}: `)], [false, true]);
+      for (const phrase of why.slice(1)) {
+        if (!seen(why[0], words, phrase)) failures.push(`${where}: ${label}: "${words}" lacks "${phrase}"`);
+      }
+      if (choice.kind !== "vertex") continue;
+      const x = choice.vertex, state = before.vertices[x].state;
+      let phrase, kind;
+      if (state !== NOT_REACHED) {
+        if (breadthFirst && shown.line === "dequeue" && before.waiting.includes(x)) {
+          [kind, phrase] = ["not the queue's front", `${x} is in the queue, but not at its front`];
+        } else {
+          const word = state === DONE ? "done" : !breadthFirst ? "on the stack"
+                       : x === c ? "its list is the one walked" : "in the queue";
+          [kind, phrase] = [`already reached, ${word}`, `${x} is already reached (${word})`];
+        }
+      } else if (list.includes(x)) {
+        if (list.indexOf(x) < at) failures.push(`${where}: ${x}, not reached, stands before the answer in ${c}'s list`);
+        [kind, phrase] = ["the order of the list", `the order of the list: ${c}'s list is ${list.join(" → ")}, ` +
+                                                   `and ${shown.vertex} comes before ${x}`];
+      } else {
+        [kind, phrase] = c === -1 ? ["not in the queue", `${x} is not in the queue`]
+                                  : ["not in the list", `${x} is not in ${c}'s list`];
+      }
+      if (!seen(kind, words, phrase)) failures.push(`${where}: ${label}: "${words}" lacks "${phrase}"`);
+    }
+  });
+  expect(`${name}: the exercise's answers against NetworkX`, answers, networkxAnswers(oracle, root, breadthFirst));
+}
+
 const kindsSeen = new Set();
 for (const graph of graphs) {
   const input = inputOf(graph);
@@ -141,12 +296,19 @@ for (const graph of graphs) {
       const readings = breadthFirst ? readBreadthFirst(graph.n, lines, failures)
                                     : readDepthFirst(graph.n, lines, failures);
       checkSearch(`${graph.name}, ${head}`, graph.n, model, readings, oracle, breadthFirst);
+      checkQuiz(`${graph.name}, ${head}`, graph, model, readings, oracle, breadthFirst, root);
       for (const [, , name] of model.snapshot(model.count - 1).kinds) kindsSeen.add(name);
     }
   }
 }
 // Every kind of edge turns up somewhere.
 expect("the kinds met", [...kindsSeen].sort(), EDGE_NAMES.slice(1).sort());
+// And every kind of reason.
+expect("the exercise's reasons met", [...reasonsSeen].sort(), [
+  "already reached, done", "already reached, in the queue", "already reached, its list is the one walked",
+  "already reached, on the stack", "an empty list", "cells left to reached vertices", "first cell", "next cell",
+  "no cell left", "not in the list", "not in the queue", "not the queue's front", "skipped", "the order of the list",
+  "the root's dequeue"].sort());
 
 console.log(`${graphs.length} graphs, ${checks} checks`);
 if (failures.length) {
