@@ -24,7 +24,10 @@ const Player = (() => {
     search: null, pairs: 0, count: 0, vertices: 0, drawable: true, edges: [], at: 0, playing: null,
     layout: null, nodes: [], edgeShapes: new Map(), lineOfStep: [], markedLine: undefined, chosen: -1,
     tabbableLine: null, scale: 1, panned: false, tablesAt: null, stackShown: [], stackShownFor: null,
+    held: null,
   };
+  // "opened", once the player has opened at its step.
+  const events = new EventTarget();
   const $ = (id) => document.getElementById(id);
 
   // ---- The steps: the pairs', then the search's.
@@ -127,6 +130,7 @@ const Player = (() => {
   // speak is false.
   function show(index, { said = "", speak = true } = {}) {
     if (state.count === 0) return;
+    if (state.held !== null) index = state.held;
     state.at = Math.max(0, Math.min(state.count - 1, index));
     const step = stepAt(state.at);
     if (step.kind === "search") state.search.goTo(step.k);
@@ -138,7 +142,7 @@ const Player = (() => {
     for (const [name, disabled] of [["player-first", state.at === 0], ["player-back", state.at === 0],
                                     ["player-forward", state.at === state.count - 1],
                                     ["player-last", state.at === state.count - 1]]) {
-      $(name).disabled = disabled;
+      $(name).disabled = disabled || state.held !== null;
     }
     drawStep(step);
     const svg = $("player-drawing").querySelector("svg");
@@ -413,7 +417,7 @@ const Player = (() => {
   // ←/→, Home/End and Space, wherever the focus is but in the terminal or a
   // control that takes those keys itself.
   function keyed(event) {
-    if (state.count === 0 || event.ctrlKey || event.altKey || event.metaKey) return;
+    if (state.count === 0 || state.held !== null || event.ctrlKey || event.altKey || event.metaKey) return;
     const target = event.target;
     if (target.closest && (target.closest("#terminal") || target.closest("input, select, textarea"))) return;
     if (event.key === " " && target.closest && target.closest("button, a")) return;
@@ -425,6 +429,20 @@ const Player = (() => {
     else if (moves[event.key]) { pause(); show(moves[event.key]()); }
     else return;
     event.preventDefault();
+  }
+
+  // An exercise (exercise_view.js) moves the player itself: held at a
+  // step, the player's own controls and keys stand still; null lets go.
+  function hold(index) {
+    pause();
+    state.held = index;
+    const held = index !== null;
+    for (const id of ["player-play", "player-bar"]) $(id).disabled = held;
+    $("player-search").disabled = held || searchStart() === -1;
+    for (const choice of document.querySelectorAll("input[name=player-kind]")) {
+      choice.disabled = held || !session.search(choice.value === "breadth");
+    }
+    show(held ? index : state.at, { speak: false });
   }
 
   // ---- Zoom and pan: the drawing's scale, and scrolling in its box.
@@ -618,6 +636,7 @@ const Player = (() => {
     // In front of the learner, who ended the input, or followed a link.
     section.scrollIntoView({ block: "start" });
     $("player-title").focus({ preventScroll: true });
+    events.dispatchEvent(new Event("opened"));
     // For the benchmark: how long a replay takes to its player.
     performance.mark("varnel-player-ready");
     const box = $("player-drawing");
@@ -672,13 +691,15 @@ const Player = (() => {
     open,
     // What Share adds to its link: the step shown, if the player is open and
     // stands anywhere but the first step, where a link opens anyway; and the
-    // search it plays, if not the depth-first one.
+    // search it plays, if not the depth-first one; held by an exercise, the
+    // exercise, which a link opens at its start.
     linkSuffix: () => (state.search && state.search.breadthFirst ? "&search=breadth" : "") +
-                      (state.count > 0 && state.at > 0 ? `&step=${state.at + 1}` : ""),
+                      (state.held !== null ? "&exercise=1"
+                       : state.count > 0 && state.at > 0 ? `&step=${state.at + 1}` : ""),
     // A link changed in the tab: a new session reloads the page, a new step
     // moves the player there.
     followLink() {
-      if (state.count === 0) return;
+      if (state.count === 0 || state.held !== null) return;
       const asked = linkedStep(), breadthFirst = linkedBreadthFirst();
       const otherSearch = Boolean(state.search && state.search.breadthFirst) !== breadthFirst;
       if (asked === null && !otherSearch) return;
@@ -691,6 +712,12 @@ const Player = (() => {
     // For tests and benchmarks: how many steps the player holds.
     steps: () => ({ length: state.count }),
     show,
+    // For an exercise: the search played, the player's step where it
+    // starts, holding the player at a step, and when the player opens.
+    search: () => state.search,
+    searchStart,
+    hold,
+    events,
   };
 })();
 

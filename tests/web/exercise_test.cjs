@@ -1,0 +1,268 @@
+// The player's exercise "What comes next?", in headless Chromium:
+//
+//     node exercise_test.cjs SITE EXAMPLE_INPUT SCREENSHOT
+//
+// The example session opened from a link with &exercise=1, depth-first and
+// breadth-first, and a session of 12 vertices started by its button: every
+// question answered through the real buttons, rightly or wrongly on a
+// pattern, some by the keyboard. The right answer is read off the search's
+// trace lines, which the page lists (hidden until their step): the vertex
+// a list line or a queue line names, or, at a fromVertex line, back to the
+// vertex it names. Each verdict must say right or wrong and, when wrong,
+// name the right answer; the player must then show the step asked about
+// (the live region saying the verdict and the step); the count of right
+// answers must stand at the end. While the exercise runs the player's own
+// controls and keys stand still and no trace line past the step shown is
+// in view; Share gives the exercise's link, which opens it at its start;
+// leaving it gives the player back. A screenshot mid-exercise is saved as
+// SCREENSHOT.
+"use strict";
+
+const fs = require("fs");
+const { replayFragment, endOfSession, runPageTest } = require("./PageServer.cjs");
+
+const [site, exampleInput, screenshot] = process.argv.slice(2);
+const failures = [];
+
+function expect(what, actual, expected) {
+  const [a, e] = [JSON.stringify(actual), JSON.stringify(expected)];
+  if (a !== e) failures.push(`${what}:\n  expected ${e}\n  actual   ${a}`);
+}
+
+async function openReplay(browser, url, bytes, suffix = "") {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1600, height: 1000 });
+  await page.goto(url + replayFragment(bytes) + suffix);
+  await endOfSession(page);
+  await page.waitForSelector("#player[data-drawn]");
+  return page;
+}
+
+// What the page shows of the exercise and of the player.
+const seen = (page) => page.evaluate(() => {
+  const text = (id) => document.getElementById(id).textContent;
+  return {
+    running: !document.getElementById("exercise-panel").hidden,
+    question: text("exercise-question"), verdict: text("exercise-verdict"), score: text("exercise-score"),
+    live: text("exercise-live"),
+    choices: [...document.querySelectorAll("#exercise-choices button")].filter((b) => !b.hidden)
+      .map((b) => b.textContent),
+    step: Number(document.getElementById("player").dataset.step),
+    // The trace lines a learner sees, and the step of the last.
+    lines: [...document.querySelectorAll("#player-trace li")].filter((l) => !l.hidden && l.offsetParent)
+      .map((l) => Number(l.dataset.step)),
+    focus: document.activeElement.id || document.activeElement.textContent,
+  };
+});
+
+// Every trace line of the search, by the player's step (1-based), hidden or not.
+const traceLines = (page) => page.$$eval("#player-trace li", (items) =>
+  items.map((l) => [Number(l.dataset.step), l.textContent]));
+
+// The right answer to the question about a step, as its trace line says,
+// and how a wrong answer's reason must name it.
+function answerOf(line) {
+  let found;
+  if ((found = /^getAdjVertices\(\) find vertices adjacent to (\d+):/.exec(line))) {
+    return { label: found[1], named: `so the search goes to ${found[1]}.` };
+  }
+  if ((found = /^dfs\(\) setting fromVertex for \d+ to (\d+)$/.exec(line))) {
+    return { label: `Back to ${found[1]}`, named: `the search goes back to ${found[1]}.` };
+  }
+  if ((found = /^Dequeue {2}(\d+)$/.exec(line))) {
+    return { label: found[1], named: `the queue's front is ${found[1]}` };
+  }
+  if ((found = /^bfs\(\): Distance to (\d+) = \d+$/.exec(line))) {
+    return { label: found[1], named: `so the search reaches ${found[1]}` };
+  }
+  return null;
+}
+
+// Clicks the button named label, or reaches it by Tab or Shift+Tab from
+// the focused choice and presses key on it.
+async function choose(page, label, key) {
+  if (!key) {
+    const buttons = await page.$$("#exercise-choices button");
+    for (const b of buttons) {
+      if (await b.evaluate((e) => !e.hidden && e.textContent) === label) return b.click();
+    }
+    throw new Error(`no choice ${label}`);
+  }
+  for (let i = 0; i < 400; ++i) {
+    const [focused, target] = await page.evaluate((name) => {
+      const shown = [...document.querySelectorAll("#exercise-choices button")].filter((b) => !b.hidden);
+      return [shown.indexOf(document.activeElement), shown.findIndex((b) => b.textContent === name)];
+    }, label);
+    if (focused === -1) throw new Error(`the focus left the choices before ${label}`);
+    if (focused === target) return page.keyboard.press(key);
+    if (focused < target) await page.keyboard.press("Tab");
+    else {
+      await page.keyboard.down("Shift");
+      await page.keyboard.press("Tab");
+      await page.keyboard.up("Shift");
+    }
+  }
+  throw new Error(`${label} not reached by Tab`);
+}
+
+// Answers every question of the exercise as pattern(i) says: { right,
+// key }. Returns the rights counted.
+async function answerAll(page, name, pattern, breadthFirst = false) {
+  const lines = new Map(await traceLines(page));
+  const first = await seen(page);
+  const count = Number(/^Question 1 of (\d+)\./.exec(first.question)[1]);
+  let rights = 0;
+  for (let i = 0; i < count; ++i) {
+    const where = `${name}, question ${i + 1}`;
+    const before = await seen(page);
+    expect(`${where}: asked`, before.question.startsWith(`Question ${i + 1} of ${count}. `), true);
+    expect(`${where}: the live region asks it`, before.live.endsWith(before.question), true);
+    // No line past the step held is in view.
+    expect(`${where}: the trace up to the step shown`, before.lines[before.lines.length - 1], before.step);
+    // The step asked about: the next, but breadth-first a list line, which
+    // is played through.
+    let asked = before.step + 1;
+    if (breadthFirst && /^getAdjVertices/.test(lines.get(asked))) ++asked;
+    const answer = answerOf(lines.get(asked));
+    const { right, key } = pattern(i);
+    const wrongs = before.choices.filter((c) => c !== answer.label);
+    const chosen = right ? answer.label : wrongs[(i * 7) % wrongs.length];
+    await choose(page, chosen, key);
+    const after = await seen(page);
+    if (right) {
+      ++rights;
+      expect(`${where}: ${chosen}, right`, after.verdict, `Right: ${chosen.replace("Back", "back")}.`);
+    } else {
+      expect(`${where}: ${chosen}, wrong, and why`,
+             [after.verdict.startsWith(`Not ${chosen.replace("Back", "back")}: `), after.verdict.includes(answer.named)],
+             [true, true]);
+    }
+    expect(`${where}: the live region says the verdict, then the step`,
+           after.live.startsWith(`${after.verdict} Step ${asked}. `), true);
+    if (i + 1 < count) {
+      expect(`${where}: the count so far`, after.score, `Right so far: ${rights} of ${i + 1}.`);
+      expect(`${where}: the focus stays on the choices`, after.choices.includes(after.focus), true);
+    }
+  }
+  return { rights, count };
+}
+
+// The player's controls, and a key, while the exercise holds the player.
+async function checkHeld(page, name) {
+  const before = await seen(page);
+  const disabled = await page.$$eval("#player-first, #player-back, #player-play, #player-forward, #player-last, " +
+                                     "#player-search, #player-bar, input[name=player-kind]",
+                                     (all) => all.map((e) => e.disabled));
+  expect(`${name}: the player's controls stand disabled`, disabled.every((d) => d), true);
+  await page.evaluate(() => document.activeElement.blur());
+  await page.keyboard.press("ArrowRight");
+  await page.keyboard.press("End");
+  expect(`${name}: the player's keys move nothing`, (await seen(page)).step, before.step);
+  await page.focus("#exercise-choices button");
+}
+
+async function shareLink(page) {
+  await page.click("#share");
+  const link = await page.$eval("#share-link", (f) => f.value);
+  return link.slice(link.indexOf("&"));
+}
+
+// The example, depth-first from a link: its two questions, the first
+// wrong; Share; leaving the exercise.
+async function checkExampleDepthFirst(browser, url, bytes) {
+  const page = await openReplay(browser, url, bytes, "&exercise=1");
+  const opened = await seen(page);
+  expect("the example, from a link: the exercise at its start", {
+    running: opened.running, step: opened.step, choices: opened.choices, focus: opened.focus,
+    question: opened.question, lines: opened.lines,
+  }, {
+    running: true, step: 3, choices: ["1", "2"], focus: "1",
+    question: "Question 1 of 2. The search is at 1; 1's list is 2. Where does it go next?", lines: [3],
+  });
+  expect("the example, from a link: the live region", opened.live,
+         "What comes next? 2 questions on the depth-first search. " + opened.question);
+  await checkHeld(page, "the example, depth-first");
+  const { rights, count } = await answerAll(page, "the example, depth-first",
+                                            (i) => ({ right: i === 1, key: i === 1 ? "Enter" : null }));
+  const end = await seen(page);
+  expect("the example, depth-first: the count at the end", [end.score, end.focus, end.live.endsWith(end.score)],
+         [`${rights} of ${count} right.`, "exercise-score", true]);
+  expect("the example, depth-first: one right of two", [rights, count], [1, 2]);
+  expect("the example, depth-first: Share from the exercise", await shareLink(page), "&exercise=1");
+  await page.click("#exercise-leave");
+  const left = await seen(page);
+  expect("the example, depth-first: left", [left.running, left.focus, left.lines.length],
+         [false, "exercise-start", 3]);
+  expect("the example, depth-first: Share once left", await shareLink(page), "&step=5");
+  await page.click("#player-first");
+  expect("the example, depth-first: the player's own again", (await seen(page)).step, 1);
+  await page.close();
+}
+
+// The example, breadth-first, started by its button: three questions.
+async function checkExampleBreadthFirst(browser, url, bytes) {
+  const page = await openReplay(browser, url, bytes, "&search=breadth");
+  await page.focus("#exercise-start");
+  await page.keyboard.press("Enter");
+  const opened = await seen(page);
+  expect("the example, breadth-first: started by its button", [opened.running, opened.step, opened.focus],
+         [true, 3, "1"]);
+  await checkHeld(page, "the example, breadth-first");
+  const link = await shareLink(page);
+  expect("the example, breadth-first: Share from the exercise", link, "&search=breadth&exercise=1");
+  await page.focus("#exercise-choices button");
+  const { rights, count } = await answerAll(page, "the example, breadth-first",
+                                            (i) => ({ right: i !== 1, key: [null, "Space", "Enter"][i] }), true);
+  expect("the example, breadth-first: the count", [(await seen(page)).score, count], [`${rights} of 3 right.`, 3]);
+  // Again, from its start.
+  await page.click("#exercise-again");
+  const again = await seen(page);
+  expect("the example, breadth-first: again", [again.question.startsWith("Question 1 of 3."), again.step, again.score],
+         [true, 3, ""]);
+  await page.close();
+  // The link Share gave opens the exercise at its start.
+  const linked = await openReplay(browser, url, bytes, link);
+  const at = await seen(linked);
+  expect("the example, breadth-first: the link opens the exercise at its start",
+         [at.running, at.step, at.question.startsWith("Question 1 of 3. The search has begun: the queue holds 1.")],
+         [true, 3, true]);
+  // Taken away in the tab, the link closes it.
+  await linked.evaluate(() => { location.hash = location.hash.replace("&exercise=1", ""); });
+  await linked.waitForFunction(() => document.getElementById("exercise-panel").hidden, { timeout: 5000 })
+    .catch(() => {});
+  expect("the example, breadth-first: the link without the exercise", (await seen(linked)).running, false);
+  await linked.close();
+}
+
+// A session of 12 vertices, depth-first, every third answer wrong; its
+// screenshot, after a wrong answer.
+const twelve = ["12", "0 1", "0 2", "1 3", "1 4", "2 5", "3 6", "4 6", "5 7", "6 8", "7 8", "8 9",
+                "9 10", "10 11", "11 4", "2 9", "5 0", "-1 -1", "0", "11"];
+
+async function checkTwelve(browser, url) {
+  const page = await openReplay(browser, url, Buffer.from(twelve.join("\n") + "\n"));
+  await page.click("#exercise-start");
+  const pattern = (i) => ({ right: i % 3 !== 1, key: i % 4 === 3 ? "Enter" : null });
+  const lines = new Map(await traceLines(page));
+  const { rights, count } = await answerAll(page, "12 vertices", pattern);
+  expect("12 vertices: the count", (await seen(page)).score, `${rights} of ${count} right.`);
+  expect("12 vertices: every step but the root's asked", count, lines.size - 1);
+  await page.click("#exercise-again");
+  for (let i = 0; i < 8; ++i) {
+    const answer = answerOf(lines.get((await seen(page)).step + 1));
+    const choices = (await seen(page)).choices.filter((c) => c !== answer.label);
+    await choose(page, i === 7 ? choices[choices.length - 2] : answer.label);
+  }
+  await page.evaluate(() => { document.getElementById("player").scrollIntoView(); });
+  const section = await page.$("#player");
+  await section.screenshot({ path: screenshot });
+  await page.close();
+}
+
+runPageTest(site, failures, async (browser, server) => {
+  const bytes = fs.readFileSync(exampleInput);
+  await checkExampleDepthFirst(browser, server.url, bytes);
+  await checkExampleBreadthFirst(browser, server.url, bytes);
+  await checkTwelve(browser, server.url);
+  console.log("the exercise checked: the example both ways, 12 vertices depth-first");
+}, { shown: 40 });

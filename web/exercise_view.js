@@ -1,0 +1,149 @@
+// The exercise "What comes next?" in the player, its view: a panel with the
+// question, the choices as buttons (every vertex the search reaches, and,
+// depth-first, back to the vertex below the stack's top), the verdict, the
+// steps it then shows, and the count of right answers. The questions, right
+// answers and reasons are next_step_quiz.js's. The exercise holds the
+// player at the step before each question (player.js), and hides the trace
+// lines after it. A link with &exercise=1 opens the exercise at its start;
+// Share gives that link while it runs.
+import { NextStepQuiz, judge, choiceLabel } from "./next_step_quiz.js";
+
+const Exercise = (() => {
+  const $ = (id) => document.getElementById(id);
+  const run = { quiz: null, i: 0, right: 0, question: null, back: null };
+
+  const linked = () => /[#&]exercise=1(&|$)/.test(location.hash);
+  const running = () => run.quiz !== null;
+  const plural = (n, one, many) => `${n} ${n === 1 ? one : many}`;
+
+  // Holds the player at the search's step k, the trace shown up to it;
+  // returns the step's words, as the player says them.
+  function holdAt(k) {
+    const index = Player.searchStart() + k;
+    Player.hold(index);
+    for (const line of $("player-trace").children) line.hidden = Number(line.dataset.step) > index + 1;
+    return `Step ${index + 1}. ${$("player-words").textContent}`;
+  }
+
+  function say(words) { $("exercise-live").textContent = words; }
+
+  // A button per vertex offered, in id order, and one for going back.
+  function choicesOf(quiz) {
+    const box = $("exercise-choices");
+    box.replaceChildren();
+    for (const v of quiz.vertices) box.appendChild(button(String(v), { kind: "vertex", vertex: v }));
+    run.back = button("", null);
+    run.back.hidden = true;
+    box.appendChild(run.back);
+  }
+
+  function button(text, choice) {
+    const made = document.createElement("button");
+    made.type = "button";
+    made.textContent = text;
+    made.choice = choice;
+    made.addEventListener("click", () => answer(made.choice));
+    return made;
+  }
+
+  function start() {
+    const search = Player.search();
+    if (!search) return;
+    Object.assign(run, { quiz: new NextStepQuiz(search), i: 0, right: 0 });
+    $("exercise-start").hidden = true;
+    $("exercise-note").hidden = true;
+    $("exercise-panel").hidden = false;
+    for (const id of ["exercise-verdict", "exercise-happened", "exercise-score"]) $(id).textContent = "";
+    $("exercise-verdict").className = "";
+    choicesOf(run.quiz);
+    const kind = search.breadthFirst ? "breadth-first" : "depth-first";
+    if (run.quiz.count === 0) {
+      holdAt(search.count - 1);
+      $("exercise-question").textContent = "This search has no step to predict: it ends where it starts.";
+      say($("exercise-question").textContent);
+      $("exercise-leave").focus();
+      return;
+    }
+    ask(`What comes next? ${plural(run.quiz.count, "question", "questions")} on the ${kind} search. `);
+    $("exercise-choices").firstElementChild.focus();
+  }
+
+  // Question run.i, the player held at the step before the one it asks
+  // about; the live region says it, after any words given.
+  function ask(said) {
+    const question = run.quiz.question(run.i);
+    run.question = question;
+    holdAt(question.at);
+    const text = `Question ${run.i + 1} of ${run.quiz.count}. ${question.prompt}`;
+    $("exercise-question").textContent = text;
+    const back = question.choices.find((c) => c.kind === "back");
+    // The focus on a choice that goes away moves to the first.
+    if (!back && document.activeElement === run.back) $("exercise-choices").firstElementChild.focus();
+    run.back.hidden = !back;
+    if (back) {
+      run.back.textContent = choiceLabel(back);
+      run.back.choice = back;
+    }
+    $("exercise-choices").hidden = false;
+    say(`${said}${text}`);
+  }
+
+  // The verdict, then the step asked about and the steps up to the next
+  // question, played through.
+  function answer(choice) {
+    if (!running() || !run.question) return;
+    const question = run.question;
+    run.question = null;
+    const verdict = judge(question, choice);
+    if (verdict.right) ++run.right;
+    $("exercise-verdict").textContent = verdict.words;
+    $("exercise-verdict").className = verdict.right ? "right" : "wrong";
+    ++run.i;
+    const last = run.i < run.quiz.count ? run.quiz.steps[run.i] - 1 : Player.search().count - 1;
+    const happened = [];
+    for (let k = question.step; k <= last; ++k) happened.push(holdAt(k));
+    $("exercise-happened").textContent = happened.join(" ");
+    const said = `${verdict.words} ${happened.join(" ")} `;
+    if (run.i < run.quiz.count) {
+      $("exercise-score").textContent = `Right so far: ${run.right} of ${run.i}.`;
+      ask(said);
+      return;
+    }
+    $("exercise-question").textContent = "The search is over.";
+    $("exercise-choices").hidden = true;
+    const score = `${run.right} of ${run.quiz.count} right.`;
+    $("exercise-score").textContent = score;
+    say(`${said}${score}`);
+    $("exercise-score").focus();
+  }
+
+  function leave() {
+    run.quiz = null;
+    run.question = null;
+    Player.hold(null);
+    for (const line of $("player-trace").children) line.hidden = false;
+    $("exercise-panel").hidden = true;
+    $("exercise-start").hidden = false;
+    $("exercise-note").hidden = false;
+    $("exercise-start").focus();
+    $("player-live").textContent = "The exercise is closed: the player steps freely again.";
+  }
+
+  $("exercise-start").addEventListener("click", start);
+  $("exercise-again").addEventListener("click", start);
+  $("exercise-leave").addEventListener("click", leave);
+  Player.events.addEventListener("opened", () => { if (linked()) start(); });
+  // A link changed in the tab: &exercise=1 added opens the exercise, taken
+  // away closes it and lets the player follow the link.
+  window.addEventListener("hashchange", () => {
+    if (!Player.search()) return;
+    if (linked() && !running()) start();
+    else if (!linked() && running()) {
+      leave();
+      Player.followLink();
+    }
+  });
+  return { start, leave };
+})();
+
+window.Exercise = Exercise;
