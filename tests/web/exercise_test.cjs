@@ -154,10 +154,13 @@ async function checkHeld(page, name) {
                                      "#player-search, #player-bar, input[name=player-kind]",
                                      (all) => all.map((e) => e.disabled));
   expect(`${name}: the player's controls stand disabled`, disabled.every((d) => d), true);
+  const said = () => page.$eval("#player-live", (p) => p.textContent);
+  const saidBefore = await said();
   await page.evaluate(() => document.activeElement.blur());
   await page.keyboard.press("ArrowRight");
   await page.keyboard.press("End");
-  expect(`${name}: the player's keys move nothing`, (await seen(page)).step, before.step);
+  expect(`${name}: the player's keys move nothing, and say nothing`, [(await seen(page)).step, await said()],
+         [before.step, saidBefore]);
   await page.focus("#exercise-choices button");
 }
 
