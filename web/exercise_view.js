@@ -132,7 +132,11 @@ const Exercise = (() => {
   $("exercise-start").addEventListener("click", start);
   $("exercise-again").addEventListener("click", start);
   $("exercise-leave").addEventListener("click", leave);
-  Player.events.addEventListener("opened", () => { if (linked()) start(); });
+  // A session whose input ended before its root has no search to predict.
+  Player.events.addEventListener("opened", () => {
+    $("exercise-start").disabled = !Player.search();
+    if (linked()) start();
+  });
   // A link changed in the tab: &exercise=1 added opens the exercise, taken
   // away closes it and lets the player follow the link.
   window.addEventListener("hashchange", () => {

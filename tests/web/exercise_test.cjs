@@ -15,7 +15,8 @@
 // controls and keys stand still and no trace line past the step shown is
 // in view; Share gives the exercise's link, which opens it at its start;
 // leaving it gives the player back. A screenshot mid-exercise is saved as
-// SCREENSHOT.
+// SCREENSHOT. axe-core must find no violation on it; a session without a
+// search offers no exercise.
 "use strict";
 
 const fs = require("fs");
@@ -29,8 +30,9 @@ function expect(what, actual, expected) {
   if (a !== e) failures.push(`${what}:\n  expected ${e}\n  actual   ${a}`);
 }
 
-async function openReplay(browser, url, bytes, suffix = "") {
+async function openReplay(browser, url, bytes, suffix = "", bypassPolicy = false) {
   const page = await browser.newPage();
+  await page.setBypassCSP(bypassPolicy);
   await page.setViewport({ width: 1600, height: 1000 });
   await page.goto(url + replayFragment(bytes) + suffix);
   await endOfSession(page);
@@ -243,7 +245,8 @@ const twelve = ["12", "0 1", "0 2", "1 3", "1 4", "2 5", "3 6", "4 6", "5 7", "6
                 "9 10", "10 11", "11 4", "2 9", "5 0", "-1 -1", "0", "11"];
 
 async function checkTwelve(browser, url) {
-  const page = await openReplay(browser, url, Buffer.from(twelve.join("\n") + "\n"));
+  // axe-core is added as a script of the page's own, past its policy.
+  const page = await openReplay(browser, url, Buffer.from(twelve.join("\n") + "\n"), "", true);
   await page.click("#exercise-start");
   const pattern = (i) => ({ right: i % 3 !== 1, key: i % 4 === 3 ? "Enter" : null });
   const lines = new Map(await traceLines(page));
@@ -259,6 +262,23 @@ async function checkTwelve(browser, url) {
   await page.evaluate(() => { document.getElementById("player").scrollIntoView(); });
   const section = await page.$("#player");
   await section.screenshot({ path: screenshot });
+  // axe-core, on the exercise after a wrong answer, wide and on a phone.
+  await page.addScriptTag({ path: require.resolve("axe-core/axe.min.js") });
+  for (const width of [1600, 390]) {
+    await page.setViewport({ width, height: 900 });
+    const violations = await page.evaluate(async () => (await window.axe.run(document)).violations
+      .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`));
+    expect(`axe-core on the exercise at ${width} px`, violations.join("; "), "");
+  }
+  await page.close();
+}
+
+// A session whose input ends before its root: no search, no exercise.
+async function checkNoSearch(browser, url) {
+  const page = await openReplay(browser, url, Buffer.from("3\n0 1\n-1 -1\n"), "&exercise=1");
+  expect("no search: the exercise neither open nor to be started",
+         await page.evaluate(() => [document.getElementById("exercise-panel").hidden,
+                                    document.getElementById("exercise-start").disabled]), [true, true]);
   await page.close();
 }
 
@@ -267,5 +287,6 @@ runPageTest(site, failures, async (browser, server) => {
   await checkExampleDepthFirst(browser, server.url, bytes);
   await checkExampleBreadthFirst(browser, server.url, bytes);
   await checkTwelve(browser, server.url);
+  await checkNoSearch(browser, server.url);
   console.log("the exercise checked: the example both ways, 12 vertices depth-first");
 }, { shown: 40 });
