@@ -66,11 +66,12 @@ export class NextStepQuiz {
     let cell = next;
     while (cell < list.length && state[list[cell]] !== NOT_REACHED) ++cell;
     const parent = walking === -1 ? -1 : search.reachedFrom[walking];
+    // With no cell left to a vertex not reached: the queue's front, or
+    // back (a step asked about is never the search's end).
     let right;
     if (cell < list.length) right = { kind: "vertex", vertex: list[cell] };
-    else if (search.breadthFirst && queue.length) right = { kind: "vertex", vertex: queue[0] };
-    else if (parent !== -1) right = { kind: "back", vertex: parent };
-    else right = { kind: "end" };
+    else if (search.breadthFirst) right = { kind: "vertex", vertex: queue[0] };
+    else right = { kind: "back", vertex: parent };
     const choices = this.vertices.map((v) => ({ kind: "vertex", vertex: v }));
     if (!search.breadthFirst && parent !== -1) choices.push({ kind: "back", vertex: parent });
     return {
@@ -122,8 +123,7 @@ function rightWords(q) {
   }
   const then = done ? `${done}; ` : "";
   if (right.kind === "back") return `${then}the search goes back to ${right.vertex}`;
-  if (right.kind === "vertex") return `${then}the queue's front is ${right.vertex}, so the search takes it from the queue`;
-  return `${then}${q.breadthFirst ? "the queue is empty" : `${c} is the root`}, so the search ends`;
+  return `${then}the queue's front is ${right.vertex}, so the search takes it from the queue`;
 }
 
 // What is wrong with the choice itself, if more than the right answer says.
