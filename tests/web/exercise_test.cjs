@@ -3,7 +3,8 @@
 //     node exercise_test.cjs SITE EXAMPLE_INPUT SCREENSHOT
 //
 // The example session opened from a link with &exercise=1, depth-first and
-// breadth-first, and a session of 12 vertices started by its button: every
+// breadth-first, and a session of 12 vertices, started by its button
+// depth-first and from a link breadth-first: every
 // question answered through the real buttons, rightly or wrongly on a
 // pattern, some by the keyboard. The right answer is read off the search's
 // trace lines, which the page lists (hidden until their step): the vertex
@@ -50,7 +51,7 @@ const seen = (page) => page.evaluate(() => {
     choices: [...document.querySelectorAll("#exercise-choices button")].filter((b) => !b.hidden)
       .map((b) => b.textContent),
     step: Number(document.getElementById("player").dataset.step),
-    // The trace lines a learner sees, and the step of the last.
+    // The steps of the trace lines a learner sees.
     lines: [...document.querySelectorAll("#player-trace li")].filter((l) => !l.hidden && l.offsetParent)
       .map((l) => Number(l.dataset.step)),
     focus: document.activeElement.id || document.activeElement.textContent,
@@ -273,6 +274,19 @@ async function checkTwelve(browser, url) {
   await page.close();
 }
 
+// The same session breadth-first, from a link: each list line played
+// through after the vertex taken from the queue.
+async function checkTwelveBreadthFirst(browser, url) {
+  const page = await openReplay(browser, url, Buffer.from(twelve.join("\n") + "\n"), "&search=breadth&exercise=1");
+  const lines = new Map(await traceLines(page));
+  const { rights, count } = await answerAll(page, "12 vertices, breadth-first",
+                                            (i) => ({ right: i % 4 !== 2, key: i % 5 === 4 ? "Space" : null }), true);
+  expect("12 vertices, breadth-first: the count", (await seen(page)).score, `${rights} of ${count} right.`);
+  expect("12 vertices, breadth-first: every step asked but the root's and the list lines",
+         count, [...lines.values()].filter((l) => /^(Dequeue|bfs)/.test(l)).length);
+  await page.close();
+}
+
 // A session whose input ends before its root: no search, no exercise.
 async function checkNoSearch(browser, url) {
   const page = await openReplay(browser, url, Buffer.from("3\n0 1\n-1 -1\n"), "&exercise=1");
@@ -287,6 +301,7 @@ runPageTest(site, failures, async (browser, server) => {
   await checkExampleDepthFirst(browser, server.url, bytes);
   await checkExampleBreadthFirst(browser, server.url, bytes);
   await checkTwelve(browser, server.url);
+  await checkTwelveBreadthFirst(browser, server.url);
   await checkNoSearch(browser, server.url);
-  console.log("the exercise checked: the example both ways, 12 vertices depth-first");
+  console.log("the exercise checked: the example and 12 vertices, both ways");
 }, { shown: 40 });
