@@ -142,6 +142,10 @@ async function answerAll(page, name, pattern, breadthFirst = false) {
     }
     expect(`${where}: the live region says the verdict, then the step`,
            after.live.startsWith(`${after.verdict} Step ${asked}. `), true);
+    if (breadthFirst && /^Dequeue/.test(lines.get(asked))) {
+      expect(`${where}: the list line after it played through`,
+             after.live.includes(` Step ${asked + 1}. The search walks the edges of vertex ${answer.label}.`), true);
+    }
     if (i + 1 < count) {
       expect(`${where}: the count so far`, after.score, `Right so far: ${rights} of ${i + 1}.`);
       expect(`${where}: the focus stays on the choices`, after.choices.includes(after.focus), true);
