@@ -322,18 +322,18 @@ Module.varnelDraw = function (dot, text) {
   drawing.draw(dot, text);
 };
 
-// Called at each pair's prompt, with how many of the bytes read the dialogue
-// has not taken yet: blanks only, and it reads a new pair.
+// Called at each pair's prompt, with how many bytes of the last read the
+// dialogue has not taken yet: blanks only, and it reads a new pair.
 Module.varnelPairAsked = function (vertices, unread) {
-  announce("pairasked", { vertices, fresh: blankAtTheEnd(unread) });
+  announce("pairasked", { vertices, fresh: blankRest(unread) });
 };
-// Whether the last count bytes read are blanks, as the dialogue skips them.
-function blankAtTheEnd(count) {
-  for (let i = readBytes.length - 1; count > 0 && i >= 0; --i) {
-    const piece = readBytes[i];
-    for (let j = piece.length - 1; count > 0 && j >= 0; --j, --count) {
-      if (piece[j] !== 0x20 && (piece[j] < 0x09 || piece[j] > 0x0d)) return false;
-    }
+// Whether the last count bytes read are blanks, as the dialogue skips them;
+// from the first on, so that a prompt costs as much as the dialogue's own
+// parse of the rest.
+function blankRest(count) {
+  const last = readBytes[readBytes.length - 1] || new Uint8Array(0);
+  for (let i = Math.max(0, last.length - count); i < last.length; ++i) {
+    if (last[i] !== 0x20 && (last[i] < 0x09 || last[i] > 0x0d)) return false;
   }
   return true;
 }

@@ -44,9 +44,10 @@ EM_JS(void, pageTooLarge, (int mostVertices, int mostEdges), {
 EM_JS(void, pageEvent, (const char* type, int a, int b), {
     Module.varnelEvent(UTF8ToString(type), a, b);
 });
-// The dialogue asks for a pair: its vertex count, and how many bytes it has
-// read but not yet taken (the rest of the last line read, at least its line
-// end), by which the page tells a new pair from the rest of one typed.
+// The dialogue asks for a pair: its vertex count, and how many bytes of the
+// last read it has not taken yet (the rest of the last line read, at least
+// its line end), by which the page tells a new pair from the rest of one
+// typed.
 EM_JS(void, pagePairAsked, (int vertices, int unread), {
     Module.varnelPairAsked(vertices, unread);
 });

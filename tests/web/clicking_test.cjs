@@ -223,8 +223,13 @@ async function readTheDrawing(browser, url) {
   await choose(page, "mouse", 0, true);
   await readyToChoose(page);
   expect("screen reader: the vertices after the pair", await buttons(), ["vertex 0", "vertex 1", "vertex 2", "vertex 3"]);
-  // One Tab stop: Tab reaches a vertex, and the next Tab leaves the drawing.
+  // One Tab stop, kept through a drawing made while the focus is elsewhere:
+  // Tab reaches a vertex, and the next Tab leaves the drawing.
   await page.click("#terminal");
+  await typeLine(page, "typed", "1 3");
+  await readyToChoose(page);
+  expect("the drawing's Tab stops", await page.$$eval("#drawing [tabindex]", (all) => all.map((e) => e.tabIndex)),
+         [0, -1, -1, -1]);
   let tabs = 0;
   for (; tabs < 12 && !(await focusIn(page, "#drawing")); ++tabs) await page.keyboard.press("Tab");
   expect("Tab reaches the drawing", await focusIn(page, "#drawing"), true);
