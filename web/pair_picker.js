@@ -89,7 +89,7 @@ export class PairPicker {
     if (this.phase === "before") return "The dialogue does not ask for pairs yet.";
     if (this.phase === "after") return "The dialogue reads no more pairs: vertices are chosen only while it asks for them.";
     if (!this.waiting()) return "The dialogue is still reading: choose once it asks for the next pair.";
-    if (!this.fresh) return "The dialogue waits for the rest of a pair typed at the prompt: finish that pair there first.";
+    if (!this.fresh) return "The dialogue is reading a pair typed at the prompt: finish it there first.";
     if (this.line !== "") return "The line at the prompt holds text: hand it over with Enter, or erase it, before choosing.";
     return "";
   }

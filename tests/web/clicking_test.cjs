@@ -254,9 +254,11 @@ const refusals = [
   { name: "text on the line", typed: ["3\n", "1"], chosen: [2], handed: "3\n", line: "1",
     words: "The line at the prompt holds text: hand it over with Enter, or erase it, before choosing." },
   { name: "the rest of a pair typed", typed: ["3\n", "0\n"], chosen: [2], handed: "3\n0\n", line: "",
-    words: "The dialogue waits for the rest of a pair typed at the prompt: finish that pair there first." },
+    words: "The dialogue is reading a pair typed at the prompt: finish it there first." },
+  { name: "a pair's first id asked again", typed: ["3\n", "x\n"], chosen: [2], handed: "3\nx\n", line: "",
+    words: "The dialogue is reading a pair typed at the prompt: finish it there first." },
   { name: "a third id after a pair, unread", typed: ["3\n", "0 1 2\n"], chosen: [1], handed: "3\n0 1 2\n", line: "",
-    words: "The dialogue waits for the rest of a pair typed at the prompt: finish that pair there first." },
+    words: "The dialogue is reading a pair typed at the prompt: finish it there first." },
   { name: "the pairs over", typed: ["3\n", "0 1\n", "-1 -1\n"], chosen: [1], handed: "3\n0 1\n-1 -1\n", line: "",
     words: "The dialogue reads no more pairs: vertices are chosen only while it asks for them." },
   // Blanks after a pair are skipped: the next pair is a new one.
