@@ -82,17 +82,24 @@ TEST(SessionStatus, FailedOutputMakesTheStatus1) {
     }
 }
 
-// Writes down what it is told, one word per call; for a pair, also the last
-// line of the dialogue's text at the time, which shows whether the listing
-// came first.
+// Writes down what it is told, one word per call; for a pair and an ask,
+// also the last line of the dialogue's text at the time, which shows whether
+// the listing, or the prompt, came first.
 class ObserverLog : public DialogueObserver {
 public:
     explicit ObserverLog(const std::ostringstream& text) : text_(text) {}
 
+    void pairAsked(const Graph& g) override {
+        calls.push_back("asked of " + std::to_string(g.vertexCount()) + " after \"" + lastLine() +
+                        "\"");
+    }
     void pairEntered(const Graph& g, int va, int vb, EdgeOutcome outcome) override {
         calls.push_back("pair " + std::to_string(va) + " " + std::to_string(vb) + " " +
                         (outcome == EdgeOutcome::added ? "added" : "refused") + " of " +
                         std::to_string(g.vertexCount()) + " after \"" + lastLine() + "\"");
+    }
+    void pairsEnded(const Graph& g) override {
+        calls.push_back("pairs ended of " + std::to_string(g.vertexCount()));
     }
     void searched(const Graph& g, const Paths& found) override {
         calls.push_back("searched from " + std::to_string(found.getRoot()) + " of " +
@@ -122,9 +129,15 @@ TEST(Dialogue, ObserverFollowsEachPairAndTheSearch) {
     std::cin.rdbuf(previousIn);
     std::cin.clear();
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(log.calls, (std::vector<std::string>{"pair 0 1 added of 3 after \"2-> \"",
-                                                   "pair 1 1 refused of 3 after \"2-> \"",
-                                                   "searched from 2 of 3"}));
+    // Each ask comes after its prompt, which ends the text so far.
+    const std::string asked =
+        "asked of 3 after \"Enter 2 vertex IDs (an edge pair), each between 0 and 2 (separated by "
+        "a "
+        "space, then return): \"";
+    EXPECT_EQ(log.calls,
+              (std::vector<std::string>{asked, "pair 0 1 added of 3 after \"2-> \"", asked,
+                                        "pair 1 1 refused of 3 after \"2-> \"", asked,
+                                        "pairs ended of 3", "searched from 2 of 3"}));
 }
 
 // Puts a descriptor in the place of another for one scope.

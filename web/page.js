@@ -17,6 +17,11 @@
 //   "drawn"      { svg, text }      that document drawn and shown
 //   "toolarge"   {}                 the graph is past what the page draws
 //   "ended"      { status }         the dialogue has exited
+//   "pairasked"  { vertices, fresh } the dialogue asks for a pair, and whether
+//                                   it will read a new one (nothing but
+//                                   blanks of a line before stands unread)
+//   "pairsended" {}                 a negative pair has ended the pairs
+//   "line"       { text }           the line being typed may have changed
 // and whose queries are handedOver(), waitsForInput(), drawingSettled(),
 // screenText() and writtenText(), with layout(), Graphviz's layout by the
 // drawing's worker (below). A part of the page that adds to a
@@ -139,8 +144,11 @@ Module.varnelRead = async function (size) {
 };
 
 function typed(data) {
-  if (!input.ended) line.typed(data);
+  if (input.ended) return;
+  line.typed(data);
+  lineEdited();
 }
+const lineEdited = () => announce("line", { text: line.chars.join("") });
 terminal.onData(typed);
 
 // Keys whose escape sequences never reach the line: the editing keys edit
@@ -159,7 +167,10 @@ terminal.attachCustomKeyEventHandler((event) => {
   if (!edit && !ignored) return true;
   if (event.type === "keydown") {
     event.preventDefault();
-    if (edit && !input.ended) edit();
+    if (edit && !input.ended) {
+      edit();
+      lineEdited();
+    }
   }
   return false;
 });
@@ -311,6 +322,23 @@ Module.varnelDraw = function (dot, text) {
   drawing.draw(dot, text);
 };
 
+// Called at each pair's prompt, with how many bytes of the last read the
+// dialogue has not taken yet: blanks only, and it reads a new pair.
+Module.varnelPairAsked = function (vertices, unread) {
+  announce("pairasked", { vertices, fresh: blankRest(unread) });
+};
+// Whether the last count bytes read are blanks, as the dialogue skips them;
+// from the first on, so that a prompt costs as much as the dialogue's own
+// parse of the rest.
+function blankRest(count) {
+  const last = readBytes[readBytes.length - 1] || new Uint8Array(0);
+  for (let i = Math.max(0, last.length - count); i < last.length; ++i) {
+    if (last[i] !== 0x20 && (last[i] < 0x09 || last[i] > 0x0d)) return false;
+  }
+  return true;
+}
+Module.varnelPairsEnded = () => announce("pairsended");
+
 // Called instead when the graph is past what is drawn.
 Module.varnelTooLarge = function (mostVertices, mostEdges) {
   drawing.drop();
@@ -424,6 +452,17 @@ updateControls();
 
 // The bytes the dialogue has read so far.
 varnelPage.handedOver = () => readBytes.reduce((all, piece) => all.concat(Array.from(piece)), []);
+// The line at the prompt, for a part of the page that types on it as keys
+// do: type(data) as the terminal delivers keys, text(), and erase().
+varnelPage.line = {
+  type: typed,
+  text: () => line.chars.join(""),
+  erase() {
+    line.end();
+    while (!line.empty) line.backspace();
+    lineEdited();
+  },
+};
 // Whether the dialogue waits for a line that nobody has handed over yet.
 varnelPage.waitsForInput = () => input.waiting !== null && input.queue.length === 0;
 // What the dialogue has written so far, decoded as UTF-8.

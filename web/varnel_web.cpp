@@ -44,6 +44,17 @@ EM_JS(void, pageTooLarge, (int mostVertices, int mostEdges), {
 EM_JS(void, pageEvent, (const char* type, int a, int b), {
     Module.varnelEvent(UTF8ToString(type), a, b);
 });
+// The dialogue asks for a pair: its vertex count, and how many bytes of the
+// last read it has not taken yet (the rest of the last line read, at least
+// its line end), by which the page tells a new pair from the rest of one
+// typed.
+EM_JS(void, pagePairAsked, (int vertices, int unread), {
+    Module.varnelPairAsked(vertices, unread);
+});
+// A negative pair has ended the pairs.
+EM_JS(void, pagePairsEnded, (), {
+    Module.varnelPairsEnded();
+});
 // The trace lines of the search whose events were handed over last.
 EM_JS(void, pageTrace, (const char* text, int size), {
     Module.varnelTrace(UTF8ToString(text, size));
@@ -195,11 +206,20 @@ void playSearch(const Graph& g, int root, SearchKind kind) {
 
 class PageDrawing : public DialogueObserver {
 public:
+    // The graph is drawn from its first prompt on, before any pair, so that
+    // every vertex can be chosen in the drawing.
+    void pairAsked(const Graph& g) override {
+        if (!drawn_) draw(g, nullptr);
+        pagePairAsked(g.vertexCount(), static_cast<int>(std::cin.rdbuf()->in_avail()));
+    }
+
     void pairEntered(const Graph& g, int va, int vb, EdgeOutcome outcome) override {
         pageEvent("graph", g.vertexCount(), drawable(g) ? 1 : 0);
         pageEvent(eventOf(outcome), va, vb);
         draw(g, nullptr);
     }
+
+    void pairsEnded(const Graph&) override { pagePairsEnded(); }
 
     // The dialogue's search wrote its trace; the same search, run again,
     // hands the player its steps and its trace, and so does the other kind
@@ -214,7 +234,8 @@ public:
     }
 
 private:
-    static void draw(const Graph& g, const Paths* found) {
+    void draw(const Graph& g, const Paths* found) {
+        drawn_ = true;
         if (!drawable(g)) {
             pageTooLarge(mostVerticesDrawn, mostEdgesDrawn);
             return;
@@ -230,6 +251,8 @@ private:
         pageDraw(document.data(), static_cast<int>(document.size()), text.data(),
                  static_cast<int>(text.size()));
     }
+
+    bool drawn_ = false;
 };
 
 }  // namespace

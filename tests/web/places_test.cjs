@@ -49,8 +49,8 @@ runPageTest(site, failures, async (browser, server) => {
       });
     });
     await page.click("#terminal");
-    // A drawing follows each pair, and the search.
-    const due = [0, ...pairs.map((_, i) => i + 1), pairs.length, pairs.length + 1];
+    // A drawing follows the vertex count, each pair, and the search.
+    const due = [1, ...pairs.map((_, i) => i + 2), pairs.length + 1, pairs.length + 2];
     for (const [k, line] of session.entries()) {
       await page.keyboard.type(line + "\n");
       await page.waitForFunction((count) => (window.drawings.length >= count && varnelPage.drawingSettled()) ||
@@ -58,11 +58,12 @@ runPageTest(site, failures, async (browser, server) => {
     }
     expect("the drawing's status", await page.$eval("#drawing-status", (status) => status.textContent), "");
     const drawings = await page.evaluate(() => window.drawings);
-    expect("drawings, one per pair and one for the search", drawings.length, pairs.length + 1);
-    // The vertices with an edge, after each pair.
+    expect("drawings, one for the vertex count, one per pair and one for the search", drawings.length,
+           pairs.length + 2);
+    // The vertices with an edge, after each drawing's pair.
     const linked = [];
     for (let i = 0, ends = new Set(); i < drawings.length; ++i) {
-      const pair = (pairs[i] || "").split(" ");
+      const pair = (pairs[i - 1] || "").split(" ");
       if (pair.length === 2 && pair[0] !== pair[1]) pair.forEach((v) => ends.add(v));
       linked.push(new Set(ends));
     }

@@ -1,0 +1,352 @@
+// Pairs chosen in the live drawing, in headless Chromium:
+//
+//     node clicking_test.cjs SITE
+//
+// Each session of the table is typed key by key, then run again with its
+// pairs chosen in the drawing beside the terminal, by mouse, by touch and by
+// keyboard alone: the dialogue must have read the same bytes and written the
+// same transcript, and the terminal must show the same text, refusals of the
+// dialogue's own (a vertex chosen twice, a pair entered before) included, and
+// a vertex with no edge chosen before any pair. Then what a screen reader
+// finds (each vertex a button named by its id, the first vertex's state, the
+// live words, one Tab stop, axe-core's rules), the choices the page refuses
+// and why, letting go of a first vertex by Escape and by Backspace on the
+// line, and a graph past the drawing's limit, which has nothing to choose.
+"use strict";
+
+const { endOfSession, runPageTest } = require("./PageServer.cjs");
+
+const [site] = process.argv.slice(2);
+const failures = [];
+
+function expect(what, actual, expected) {
+  const [a, e] = [JSON.stringify(actual), JSON.stringify(expected)];
+  if (a !== e) failures.push(`${what}:\n  expected ${e}\n  actual   ${a}`);
+}
+
+// A line is typed; a pair [a, b] is chosen in the drawing (typed, in the
+// session typed key by key).
+const sessions = [
+  { name: "the example", steps: ["3", [0, 1], [1, 2], "-1 -1", "1", "0", "2"] },
+  { name: "a vertex chosen twice, a pair entered before", steps: ["4", [0, 1], [2, 2], [0, 1], [3, 0], "-1 -1", "0", "3"] },
+  { name: "vertices with no edge yet", steps: ["6", [5, 3], [4, 4], [3, 5], "-1 -1", "5", "0", "3"] },
+  { name: "a pair after one typed", steps: ["5", "1 2", [2, 4], "-1 -1", "1", "4"] },
+];
+
+const modes = {
+  mouse: { width: 1280, height: 800 },
+  touch: { width: 390, height: 844, touch: true },
+  keyboard: { width: 1280, height: 800 },
+};
+
+async function openPage(browser, url, { width, height, touch = false }) {
+  const page = await browser.newPage();
+  await page.setViewport({ width, height, hasTouch: touch, isMobile: touch });
+  await page.goto(url);
+  await page.waitForFunction(() => /^Running/.test(document.getElementById("status").textContent));
+  return page;
+}
+
+const waitForInput = (page) => page.waitForFunction(
+  () => window.varnelPage.waitsForInput() || document.getElementById("status").dataset.ended !== undefined);
+// The dialogue waits, and its drawing is shown with vertices to choose.
+const readyToChoose = (page) => page.waitForFunction(() => window.varnelPage.waitsForInput() &&
+  window.varnelPage.drawingSettled() && document.querySelector("#drawing svg[data-choosable]") !== null);
+const screenText = (page) => page.evaluate(() => new Promise((resolve) =>
+  window.varnelPage.terminal.write("", () => resolve(window.varnelPage.screenText()))));
+const handedOver = (page) => page.evaluate(() => String.fromCharCode(...window.varnelPage.handedOver()));
+const words = (page) => page.$eval("#pick-words", (p) => p.textContent);
+const focusIn = (page, selector) => page.evaluate((s) => document.activeElement.closest(s) !== null, selector);
+const focusedVertex = (page) => page.evaluate(() => {
+  const node = document.activeElement.closest("#drawing g.node");
+  return node ? Number(node.dataset.vertex) : null;
+});
+
+async function ctrl(page, key) {
+  await page.keyboard.down("Control");
+  await page.keyboard.press(key);
+  await page.keyboard.up("Control");
+}
+
+async function shiftTab(page) {
+  await page.keyboard.down("Shift");
+  await page.keyboard.press("Tab");
+  await page.keyboard.up("Shift");
+}
+
+// A point inside vertex v's ellipse, away from its label: the whole of it
+// must take a click or a tap.
+async function pointIn(page, v) {
+  return page.$eval(`#drawing g.node[data-vertex="${v}"] ellipse`, (ellipse) => {
+    ellipse.scrollIntoView({ block: "center" });
+    const box = ellipse.getBoundingClientRect();
+    return { x: box.left + box.width * 0.8, y: box.top + box.height * 0.5 };
+  });
+}
+
+// Vertex v chosen by mouse, by touch, or by keyboard: Tab to the drawing if
+// the focus is elsewhere, the arrows to v, then Enter for a pair's first
+// vertex and Space for its second.
+async function choose(page, mode, v, second) {
+  await readyToChoose(page);
+  if (mode === "mouse" || mode === "touch") {
+    const { x, y } = await pointIn(page, v);
+    if (mode === "mouse") await page.mouse.click(x, y);
+    else await page.touchscreen.tap(x, y);
+    return;
+  }
+  for (let tabs = 0; tabs < 12 && !(await focusIn(page, "#drawing")); ++tabs) await page.keyboard.press("Tab");
+  const at = await focusedVertex(page);
+  const key = v > at ? "ArrowRight" : "ArrowLeft";
+  for (let i = 0; i < Math.abs(v - at); ++i) await page.keyboard.press(key);
+  await page.keyboard.press(second ? "Space" : "Enter");
+}
+
+// A line typed where each mode types: at the terminal, reached by a click
+// or by Shift+Tab, or in the line field of a touch screen.
+async function typeLine(page, mode, line) {
+  await waitForInput(page);
+  if (mode === "touch") {
+    await page.type("#line-field", line);
+    await page.tap("#line-form button");
+    return;
+  }
+  if (mode === "keyboard") {
+    for (let tabs = 0; tabs < 12 && !(await focusIn(page, "#terminal")); ++tabs) await shiftTab(page);
+  } else if (!(await focusIn(page, "#terminal"))) {
+    await page.click("#terminal");
+  }
+  await page.keyboard.type(line);
+  await page.keyboard.press("Enter");
+}
+
+async function endInput(page, mode) {
+  await waitForInput(page);
+  if (mode === "touch") return page.tap("#end-input");
+  if (mode === "mouse") return page.click("#end-input");
+  if (mode === "keyboard") {
+    for (let tabs = 0; tabs < 12 && !(await focusIn(page, "#terminal")); ++tabs) await shiftTab(page);
+  }
+  return ctrl(page, "KeyD");
+}
+
+// What a session leaves: the bytes read, the transcript, the screen.
+async function outcome(page) {
+  await endOfSession(page);
+  return { handed: await handedOver(page), written: await page.evaluate(() => window.varnelPage.writtenText()),
+           screen: await screenText(page) };
+}
+
+async function typedSession(browser, url, session) {
+  const page = await openPage(browser, url, modes.mouse);
+  await page.click("#terminal");
+  for (const step of session.steps) await typeLine(page, "typed", Array.isArray(step) ? step.join(" ") : step);
+  await endInput(page, "typed");
+  const result = await outcome(page);
+  await page.close();
+  return result;
+}
+
+// The session with its pairs chosen; at each pair, the first vertex must
+// stand on the line and be marked, and the words must say what happened.
+async function chosenSession(browser, url, session, mode) {
+  const page = await openPage(browser, url, modes[mode]);
+  const at = `${session.name}, by ${mode}`;
+  for (const step of session.steps) {
+    if (!Array.isArray(step)) {
+      await typeLine(page, mode, step);
+      continue;
+    }
+    const [a, b] = step;
+    await choose(page, mode, a, false);
+    const half = await page.evaluate(() => ({
+      line: window.varnelPage.line.text(),
+      chosen: [...document.querySelectorAll("#drawing g.node.chosen")].map((node) => Number(node.dataset.vertex)),
+    }));
+    expect(`${at}, pair ${a} ${b}: the line after the first vertex`, half.line, `${a} `);
+    expect(`${at}, pair ${a} ${b}: marked as chosen`, half.chosen, [a]);
+    expect(`${at}, pair ${a} ${b}: the words after the first vertex`, await words(page),
+           `Vertex ${a} chosen; choose the pair's second vertex.`);
+    await choose(page, mode, b, true);
+    expect(`${at}, pair ${a} ${b}: the words after the second vertex`, await words(page), `Pair ${a} ${b} typed.`);
+    if (mode === "keyboard") {
+      // The pair redraws the graph: the focus stays on the vertex it was on.
+      await readyToChoose(page);
+      expect(`${at}, pair ${a} ${b}: the focus after the drawing that follows`, await focusedVertex(page), b);
+    }
+  }
+  await endInput(page, mode);
+  const result = await outcome(page);
+  await page.close();
+  return result;
+}
+
+async function chooseEverySession(browser, url) {
+  for (const session of sessions) {
+    const typed = await typedSession(browser, url, session);
+    for (const mode of Object.keys(modes)) {
+      const chosen = await chosenSession(browser, url, session, mode);
+      for (const part of ["handed", "written", "screen"]) {
+        expect(`${session.name}, by ${mode}: ${part} as typed`, chosen[part], typed[part]);
+      }
+    }
+  }
+}
+
+// ---- What a screen reader finds, and the Tab order.
+
+async function readTheDrawing(browser, url) {
+  const page = await openPage(browser, url, modes.mouse);
+  await page.setBypassCSP(true);
+  await page.reload();
+  await page.waitForFunction(() => /^Running/.test(document.getElementById("status").textContent));
+  await page.click("#terminal");
+  await typeLine(page, "typed", "4");
+  await choose(page, "mouse", 2, false);
+  const buttons = async () => {
+    const tree = await page.accessibility.snapshot({ root: await page.$("#drawing"), interestingOnly: false });
+    const found = [];
+    const walk = (node) => {
+      if (node.role === "button") found.push(node.name);
+      for (const child of node.children || []) walk(child);
+    };
+    walk(tree);
+    return found.sort();
+  };
+  expect("screen reader: the vertices, the first chosen", await buttons(),
+         ["vertex 0", "vertex 1", "vertex 2, chosen as the pair's first vertex", "vertex 3"]);
+  expect("screen reader: the words' region", await page.$eval("#pick-words", (p) => p.getAttribute("role")), "status");
+  await page.addScriptTag({ path: require.resolve("axe-core/axe.min.js") });
+  const violations = await page.evaluate(async () => (await window.axe.run(document)).violations
+    .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`));
+  expect("axe-core, a vertex chosen", violations.join("; "), "");
+  await choose(page, "mouse", 0, true);
+  await readyToChoose(page);
+  expect("screen reader: the vertices after the pair", await buttons(), ["vertex 0", "vertex 1", "vertex 2", "vertex 3"]);
+  // One Tab stop, kept through a drawing made while the focus is elsewhere:
+  // Tab reaches a vertex, and the next Tab leaves the drawing.
+  await page.click("#terminal");
+  await typeLine(page, "typed", "1 3");
+  await readyToChoose(page);
+  expect("the drawing's Tab stops", await page.$$eval("#drawing [tabindex]", (all) => all.map((e) => e.tabIndex)),
+         [0, -1, -1, -1]);
+  let tabs = 0;
+  for (; tabs < 12 && !(await focusIn(page, "#drawing")); ++tabs) await page.keyboard.press("Tab");
+  expect("Tab reaches the drawing", await focusIn(page, "#drawing"), true);
+  expect("the drawing's Tab stop: the vertex last chosen", await focusedVertex(page), 0);
+  await page.keyboard.press("Tab");
+  expect("the drawing is one Tab stop", await focusIn(page, "#drawing"), false);
+  // Once the pairs are over, the drawing is a picture again.
+  await typeLine(page, "typed", "-1 -1");
+  await waitForInput(page);
+  expect("after the pairs: no vertex to choose",
+         await page.evaluate(() => [document.querySelector("#drawing svg").getAttribute("role"),
+                                    document.querySelectorAll("#drawing [role=button], #drawing [tabindex]").length]),
+         ["img", 0]);
+  await page.close();
+}
+
+// ---- Choices refused, and letting go of a first vertex.
+
+// Lines typed first (a line without "\n" stays on the line), then vertices
+// clicked: the words after the last, and what the dialogue has read.
+const refusals = [
+  { name: "text on the line", typed: ["3\n", "1"], chosen: [2], handed: "3\n", line: "1",
+    words: "The line at the prompt holds text: hand it over with Enter, or erase it, before choosing." },
+  { name: "the rest of a pair typed", typed: ["3\n", "0\n"], chosen: [2], handed: "3\n0\n", line: "",
+    words: "The dialogue is reading a pair typed at the prompt: finish it there first." },
+  { name: "a pair's first id asked again", typed: ["3\n", "x\n"], chosen: [2], handed: "3\nx\n", line: "",
+    words: "The dialogue is reading a pair typed at the prompt: finish it there first." },
+  { name: "a third id after a pair, unread", typed: ["3\n", "0 1 2\n"], chosen: [1], handed: "3\n0 1 2\n", line: "",
+    words: "The dialogue is reading a pair typed at the prompt: finish it there first." },
+  { name: "the pairs over", typed: ["3\n", "0 1\n", "-1 -1\n"], chosen: [1], handed: "3\n0 1\n-1 -1\n", line: "",
+    words: "The dialogue reads no more pairs: vertices are chosen only while it asks for them." },
+  // Blanks after a pair are skipped: the next pair is a new one.
+  { name: "blanks after a pair", typed: ["3\n", "0 1 \t \n"], chosen: [1, 2], handed: "3\n0 1 \t \n1 2\n", line: "",
+    words: "Pair 1 2 typed." },
+];
+
+async function refuseChoices(browser, url) {
+  for (const c of refusals) {
+    const page = await openPage(browser, url, modes.mouse);
+    await page.click("#terminal");
+    for (const text of c.typed) {
+      await waitForInput(page);
+      await page.evaluate((t) => window.varnelPage.terminal.paste(t.replace(/\n/g, "\r")), text);
+    }
+    await waitForInput(page);
+    await page.waitForFunction(() => window.varnelPage.drawingSettled());
+    for (const v of c.chosen) {
+      await page.waitForFunction(() => window.varnelPage.drawingSettled() && window.varnelPage.waitsForInput());
+      const { x, y } = await pointIn(page, v);
+      await page.mouse.click(x, y);
+    }
+    await waitForInput(page);
+    expect(`refused, ${c.name}: the words`, await words(page), c.words);
+    expect(`refused, ${c.name}: read`, await handedOver(page), c.handed);
+    expect(`refused, ${c.name}: the line`, await page.evaluate(() => window.varnelPage.line.text()), c.line);
+    await page.close();
+  }
+}
+
+// A first vertex let go of, by Escape on it or by Backspace on the line,
+// then a pair chosen: the dialogue reads that pair alone, and the terminal
+// shows what typing it would have.
+const lettingGo = [
+  { name: "Escape", keys: ["Escape"], words: "Vertex 2 is no longer chosen." },
+  { name: "Backspace on the line", terminal: true, keys: ["Backspace"],
+    words: "Vertex 2 is no longer chosen: the line was edited.", then: ["Backspace"] },
+];
+
+async function letGo(browser, url) {
+  const typed = await typedSession(browser, url, { steps: ["3", [0, 1]] });
+  for (const c of lettingGo) {
+    const page = await openPage(browser, url, modes.mouse);
+    await page.click("#terminal");
+    await typeLine(page, "typed", "3");
+    await choose(page, "mouse", 2, false);
+    if (c.terminal) await page.click("#terminal");
+    for (const key of c.keys) await page.keyboard.press(key);
+    const seen = await page.evaluate(() => document.querySelectorAll("#drawing g.node.chosen").length);
+    expect(`let go, ${c.name}: marked as chosen`, seen, 0);
+    expect(`let go, ${c.name}: the words`, await words(page), c.words);
+    for (const key of c.then || []) await page.keyboard.press(key);
+    expect(`let go, ${c.name}: the line`, await page.evaluate(() => window.varnelPage.line.text()), "");
+    await choose(page, "mouse", 0, false);
+    await choose(page, "mouse", 1, true);
+    await endInput(page, "mouse");
+    const result = await outcome(page);
+    for (const part of ["handed", "written", "screen"]) expect(`let go, ${c.name}: ${part}`, result[part], typed[part]);
+    await page.close();
+  }
+}
+
+// Past the drawing's limit there is no drawing, so nothing to choose: the
+// dialogue goes on as typed.
+async function pastTheLimit(browser, url) {
+  const page = await openPage(browser, url, modes.mouse);
+  await page.click("#terminal");
+  await typeLine(page, "typed", "201");
+  await waitForInput(page);
+  await page.waitForFunction(() => window.varnelPage.drawingSettled());
+  const seen = await page.evaluate(() => ({
+    note: document.getElementById("drawing").textContent.includes("too large to draw"),
+    choices: document.querySelectorAll("#drawing svg, #drawing [role=button]").length,
+  }));
+  expect("past the limit: said too large", seen.note, true);
+  expect("past the limit: nothing to choose", seen.choices, 0);
+  await typeLine(page, "typed", "0 200");
+  await waitForInput(page);
+  expect("past the limit: typed", await handedOver(page), "201\n0 200\n");
+  await page.close();
+}
+
+runPageTest(site, failures, async (browser, server) => {
+  await chooseEverySession(browser, server.url);
+  await readTheDrawing(browser, server.url);
+  await refuseChoices(browser, server.url);
+  await letGo(browser, server.url);
+  await pastTheLimit(browser, server.url);
+  console.log(`${sessions.length} sessions by ${Object.keys(modes).join(", ")}; ${refusals.length} refusals, ` +
+              `${lettingGo.length} ways to let go, a graph past the limit`);
+});

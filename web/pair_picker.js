@@ -1,0 +1,101 @@
+// The model of choosing a pair in the live drawing, a vertex and then
+// another: what choosing one types at the prompt, and the words for what
+// happened. No DOM.
+//
+// Choosing types the pair as keys would, through the line at the prompt:
+// the first vertex "A " (so that it stands at the prompt), the second "B"
+// and Enter. Nothing is filtered: a vertex chosen twice, or a pair entered
+// before, goes to the dialogue, which refuses it with its own line. A pair
+// is begun only while the dialogue waits for a new pair with an empty line;
+// the first vertex stays chosen while the line reads "A " as typed: any
+// edit of the line, or Escape (cancel), lets go of it.
+
+export class PairPicker {
+  // waiting() says whether the dialogue waits for input nobody has handed
+  // over; changed(words) is called after every change of what is chosen, or
+  // of whether vertices can be chosen, with the words that say what
+  // happened, if any.
+  constructor({ waiting, changed = () => {} }) {
+    this.waiting = waiting;
+    this.changed = changed;
+    this.phase = "before"; // "pairs" while the dialogue reads pairs, then "after"
+    this.fresh = false;    // the dialogue has asked for a new pair, not read since
+    this.first = null;     // the pair's first vertex, typed on the line
+    this.line = "";        // the line at the prompt
+  }
+
+  // Whether the drawing's vertices are choosable at all: pairs may still come.
+  get active() { return this.phase === "pairs"; }
+
+  // The dialogue asks for a pair; fresh if it will read a new one.
+  asked(fresh) {
+    this.phase = "pairs";
+    this.fresh = fresh;
+    this.changed();
+  }
+
+  // The dialogue has read input: it no longer waits for that pair.
+  read() {
+    this.fresh = false;
+    if (this.first !== null) this.letGo("");
+  }
+
+  // The line at the prompt now reads text.
+  lineChanged(text) {
+    this.line = text;
+    if (this.first !== null && text !== `${this.first} `) {
+      this.letGo(`Vertex ${this.first} is no longer chosen: the line was edited.`);
+    }
+  }
+
+  // The pairs are over (a negative pair), or the input has ended.
+  over() {
+    if (this.phase === "after") return;
+    this.phase = "after";
+    this.fresh = false;
+    this.first = null;
+    this.changed();
+  }
+
+  // Vertex v chosen: the text to type at the prompt, or null when nothing
+  // is typed (the words say why).
+  choose(v) {
+    if (this.first !== null) {
+      const first = this.first;
+      this.first = null;
+      this.changed(`Pair ${first} ${v} typed.`);
+      return `${v}\r`;
+    }
+    const refused = this.refusal();
+    if (refused) {
+      this.changed(refused);
+      return null;
+    }
+    this.first = v;
+    this.changed(`Vertex ${v} chosen; choose the pair's second vertex.`);
+    return `${v} `;
+  }
+
+  // Escape: lets go of the first vertex; true if the line's "A " is then to
+  // be erased.
+  cancel() {
+    if (this.first === null) return false;
+    this.letGo(`Vertex ${this.first} is no longer chosen.`);
+    return true;
+  }
+
+  // Why a pair cannot be begun now, or "" when it can.
+  refusal() {
+    if (this.phase === "before") return "The dialogue does not ask for pairs yet.";
+    if (this.phase === "after") return "The dialogue reads no more pairs: vertices are chosen only while it asks for them.";
+    if (!this.waiting()) return "The dialogue is still reading: choose once it asks for the next pair.";
+    if (!this.fresh) return "The dialogue is reading a pair typed at the prompt: finish it there first.";
+    if (this.line !== "") return "The line at the prompt holds text: hand it over with Enter, or erase it, before choosing.";
+    return "";
+  }
+
+  letGo(words) {
+    this.first = null;
+    this.changed(words);
+  }
+}
