@@ -31,7 +31,9 @@ function handout(facts, styles, waiting, marks) {
   if (facts.svg) {
     const copy = drawing.appendChild(drawingCopy(facts.svg, styles));
     copy.style.width = `min(100%, ${LARGEST_SCALE * Number(facts.svg.dataset.width)}px)`;
-  } else drawing.textContent = "The graph is too large to draw here.";
+  } else {
+    drawing.textContent = "The graph is not drawn here.";
+  }
   if (facts.waiting !== null) {
     made("h3", "", waiting, page);
     const list = made("ol", "handout-waiting", "", page);

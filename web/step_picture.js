@@ -137,7 +137,7 @@ export function stepPicture(facts, marks, waiting) {
     picture.appendChild(drawing);
     y += Number(drawing.getAttribute("height"));
   } else {
-    text("The graph is too large to draw here.", {});
+    text("The graph is not drawn here.", {});
   }
   if (facts.waiting !== null) {
     text(`${waiting}: ${facts.waiting.length ? facts.waiting.join(" ") : "(empty)"}`, { class: "waiting" });
@@ -171,14 +171,15 @@ export function stepPicture(facts, marks, waiting) {
 }
 
 // The player's "Save step as SVG" link: the picture of the step shown,
-// made when the link is followed.
+// made when the link is followed, or its menu opened to save it.
 function wire() {
   const link = document.getElementById("player-save-step");
   const said = document.getElementById("lesson-status");
   let made = null;
-  link.addEventListener("click", () => {
+  // The step's picture behind the link: the step's number, or null.
+  const makePicture = () => {
     const player = window.Player;
-    if (!player || player.lesson.count() === 0) return;
+    if (!player || player.lesson.count() === 0) return null;
     const at = player.lesson.at();
     let picture = "";
     player.lesson.eachStep(at, at, (facts) => {
@@ -190,7 +191,12 @@ function wire() {
     made = URL.createObjectURL(new Blob([picture], { type: "image/svg+xml" }));
     link.href = made;
     link.download = `varnel-step-${at + 1}.svg`;
-    said.textContent = `Step ${at + 1} saved as an SVG picture, varnel-step-${at + 1}.svg.`;
+    return at + 1;
+  };
+  link.addEventListener("click", () => {
+    const step = makePicture();
+    if (step !== null) said.textContent = `Step ${step} saved as an SVG picture, varnel-step-${step}.svg.`;
   });
+  link.addEventListener("contextmenu", makePicture);
 }
 wire();

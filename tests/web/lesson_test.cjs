@@ -20,7 +20,8 @@
 //   printed page's screenshot is saved as SCREENSHOT;
 // - every session of the gallery, replayed by its link, must show what its
 //   line says: the kinds in the player's table of edges, the vertices
-//   reached and the dialogue's own lines.
+//   reached and the dialogue's own lines;
+// - axe-core, with the player open, and the new targets' sizes.
 "use strict";
 
 const fs = require("fs");
@@ -294,7 +295,7 @@ async function checkPrint(browser, url) {
              `Steps ${from} to ${to} sent to print: ${to - from + 1} ${from === to ? "page" : "pages"}.`);
       const pages = await pdfPages(await page.pdf({ format: "A4", printBackground: true }));
       expect(`${at}: pages`, pages.length, to - from + 1);
-      pages.forEach((text, i) => expectPage(`${at}, page ${i + 1}`, text, from + i, count, shown[from + i - 1], name));
+      pages.slice(0, to - from + 1).forEach((text, i) => expectPage(`${at}, page ${i + 1}`, text, from + i, count, shown[from + i - 1], name));
       const after = await playerState(page);
       expect(`${at}: the print view gone once printed`, after.view, false);
       expect(`${at}: the player as it stood`, after, before);
@@ -399,11 +400,39 @@ async function checkGallery(browser, url) {
   }
 }
 
+// ---- The new controls and the gallery, for everyone: axe-core finds no
+// violation with the player open, and every target is 24 px or more, at a
+// desktop's width and a phone's.
+
+async function checkAccess(browser, url) {
+  const page = await browser.newPage();
+  // axe-core comes in as a script of the test's, which the page's policy
+  // would refuse.
+  await page.setBypassCSP(true);
+  await page.setViewport({ width: 1280, height: 900 });
+  await page.goto(url + replayFragment(session));
+  await endOfSession(page);
+  await page.waitForSelector("#player[data-drawn]");
+  await page.addScriptTag({ path: require.resolve("axe-core/axe.min.js") });
+  for (const width of [1200, 390]) {
+    await page.setViewport({ width, height: 800 });
+    const violations = await page.evaluate(async () => (await window.axe.run(document)).violations
+      .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`));
+    expect(`axe-core at ${width} px, the player open`, violations.join("; "), "");
+    expect(`targets under 24 px at ${width} px`, await page.$$eval(
+      "#player-save-step, #handouts-from, #handouts-to, #handouts-print, #gallery-sessions a", (targets) =>
+        targets.filter((t) => { const r = t.getBoundingClientRect(); return r.width < 24 || r.height < 24; })
+          .map((t) => t.id || t.textContent)), []);
+  }
+  await page.close();
+}
+
 runPageTest(site, failures, async (browser, server) => {
   await checkPictures(browser, server.url);
   await checkPrint(browser, server.url);
   await takeScreenshot(browser, server.url);
   await checkGallery(browser, server.url);
+  await checkAccess(browser, server.url);
   console.log(`${pictureCases.length} pictures, ${rangeCases.length} prints and ` +
               `${Object.keys(galleryCases).length} gallery sessions checked`);
 });
