@@ -22,18 +22,14 @@ function element(name, attributes = {}, parent = null) {
   return made;
 }
 
-// The styles of an element as shown, by the classes of it and its
-// groups: a step's drawing has few distinct ones however large the graph,
+// The styles of an element as shown, by its name and classes and its
+// groups': a step's drawing has few distinct ones however large the graph,
 // and many steps' drawings share them.
 export class StyleCache {
   constructor() { this.styles = new Map(); }
 
-  of(shown) {
-    const chain = [];
-    for (let at = shown; at && at.namespaceURI === SVG; at = at.parentNode) {
-      chain.push(`${at.localName}.${at.getAttribute("class") || ""}`);
-    }
-    const key = chain.join(" < ");
+  // key names the element within its groups (keyOf).
+  of(shown, key) {
     let style = this.styles.get(key);
     if (!style) {
       const computed = getComputedStyle(shown);
@@ -44,19 +40,26 @@ export class StyleCache {
   }
 }
 
-// A copy of the player's drawing as it stands, each element's style written
+const keyOf = (element, within) => `${within} < ${element.localName}.${element.getAttribute("class") || ""}`;
+const isHidden = (style) => /(^|;)display:none(;|$)/.test(style);
+
+// A copy of the player's drawing as it stands, each shape's style written
 // on it, its groups hidden at the step (the edges not yet entered) left out.
 export function drawingCopy(svg, styles = new StyleCache()) {
   const copy = svg.cloneNode(true);
-  const shown = [svg, ...svg.querySelectorAll("*")];
-  const copied = [copy, ...copy.querySelectorAll("*")];
-  const hidden = [];
-  shown.forEach((original, i) => {
-    const style = styles.of(original);
-    if (/(^|;)display:none(;|$)/.test(style)) hidden.push(copied[i]);
-    else copied[i].setAttribute("style", style);
-  });
-  for (const gone of hidden) gone.remove();
+  // The original and its copy side by side, each group's key made once.
+  const walk = (shown, copied, within) => {
+    const key = keyOf(shown, within);
+    const style = styles.of(shown, key);
+    if (isHidden(style)) {
+      copied.remove();
+      return;
+    }
+    if (shown.firstElementChild === null) copied.setAttribute("style", style);
+    const copiedChildren = Array.from(copied.children);
+    Array.from(shown.children).forEach((child, i) => walk(child, copiedChildren[i], key));
+  };
+  walk(svg, copy, "");
   for (const name of ["role", "aria-label", "tabindex"]) copy.removeAttribute(name);
   copy.setAttribute("width", svg.dataset.width);
   copy.setAttribute("height", svg.dataset.height);
