@@ -67,16 +67,21 @@ export function drawingCopy(svg, styles = new StyleCache()) {
   return copy;
 }
 
-// The lines words take at font px across width, greedily, as a canvas
-// measures them.
+// How wide text stands at font px, as a canvas measures it.
+let measuring = null;
+function textWidth(text, px) {
+  measuring = measuring || document.createElement("canvas").getContext("2d");
+  measuring.font = `${px}px ${FONT}`;
+  return measuring.measureText(text).width;
+}
+
+// The lines words take at font px across width, greedily.
 function wrapped(words, px, width) {
-  const context = document.createElement("canvas").getContext("2d");
-  context.font = `${px}px ${FONT}`;
   const lines = [];
   let line = "";
   for (const word of words.split(" ")) {
     const longer = line ? `${line} ${word}` : word;
-    if (line && context.measureText(longer).width > width) {
+    if (line && textWidth(longer, px) > width) {
       lines.push(line);
       line = word;
     } else {
@@ -85,12 +90,6 @@ function wrapped(words, px, width) {
   }
   if (line) lines.push(line);
   return lines;
-}
-
-function textWidth(text, px) {
-  const context = document.createElement("canvas").getContext("2d");
-  context.font = `${px}px ${FONT}`;
-  return context.measureText(text).width;
 }
 
 // The heading of a step: where it stands, and in what.

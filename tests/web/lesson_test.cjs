@@ -21,7 +21,7 @@
 // - every session of the gallery, replayed by its link, must show what its
 //   line says: the kinds in the player's table of edges, the vertices
 //   reached and the dialogue's own lines;
-// - axe-core, with the player open, and the new targets' sizes.
+// - axe-core, with the player open, and the new controls' names and sizes.
 "use strict";
 
 const fs = require("fs");
@@ -50,6 +50,7 @@ async function openReplay(browser, url, suffix = "") {
   await page.goto(url + replayFragment(session) + suffix);
   await endOfSession(page);
   await page.waitForSelector("#player[data-drawn]");
+  await page.evaluate(`window.readDrawing = ${readDrawing}`);
   return page;
 }
 
@@ -79,9 +80,8 @@ function readDrawing(root, styles) {
 }
 
 function playerAt(page, index) {
-  return page.evaluate((i, styles, reader) => {
+  return page.evaluate((i, styles) => {
     Player.show(i);
-    const read = new Function(`return (${reader})`)();
     const current = document.querySelector("#player-trace li.current");
     return {
       words: document.getElementById("player-live").textContent.replace(/^Step \d+\. /, ""),
@@ -91,10 +91,10 @@ function playerAt(page, index) {
                     `${document.getElementById("player-waiting-note").textContent}`,
       legend: Array.from(document.querySelectorAll(".player-legend li"))
         .filter((li) => !li.hidden).map((li) => li.textContent.replace(/\s+/g, " ").trim()),
-      drawing: read(document.getElementById("player-drawing").querySelector("svg"), styles),
+      drawing: readDrawing(document.getElementById("player-drawing").querySelector("svg"), styles),
       vertices: document.querySelectorAll("#player-drawing g.v").length,
     };
-  }, index, STYLES, readDrawing.toString());
+  }, index, STYLES);
 }
 
 // Everything of the player a print could disturb.
@@ -144,12 +144,12 @@ async function saveStep(browser, page, folder) {
 async function readPicture(browser, text) {
   const page = await browser.newPage();
   try {
-    return await page.evaluate((svgText, styles, reader) => {
+    await page.evaluate(`window.readDrawing = ${readDrawing}`);
+    return await page.evaluate((svgText, styles) => {
       const parsed = new DOMParser().parseFromString(svgText, "image/svg+xml");
       if (parsed.querySelector("parsererror")) return { error: parsed.querySelector("parsererror").textContent };
       const svg = document.importNode(parsed.documentElement, true);
       document.body.appendChild(svg);
-      const read = new Function(`return (${reader})`)();
       const all = Array.from(svg.querySelectorAll("*"));
       const drawing = svg.querySelector("svg.drawing");
       return {
@@ -164,10 +164,10 @@ async function readPicture(browser, text) {
         traceLine: Array.from(svg.querySelectorAll("text.trace-line"), (t) => t.textContent),
         words: Array.from(svg.querySelectorAll("text.words"), (t) => t.textContent).join(" "),
         waiting: Array.from(svg.querySelectorAll("text.waiting"), (t) => t.textContent),
-        drawing: drawing ? read(drawing, styles) : null,
+        drawing: drawing ? readDrawing(drawing, styles) : null,
         legendSwatches: svg.querySelectorAll("g.legend svg").length,
       };
-    }, text, STYLES, readDrawing.toString());
+    }, text, STYLES);
   } finally {
     await page.close();
   }
@@ -401,8 +401,9 @@ async function checkGallery(browser, url) {
 }
 
 // ---- The new controls and the gallery, for everyone: axe-core finds no
-// violation with the player open, and every target is 24 px or more, at a
-// desktop's width and a phone's.
+// violation with the player open, each control is named with its visible
+// text and every target is 24 px or more, at a desktop's width and a
+// phone's.
 
 async function checkAccess(browser, url) {
   const page = await browser.newPage();
@@ -419,6 +420,13 @@ async function checkAccess(browser, url) {
     const violations = await page.evaluate(async () => (await window.axe.run(document)).violations
       .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`));
     expect(`axe-core at ${width} px, the player open`, violations.join("; "), "");
+    const names = [];
+    for (const id of ["player-save-step", "handouts-from", "handouts-to", "handouts-print"]) {
+      const node = await page.accessibility.snapshot({ root: await page.$(`#${id}`) });
+      names.push(`${node.role} ${node.name}`);
+    }
+    expect(`the controls' names at ${width} px, their visible texts`, names,
+           ["link Save step as SVG", "spinbutton From", "spinbutton To", "button Print steps"]);
     expect(`targets under 24 px at ${width} px`, await page.$$eval(
       "#player-save-step, #handouts-from, #handouts-to, #handouts-print, #gallery-sessions a", (targets) =>
         targets.filter((t) => { const r = t.getBoundingClientRect(); return r.width < 24 || r.height < 24; })
