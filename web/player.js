@@ -510,6 +510,33 @@ const Player = (() => {
     }, { passive: false });
   }
 
+  // ---- For the lesson's picture and handouts: steps from to to in turn,
+  // each drawn in the player's own drawing for the time of take's call,
+  // with what the step shows; then the step shown is drawn again, the
+  // tables, the trace and the scroll never touched.
+  function eachStep(from, to, take) {
+    const shownAt = (i) => {
+      const step = stepAt(i);
+      if (step.kind === "search") state.search.goTo(step.k);
+      return step;
+    };
+    try {
+      for (let i = from; i <= to; ++i) {
+        const step = shownAt(i);
+        drawStep(step);
+        const search = step.kind === "search" ? state.search : null;
+        take({
+          index: i, count: state.count, words: wordsOf(step), search: state.search && searchName(state.search),
+          line: search ? search.traceLines[step.k] : null,
+          waiting: search && (search.breadthFirst ? search.queued() : search.stack.slice()),
+          svg: state.layout ? $("player-drawing").querySelector("svg") : null,
+        });
+      }
+    } finally {
+      drawStep(shownAt(state.at));
+    }
+  }
+
   // ---- Opening the player.
 
   function tableOf(vertices) {
@@ -718,6 +745,8 @@ const Player = (() => {
     searchStart,
     hold,
     events,
+    // For the lesson's picture and handouts (step_picture.js, handouts.js).
+    lesson: { at: () => state.at, count: () => state.count, eachStep },
   };
 })();
 
