@@ -23,15 +23,17 @@ void enterEdges(Graph& g, DialogueObserver* observer) {
     std::cout << "Enter pairs of ids, or any negative pair of values when done entering pairs "
                  "(ex:0 1 1 2 2 3 3 4 4 5 5 0 -1 -1) "
               << std::endl;
-    const auto prompt = [lastId] {
+    const auto prompt = [lastId, observer] {
         std::cout << "\nEnter 2 vertex IDs (an edge pair), each between 0 and " << lastId
                   << " (separated by a space, then return): ";
+        if (observer != nullptr) observer->pairAsked();
     };
     readPairs(prompt, [&g, observer](int x, int y) {
         const EdgeOutcome outcome = g.addEdge(x, y);
         g.printAdj();
         if (observer != nullptr) observer->pairEntered(g, x, y, outcome);
     });
+    if (observer != nullptr) observer->pairsEnded();
 }
 
 // Reads a root, searches g from it depth-first, then answers queries until

@@ -20,4 +20,10 @@ public:
     virtual void pairEntered(const varnel::Graph& g, int va, int vb,
                              varnel::EdgeOutcome outcome) = 0;
     virtual void searched(const varnel::Graph& g, const varnel::Paths& found) = 0;
+
+    // Once each pair's prompt is written, before the pair is read, and once
+    // a pair with a negative value has ended them: a front end that keeps
+    // the input learns where each pair's reading begins. Nothing by default.
+    virtual void pairAsked() {}
+    virtual void pairsEnded() {}
 };

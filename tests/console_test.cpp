@@ -98,6 +98,8 @@ public:
         calls.push_back("searched from " + std::to_string(found.getRoot()) + " of " +
                         std::to_string(g.vertexCount()));
     }
+    void pairAsked() override { calls.push_back("asked after \"" + lastLine() + "\""); }
+    void pairsEnded() override { calls.push_back("pairs ended"); }
 
     std::vector<std::string> calls;
 
@@ -122,9 +124,14 @@ TEST(Dialogue, ObserverFollowsEachPairAndTheSearch) {
     std::cin.rdbuf(previousIn);
     std::cin.clear();
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(log.calls, (std::vector<std::string>{"pair 0 1 added of 3 after \"2-> \"",
-                                                   "pair 1 1 refused of 3 after \"2-> \"",
-                                                   "searched from 2 of 3"}));
+    const std::string prompt =
+        "Enter 2 vertex IDs (an edge pair), each between 0 and 2 (separated by a space, then "
+        "return): ";
+    EXPECT_EQ(log.calls,
+              (std::vector<std::string>{
+                  "asked after \"" + prompt + "\"", "pair 0 1 added of 3 after \"2-> \"",
+                  "asked after \"" + prompt + "\"", "pair 1 1 refused of 3 after \"2-> \"",
+                  "asked after \"" + prompt + "\"", "pairs ended", "searched from 2 of 3"}));
 }
 
 // Puts a descriptor in the place of another for one scope.

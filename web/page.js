@@ -21,7 +21,9 @@
 // screenText() and writtenText(), with layout(), Graphviz's layout by the
 // drawing's worker (below). A part of the page that adds to a
 // shared link sets varnelPage.linkSuffix, a function that returns the text to
-// add ("&step=4", say); the link's parts are split at "&".
+// add ("&step=4", say); the link's parts are split at "&". A part that starts
+// the session again sets varnelPage.resumed, a function that returns the
+// bytes to replay with the input left open, or null.
 import { LineEditor, visible } from "./line_editor.js";
 import { LONGEST_LINK, linkText, linkedBytes, sameBytes } from "./links.js";
 import { DrawingClient } from "./drawing_client.js";
@@ -32,7 +34,7 @@ import { Transcript } from "./transcript.js";
 const Module = { noInitialRun: false };
 window.Module = Module;
 
-const varnelPage = { events: new EventTarget(), linkSuffix: () => "" };
+const varnelPage = { events: new EventTarget(), linkSuffix: () => "", resumed: () => null };
 window.varnelPage = varnelPage;
 
 function announce(name, detail) {
@@ -368,8 +370,8 @@ element("share").addEventListener("click", () => {
 });
 
 // The replayed session's bytes go in line by line, each echoed when the
-// dialogue reads it; then the input ends.
-function replay(bytes) {
+// dialogue reads it; then the input ends, unless it is kept open.
+function replay(bytes, keepOpen = false) {
   let start = 0;
   for (let i = 0; i < bytes.length; ++i) {
     if (bytes[i] === 0x0a) {
@@ -378,7 +380,7 @@ function replay(bytes) {
     }
   }
   handOver(bytes.subarray(start), false);
-  endInput();
+  if (!keepOpen) endInput();
 }
 
 const replayed = linkedBytes(location.hash);
@@ -458,7 +460,11 @@ Module.onRuntimeInitialized = function () {
   element("status").textContent =
     "Running: type at the prompt. Ending the input (Ctrl-D on an empty line, or End input) opens " +
     "a player that steps through the session.";
-  if (replayed !== null) replay(replayed);
+  const resumed = varnelPage.resumed();
+  if (resumed !== null) {
+    replay(resumed, true);
+    terminal.focus();
+  } else if (replayed !== null) replay(replayed);
   else terminal.focus();
 };
 

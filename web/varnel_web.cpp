@@ -48,6 +48,17 @@ EM_JS(void, pageEvent, (const char* type, int a, int b), {
 EM_JS(void, pageTrace, (const char* text, int size), {
     Module.varnelTrace(UTF8ToString(text, size));
 });
+// Where the dialogue stands in its input as it asks for a pair: the bytes
+// read but not yet taken, and whether the stream has failed (on a vertex
+// count that is not an integer), so that the pair's read first drops the
+// rest of that line.
+EM_JS(void, pagePairAsked, (int buffered, int failed), {
+    Module.varnelPairAsked(buffered, failed !== 0);
+});
+// The pair asked for last has been read.
+EM_JS(void, pagePairRead, (int va, int vb), { Module.varnelPairRead(va, vb); });
+// A pair with a negative value has ended the pairs.
+EM_JS(void, pagePairsEnded, (), { Module.varnelPairsEnded(); });
 // clang-format on
 
 // The largest graph Graphviz lays out in the page's worker within about a
@@ -199,7 +210,15 @@ public:
         pageEvent("graph", g.vertexCount(), drawable(g) ? 1 : 0);
         pageEvent(eventOf(outcome), va, vb);
         draw(g, nullptr);
+        pagePairRead(va, vb);
     }
+
+    void pairAsked() override {
+        const std::streamsize buffered = std::cin.rdbuf()->in_avail();
+        pagePairAsked(buffered > 0 ? static_cast<int>(buffered) : 0, std::cin.fail() ? 1 : 0);
+    }
+
+    void pairsEnded() override { pagePairsEnded(); }
 
     // The dialogue's search wrote its trace; the same search, run again,
     // hands the player its steps and its trace, and so does the other kind
