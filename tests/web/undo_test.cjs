@@ -140,18 +140,21 @@ async function act(page, step) {
   }
   const undo = step.do.startsWith("undo");
   const id = undo ? "#undo-pair" : "#redo-pair";
+  if (await page.$eval(id, (button) => button.disabled)) return { notOffered: true };
   const press = step.do.endsWith("-key")
     ? async () => { await page.focus(id); await page.keyboard.press(undo ? "Enter" : "Space"); }
     : () => page.click(id);
   await Promise.all([page.waitForNavigation(), press()]);
   const said = undo ? `Pair ${step.said} taken back: the session has been replayed without it.`
                     : `Pair ${step.said} put back: the session has been replayed with it.`;
-  await page.waitForFunction(() => window.varnelPage && window.varnelPage.waitsForInput());
+  await page.waitForFunction(() => window.varnelPage && (window.varnelPage.waitsForInput() ||
+                                                         document.getElementById("status").dataset.ended));
   const seen = await page.evaluate(() => ({
+    open: window.varnelPage.waitsForInput(),
     status: document.getElementById("status").textContent,
     focus: document.activeElement.closest("#terminal") !== null,
   }));
-  return { said: seen.status.startsWith(said) ? said : seen.status, expected: said, focus: seen.focus };
+  return { said: seen.status.startsWith(said) ? said : seen.status, expected: said, ...seen };
 }
 
 async function takeBackAndPutBack(browser, url) {
@@ -166,9 +169,15 @@ async function takeBackAndPutBack(browser, url) {
     for (const [number, step] of c.steps.entries()) {
       const at = `${c.name}, step ${number + 1} (${step.do})`;
       const done = await act(page, step);
+      if (done && done.notOffered) {
+        failures.push(`${at}: not offered`);
+        break;
+      }
       if (done) {
         expect(`${at}: the status`, done.said, done.expected);
         expect(`${at}: the terminal focused`, done.focus, true);
+        expect(`${at}: the input open`, done.open, true);
+        if (!done.open) break;
       }
       const seen = await sessionSeen(page);
       const typed = await typedWithout(browser, url, step.as);
