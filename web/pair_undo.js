@@ -6,6 +6,10 @@
 // Redo pair puts back, stand in the history entry's state, never in the
 // address: Share's link is the session as it now stands. Anything the
 // dialogue reads past the replay drops the pairs to put back.
+//
+// The program calls Module.varnelPairAsked(buffered, failed) as it asks for
+// each pair, Module.varnelPairRead(va, vb) once it has read it, and
+// Module.varnelPairsEnded() once a negative pair has ended them.
 import { PairHistory, withPair, withoutPair } from "./pair_history.js";
 
 const { Module, varnelPage } = window;
