@@ -79,6 +79,7 @@ function watchDrawings() {
 async function openPage(browser, url) {
   const page = await browser.newPage();
   await page.setViewport({ width: 1280, height: 800 });
+  await page.setBypassCSP(true);
   await page.evaluateOnNewDocument(watchDrawings);
   await page.goto(url);
   await page.waitForFunction(() => document.getElementById("status").textContent.startsWith("Running"));
@@ -131,6 +132,28 @@ async function typedWithout(browser, url, lines) {
   return typedSessions.get(key);
 }
 
+// Tab from the terminal, up to eight times, to the control: whether it
+// got there.
+async function tabTo(page, selector) {
+  await page.click("#terminal");
+  const there = () => page.$eval(selector, (e) => e === document.activeElement);
+  for (let tab = 0; tab < 8 && !(await there()); ++tab) await page.keyboard.press("Tab");
+  return there();
+}
+
+// axe-core's rules, and the controls' size, with both controls offered.
+async function checkAccessibility(page, at) {
+  await page.addScriptTag({ path: require.resolve("axe-core/axe.min.js") });
+  const violations = await page.evaluate(async () => (await window.axe.run(document)).violations
+    .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`));
+  expect(`${at}: axe-core`, violations.join("; "), "");
+  const small = await page.evaluate(() => ["undo-pair", "redo-pair"].filter((id) => {
+    const box = document.getElementById(id).getBoundingClientRect();
+    return box.width < 24 || box.height < 24;
+  }));
+  expect(`${at}: controls smaller than 24 px`, small.join(), "");
+}
+
 async function act(page, step) {
   if (step.do.startsWith("type:")) {
     await page.keyboard.type(step.do.slice("type:".length));
@@ -140,10 +163,10 @@ async function act(page, step) {
   }
   const undo = step.do.startsWith("undo");
   const id = undo ? "#undo-pair" : "#redo-pair";
-  if (await page.$eval(id, (button) => button.disabled)) return { notOffered: true };
-  const press = step.do.endsWith("-key")
-    ? async () => { await page.focus(id); await page.keyboard.press(undo ? "Enter" : "Space"); }
-    : () => page.click(id);
+  if (await page.$eval(id, (button) => button.disabled)) return { notOffered: "not offered" };
+  const byKey = step.do.endsWith("-key");
+  if (byKey && !(await tabTo(page, id))) return { notOffered: "not reached by Tab" };
+  const press = byKey ? () => page.keyboard.press(undo ? "Enter" : "Space") : () => page.click(id);
   await Promise.all([page.waitForNavigation(), press()]);
   const said = undo ? `Pair ${step.said} taken back: the session has been replayed without it.`
                     : `Pair ${step.said} put back: the session has been replayed with it.`;
@@ -170,7 +193,7 @@ async function takeBackAndPutBack(browser, url) {
       const at = `${c.name}, step ${number + 1} (${step.do})`;
       const done = await act(page, step);
       if (done && done.notOffered) {
-        failures.push(`${at}: not offered`);
+        failures.push(`${at}: ${done.notOffered}`);
         break;
       }
       if (done) {
@@ -186,6 +209,7 @@ async function takeBackAndPutBack(browser, url) {
       }
       expect(`${at}: the saved transcript, as typed`, seen.saved, typed.written);
       expect(`${at}: offered`, seen.offered, step.offered.join());
+      if (c === cases[0] && number === 0) await checkAccessibility(page, at);
     }
     await page.close();
   }
