@@ -129,15 +129,15 @@ TEST(Dialogue, ObserverFollowsEachPairAndTheSearch) {
     std::cin.rdbuf(previousIn);
     std::cin.clear();
     EXPECT_EQ(status, 0);
-    // Each ask comes after its prompt, which ends the text so far.
-    const std::string asked =
-        "asked of 3 after \"Enter 2 vertex IDs (an edge pair), each between 0 and 2 (separated by "
-        "a "
-        "space, then return): \"";
-    EXPECT_EQ(log.calls,
-              (std::vector<std::string>{asked, "pair 0 1 added of 3 after \"2-> \"", asked,
-                                        "pair 1 1 refused of 3 after \"2-> \"", asked,
-                                        "pairs ended of 3", "searched from 2 of 3"}));
+    const std::string prompt =
+        "Enter 2 vertex IDs (an edge pair), each between 0 and 2 (separated by a space, then "
+        "return): ";
+    EXPECT_EQ(
+        log.calls,
+        (std::vector<std::string>{
+            "asked of 3 after \"" + prompt + "\"", "pair 0 1 added of 3 after \"2-> \"",
+            "asked of 3 after \"" + prompt + "\"", "pair 1 1 refused of 3 after \"2-> \"",
+            "asked of 3 after \"" + prompt + "\"", "pairs ended of 3", "searched from 2 of 3"}));
 }
 
 // Puts a descriptor in the place of another for one scope.

@@ -17,16 +17,22 @@
 //   "drawn"      { svg, text }      that document drawn and shown
 //   "toolarge"   {}                 the graph is past what the page draws
 //   "ended"      { status }         the dialogue has exited
-//   "pairasked"  { vertices, fresh } the dialogue asks for a pair, and whether
-//                                   it will read a new one (nothing but
-//                                   blanks of a line before stands unread)
+//   "pairasked"  { vertices, unread, failed, fresh }
+//                                   the dialogue asks for a pair: the bytes
+//                                   of the last read it has not taken, whether
+//                                   its stream has failed, and whether it will
+//                                   read a new pair (nothing but blanks of a
+//                                   line before stands unread)
+//   "pairread"   { va, vb }         the pair asked for has been read
 //   "pairsended" {}                 a negative pair has ended the pairs
 //   "line"       { text }           the line being typed may have changed
 // and whose queries are handedOver(), waitsForInput(), drawingSettled(),
 // screenText() and writtenText(), with layout(), Graphviz's layout by the
 // drawing's worker (below). A part of the page that adds to a
 // shared link sets varnelPage.linkSuffix, a function that returns the text to
-// add ("&step=4", say); the link's parts are split at "&".
+// add ("&step=4", say); the link's parts are split at "&". A part that starts
+// the session again sets varnelPage.resumed, a function that returns the
+// bytes to replay with the input left open, or null.
 import { LineEditor, visible } from "./line_editor.js";
 import { LONGEST_LINK, linkText, linkedBytes, sameBytes } from "./links.js";
 import { DrawingClient } from "./drawing_client.js";
@@ -37,7 +43,7 @@ import { Transcript } from "./transcript.js";
 const Module = { noInitialRun: false };
 window.Module = Module;
 
-const varnelPage = { events: new EventTarget(), linkSuffix: () => "" };
+const varnelPage = { events: new EventTarget(), linkSuffix: () => "", resumed: () => null };
 window.varnelPage = varnelPage;
 
 function announce(name, detail) {
@@ -323,10 +329,12 @@ Module.varnelDraw = function (dot, text) {
 };
 
 // Called at each pair's prompt, with how many bytes of the last read the
-// dialogue has not taken yet: blanks only, and it reads a new pair.
-Module.varnelPairAsked = function (vertices, unread) {
-  announce("pairasked", { vertices, fresh: blankRest(unread) });
+// dialogue has not taken yet (blanks only, and it reads a new pair) and
+// whether its stream has failed.
+Module.varnelPairAsked = function (vertices, unread, failed) {
+  announce("pairasked", { vertices, unread, failed, fresh: blankRest(unread) });
 };
+Module.varnelPairRead = (va, vb) => announce("pairread", { va, vb });
 // Whether the last count bytes read are blanks, as the dialogue skips them;
 // from the first on, so that a prompt costs as much as the dialogue's own
 // parse of the rest.
@@ -396,8 +404,8 @@ element("share").addEventListener("click", () => {
 });
 
 // The replayed session's bytes go in line by line, each echoed when the
-// dialogue reads it; then the input ends.
-function replay(bytes) {
+// dialogue reads it; then the input ends, unless it is kept open.
+function replay(bytes, keepOpen = false) {
   let start = 0;
   for (let i = 0; i < bytes.length; ++i) {
     if (bytes[i] === 0x0a) {
@@ -406,7 +414,7 @@ function replay(bytes) {
     }
   }
   handOver(bytes.subarray(start), false);
-  endInput();
+  if (!keepOpen) endInput();
 }
 
 const replayed = linkedBytes(location.hash);
@@ -497,7 +505,11 @@ Module.onRuntimeInitialized = function () {
   element("status").textContent =
     "Running: type at the prompt. Ending the input (Ctrl-D on an empty line, or End input) opens " +
     "a player that steps through the session.";
-  if (replayed !== null) replay(replayed);
+  const resumed = varnelPage.resumed();
+  if (resumed !== null) {
+    replay(resumed, true);
+    terminal.focus();
+  } else if (replayed !== null) replay(replayed);
   else terminal.focus();
 };
 

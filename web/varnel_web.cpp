@@ -44,17 +44,19 @@ EM_JS(void, pageTooLarge, (int mostVertices, int mostEdges), {
 EM_JS(void, pageEvent, (const char* type, int a, int b), {
     Module.varnelEvent(UTF8ToString(type), a, b);
 });
-// The dialogue asks for a pair: its vertex count, and how many bytes of the
+// The dialogue asks for a pair: its vertex count; how many bytes of the
 // last read it has not taken yet (the rest of the last line read, at least
 // its line end), by which the page tells a new pair from the rest of one
-// typed.
-EM_JS(void, pagePairAsked, (int vertices, int unread), {
-    Module.varnelPairAsked(vertices, unread);
+// typed and where the pair's reading begins; and whether the stream has
+// failed (on a vertex count that is not an integer), so that the pair's
+// read first drops the rest of that line.
+EM_JS(void, pagePairAsked, (int vertices, int unread, int failed), {
+    Module.varnelPairAsked(vertices, unread, failed !== 0);
 });
-// A negative pair has ended the pairs.
-EM_JS(void, pagePairsEnded, (), {
-    Module.varnelPairsEnded();
-});
+// The pair asked for last has been read.
+EM_JS(void, pagePairRead, (int va, int vb), { Module.varnelPairRead(va, vb); });
+// A pair with a negative value has ended the pairs.
+EM_JS(void, pagePairsEnded, (), { Module.varnelPairsEnded(); });
 // The trace lines of the search whose events were handed over last.
 EM_JS(void, pageTrace, (const char* text, int size), {
     Module.varnelTrace(UTF8ToString(text, size));
@@ -210,13 +212,16 @@ public:
     // every vertex can be chosen in the drawing.
     void pairAsked(const Graph& g) override {
         if (!drawn_) draw(g, nullptr);
-        pagePairAsked(g.vertexCount(), static_cast<int>(std::cin.rdbuf()->in_avail()));
+        const std::streamsize unread = std::cin.rdbuf()->in_avail();
+        pagePairAsked(g.vertexCount(), unread > 0 ? static_cast<int>(unread) : 0,
+                      std::cin.fail() ? 1 : 0);
     }
 
     void pairEntered(const Graph& g, int va, int vb, EdgeOutcome outcome) override {
         pageEvent("graph", g.vertexCount(), drawable(g) ? 1 : 0);
         pageEvent(eventOf(outcome), va, vb);
         draw(g, nullptr);
+        pagePairRead(va, vb);
     }
 
     void pairsEnded(const Graph&) override { pagePairsEnded(); }

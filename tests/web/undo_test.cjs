@@ -1,0 +1,222 @@
+// Undo pair and Redo pair, in headless Chromium:
+//
+//     node undo_test.cjs SITE
+//
+// Each session of the table is typed, then its pairs are taken back and put
+// back, a new pair typed between them; after every step the page must stand
+// as the same session typed without the pairs taken back: the transcript,
+// the saved transcript's link, the Share link, the drawing's DOT and text,
+// and the terminal's text alike, the terminal focused, the status naming
+// the pair, and the controls offered only while the dialogue reads pairs.
+"use strict";
+
+const { runPageTest } = require("./PageServer.cjs");
+
+const [site] = process.argv.slice(2);
+const failures = [];
+
+function expect(what, actual, expected) {
+  if (actual !== expected) {
+    failures.push(`${what}:\n  expected ${JSON.stringify(expected)}\n  actual   ${JSON.stringify(actual)}`);
+  }
+}
+
+// Each step: what it does (undo or redo by a click, by a key with "-key",
+// or "type:" a line), the lines typed that it must stand as, the pair the
+// status names, and whether Undo pair and Redo pair are offered after it.
+const cases = [
+  { name: "a refused pair", typed: ["3", "0 1", "2 2"], offered: [true, false],
+    steps: [{ do: "undo", as: ["3", "0 1"], said: "2 2", offered: [true, true] },
+            { do: "redo", as: ["3", "0 1", "2 2"], said: "2 2", offered: [true, false] }] },
+  { name: "several pairs on one line", typed: ["3", "0 1 1 2 2 0"], offered: [true, false],
+    steps: [{ do: "undo", as: ["3", "0 1 1 2"], said: "2 0", offered: [true, true] },
+            { do: "undo", as: ["3", "0 1"], said: "1 2", offered: [true, true] },
+            { do: "redo", as: ["3", "0 1 1 2"], said: "1 2", offered: [true, true] }] },
+  { name: "a pair over two lines", typed: ["3", "0 1", "1", "2"], offered: [true, false],
+    steps: [{ do: "undo", as: ["3", "0 1"], said: "1 2", offered: [true, true] },
+            { do: "redo", as: ["3", "0 1", "1", "2"], said: "1 2", offered: [true, false] }] },
+  { name: "two undos, then two redos, by keys", typed: ["4", "0 1", "1 2", "2 3"], offered: [true, false],
+    steps: [{ do: "undo-key", as: ["4", "0 1", "1 2"], said: "2 3", offered: [true, true] },
+            { do: "undo-key", as: ["4", "0 1"], said: "1 2", offered: [true, true] },
+            { do: "redo-key", as: ["4", "0 1", "1 2"], said: "1 2", offered: [true, true] },
+            { do: "redo-key", as: ["4", "0 1", "1 2", "2 3"], said: "2 3", offered: [true, false] }] },
+  { name: "a new pair after an undo", typed: ["3", "0 1", "1 2"], offered: [true, false],
+    steps: [{ do: "undo", as: ["3", "0 1"], said: "1 2", offered: [true, true] },
+            { do: "type:2 0", as: ["3", "0 1", "2 0"], offered: [true, false] },
+            { do: "undo", as: ["3", "0 1"], said: "2 0", offered: [true, true] },
+            { do: "redo", as: ["3", "0 1", "2 0"], said: "2 0", offered: [true, false] }] },
+  { name: "half a pair typed ahead", typed: ["3", "0 1", "1 2", "2"], offered: [true, false],
+    steps: [{ do: "undo", as: ["3", "0 1"], said: "1 2", offered: [true, true] },
+            { do: "redo", as: ["3", "0 1", "1 2", "2"], said: "1 2", offered: [true, false] }] },
+  { name: "a token refused while the pair was read", typed: ["3", "0 1", "x", "1 2"], offered: [true, false],
+    steps: [{ do: "undo", as: ["3", "0 1"], said: "1 2", offered: [true, true] }] },
+  { name: "a vertex count that is no integer", typed: ["abc", "0 0"], offered: [true, false],
+    steps: [{ do: "undo", as: ["abc"], said: "0 0", offered: [false, true] }] },
+  { name: "every pair, one on the count's line", typed: ["3 0 1", "1 2"], offered: [true, false],
+    steps: [{ do: "undo", as: ["3 0 1"], said: "1 2", offered: [true, true] },
+            { do: "undo", as: ["3"], said: "0 1", offered: [false, true] }] },
+  { name: "before any pair", typed: ["3"], offered: [false, false], steps: [] },
+  { name: "once the pairs have ended", typed: ["3", "0 1", "-1 -1"], offered: [false, false], steps: [] },
+  { name: "once the input has ended", typed: ["3", "0 1"], end: true, offered: [false, false], steps: [] },
+];
+
+// The DOT of the newest drawing the page was handed, kept from before the
+// page's own scripts run; and the saved transcript's text.
+function watchDrawings() {
+  window.savedTranscript = () =>
+    atob((document.getElementById("save-transcript").getAttribute("href") || ",").split(",")[1]);
+  let page;
+  Object.defineProperty(window, "varnelPage", {
+    configurable: true,
+    get: () => page,
+    set(value) {
+      page = value;
+      value.events.addEventListener("drawing", (event) => { window.newestDot = event.detail.dot; });
+    },
+  });
+}
+
+async function openPage(browser, url) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1280, height: 800 });
+  await page.setBypassCSP(true);
+  await page.evaluateOnNewDocument(watchDrawings);
+  await page.goto(url);
+  await page.waitForFunction(() => document.getElementById("status").textContent.startsWith("Running"));
+  await page.click("#terminal");
+  return page;
+}
+
+const waitForInput = (page) => page.waitForFunction(() => window.varnelPage.waitsForInput());
+
+async function typeLines(page, lines) {
+  for (const line of lines) {
+    await waitForInput(page);
+    await page.keyboard.type(line);
+    await page.keyboard.press("Enter");
+  }
+  await waitForInput(page);
+}
+
+// What the page holds of its session, once the drawing is shown and the
+// saved transcript has caught up.
+async function sessionSeen(page) {
+  await page.waitForFunction(() => window.varnelPage.drawingSettled());
+  await page.evaluate(() => new Promise((resolve) => window.varnelPage.terminal.write("", resolve)));
+  await page.waitForFunction(() => window.savedTranscript() === window.varnelPage.writtenText(),
+                             { timeout: 10000 }).catch(() => {});
+  const seen = await page.evaluate(() => ({
+    written: window.varnelPage.writtenText(),
+    saved: window.savedTranscript(),
+    dot: window.newestDot === undefined ? null : window.newestDot,
+    label: (document.querySelector("#drawing svg[role=img]") || { getAttribute: () => null }).getAttribute("aria-label"),
+    screen: window.varnelPage.screenText(),
+    offered: [!document.getElementById("undo-pair").disabled, !document.getElementById("redo-pair").disabled].join(),
+  }));
+  await page.click("#share");
+  seen.link = await page.evaluate(() => document.getElementById("share-link").value.replace(/^[^#]*/, ""));
+  await page.click("#terminal");
+  return seen;
+}
+
+// Each session typed without the pairs, once.
+const typedSessions = new Map();
+async function typedWithout(browser, url, lines) {
+  const key = lines.join("\n");
+  if (!typedSessions.has(key)) {
+    const page = await openPage(browser, url);
+    await typeLines(page, lines);
+    typedSessions.set(key, await sessionSeen(page));
+    await page.close();
+  }
+  return typedSessions.get(key);
+}
+
+// Tab from the terminal, up to eight times, to the control: whether it
+// got there.
+async function tabTo(page, selector) {
+  await page.click("#terminal");
+  const there = () => page.$eval(selector, (e) => e === document.activeElement);
+  for (let tab = 0; tab < 8 && !(await there()); ++tab) await page.keyboard.press("Tab");
+  return there();
+}
+
+// axe-core's rules, and the controls' size, with both controls offered.
+async function checkAccessibility(page, at) {
+  await page.addScriptTag({ path: require.resolve("axe-core/axe.min.js") });
+  const violations = await page.evaluate(async () => (await window.axe.run(document)).violations
+    .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`));
+  expect(`${at}: axe-core`, violations.join("; "), "");
+  const small = await page.evaluate(() => ["undo-pair", "redo-pair"].filter((id) => {
+    const box = document.getElementById(id).getBoundingClientRect();
+    return box.width < 24 || box.height < 24;
+  }));
+  expect(`${at}: controls smaller than 24 px`, small.join(), "");
+}
+
+async function act(page, step) {
+  if (step.do.startsWith("type:")) {
+    await page.keyboard.type(step.do.slice("type:".length));
+    await page.keyboard.press("Enter");
+    await waitForInput(page);
+    return null;
+  }
+  const undo = step.do.startsWith("undo");
+  const id = undo ? "#undo-pair" : "#redo-pair";
+  if (await page.$eval(id, (button) => button.disabled)) return { notOffered: "not offered" };
+  const byKey = step.do.endsWith("-key");
+  if (byKey && !(await tabTo(page, id))) return { notOffered: "not reached by Tab" };
+  const press = byKey ? () => page.keyboard.press(undo ? "Enter" : "Space") : () => page.click(id);
+  await Promise.all([page.waitForNavigation(), press()]);
+  const said = undo ? `Pair ${step.said} taken back: the session has been replayed without it.`
+                    : `Pair ${step.said} put back: the session has been replayed with it.`;
+  await page.waitForFunction(() => window.varnelPage && (window.varnelPage.waitsForInput() ||
+                                                         document.getElementById("status").dataset.ended));
+  const seen = await page.evaluate(() => ({
+    open: window.varnelPage.waitsForInput(),
+    status: document.getElementById("status").textContent,
+    focus: document.activeElement.closest("#terminal") !== null,
+  }));
+  return { said: seen.status.startsWith(said) ? said : seen.status, expected: said, ...seen };
+}
+
+async function takeBackAndPutBack(browser, url) {
+  for (const c of cases) {
+    const page = await openPage(browser, url);
+    await typeLines(page, c.typed);
+    if (c.end) {
+      await page.click("#end-input");
+      await page.waitForSelector("#status[data-ended]");
+    }
+    expect(`${c.name}: offered when typed`, (await sessionSeen(page)).offered, c.offered.join());
+    for (const [number, step] of c.steps.entries()) {
+      const at = `${c.name}, step ${number + 1} (${step.do})`;
+      const done = await act(page, step);
+      if (done && done.notOffered) {
+        failures.push(`${at}: ${done.notOffered}`);
+        break;
+      }
+      if (done) {
+        expect(`${at}: the status`, done.said, done.expected);
+        expect(`${at}: the terminal focused`, done.focus, true);
+        expect(`${at}: the input open`, done.open, true);
+        if (!done.open) break;
+      }
+      const seen = await sessionSeen(page);
+      const typed = await typedWithout(browser, url, step.as);
+      for (const part of ["written", "link", "dot", "label", "screen"]) {
+        expect(`${at}: ${part}, as typed`, seen[part], typed[part]);
+      }
+      expect(`${at}: the saved transcript, as typed`, seen.saved, typed.written);
+      expect(`${at}: offered`, seen.offered, step.offered.join());
+      if (c === cases[0] && number === 0) await checkAccessibility(page, at);
+    }
+    await page.close();
+  }
+}
+
+runPageTest(site, failures, async (browser, server) => {
+  await takeBackAndPutBack(browser, server.url);
+  console.log(`${cases.length} sessions, ${cases.reduce((n, c) => n + c.steps.length, 0)} steps taken back, ` +
+              "put back or typed");
+});

@@ -1,0 +1,95 @@
+// Undo pair and Redo pair: the last pair the dialogue read taken back, or
+// put back again. The program runs once per page, so each starts the
+// session again: the page reloads and replays the input that results
+// (pair_history.js makes it) with the input left open, the dialogue asking
+// for the next pair. What the reload replays, and the pairs taken back that
+// Redo pair puts back, stand in the history entry's state, never in the
+// address: Share's link is the session as it now stands. Anything the
+// dialogue reads past the replay drops the pairs to put back.
+//
+// The page says when the dialogue asks for each pair ("pairasked"), once it
+// has read it ("pairread") and once a negative pair has ended them
+// ("pairsended").
+import { PairHistory, withPair, withoutPair } from "./pair_history.js";
+
+const { varnelPage } = window;
+const element = (id) => document.getElementById(id);
+const undo = element("undo-pair");
+const redo = element("redo-pair");
+
+// { input, back: [pairs to put back, the last first out], said } once a
+// pair has been taken back or put back in this history entry.
+const KEY = "varnelPairs";
+const resumed = (history.state && history.state[KEY]) || null;
+const toPutBack = resumed ? resumed.back : [];
+let replaying = resumed !== null;
+
+const pairs = new PairHistory();
+let inputEnded = false;
+
+varnelPage.resumed = () => (resumed ? resumed.input : null);
+
+varnelPage.events.addEventListener("pairasked", ({ detail }) => {
+  pairs.asks(detail.unread, detail.failed);
+  updateControls();
+});
+varnelPage.events.addEventListener("pairread", ({ detail }) => pairs.reads(detail.va, detail.vb));
+varnelPage.events.addEventListener("pairsended", () => {
+  pairs.ended();
+  updateControls();
+});
+
+varnelPage.events.addEventListener("read", ({ detail }) => {
+  pairs.read(detail.bytes.length);
+  if (replaying && pairs.bytesRead >= resumed.input.length) {
+    replaying = false;
+    const status = element("status");
+    if (resumed.said) status.textContent = resumed.said + " " + status.textContent;
+    keep({ ...resumed, said: null });
+  } else if (!replaying && toPutBack.length > 0) {
+    toPutBack.length = 0;
+    keep({ ...resumed, back: [], said: null });
+    updateControls();
+  }
+});
+varnelPage.events.addEventListener("inputended", () => {
+  inputEnded = true;
+  updateControls();
+});
+
+// Offered while the dialogue reads pairs and waits for input.
+const offered = () => pairs.readingPairs && !inputEnded;
+
+function updateControls() {
+  undo.disabled = !(offered() && pairs.last !== null);
+  redo.disabled = !(offered() && toPutBack.length > 0);
+}
+updateControls();
+
+undo.addEventListener("click", () => {
+  if (undo.disabled || !varnelPage.waitsForInput()) return;
+  const { input, back } = withoutPair(Uint8Array.from(varnelPage.handedOver()), pairs.last);
+  restart({ input, back: [...toPutBack, back],
+            said: `Pair ${back.va} ${back.vb} taken back: the session has been replayed without it.` });
+});
+
+redo.addEventListener("click", () => {
+  if (redo.disabled || !varnelPage.waitsForInput()) return;
+  const back = toPutBack[toPutBack.length - 1];
+  restart({ input: withPair(Uint8Array.from(varnelPage.handedOver()), back), back: toPutBack.slice(0, -1),
+            said: `Pair ${back.va} ${back.vb} put back: the session has been replayed with it.` });
+});
+
+function keep(state) {
+  history.replaceState({ ...history.state, [KEY]: state }, "");
+}
+
+function restart(state) {
+  try {
+    keep(state);
+  } catch (error) {
+    element("status").textContent = "This session is too long to start again: " + error.message;
+    return;
+  }
+  location.reload();
+}
