@@ -121,4 +121,33 @@ function runPageTest(site, failures, body, { shown = Infinity } = {}) {
   });
 }
 
-module.exports = { serve, launch, replayFragment, endOfSession, longestWait, runPageTest };
+// axe-core's violations on the page, each "rule: its targets". Given a
+// viewport, they are taken at that size once the terminal has been fitted
+// to it: until then its rows stand wider than its box, over the page's white
+// rather than the terminal's dark, and read as text without contrast.
+async function axeViolations(page, viewport) {
+  if (!(await page.evaluate(() => "axe" in window))) {
+    await page.addScriptTag({ path: require.resolve("axe-core/axe.min.js") });
+  }
+  if (viewport) {
+    await page.setViewport(viewport);
+    await page.evaluate(() => new Promise((resolve) => {
+      const box = document.getElementById("terminal");
+      const fitted = () => {
+        const screen = box && box.querySelector(".xterm-screen");
+        return !screen || screen.getBoundingClientRect().width <= box.getBoundingClientRect().width + 1;
+      };
+      let framesFitted = 0;
+      const frame = () => {
+        framesFitted = fitted() ? framesFitted + 1 : 0;
+        if (framesFitted >= 3) resolve();
+        else requestAnimationFrame(frame);
+      };
+      requestAnimationFrame(frame);
+    }));
+  }
+  return page.evaluate(async () => (await window.axe.run(document)).violations
+    .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`));
+}
+
+module.exports = { serve, launch, replayFragment, endOfSession, longestWait, runPageTest, axeViolations };

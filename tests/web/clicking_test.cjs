@@ -14,7 +14,7 @@
 // line, and a graph past the drawing's limit, which has nothing to choose.
 "use strict";
 
-const { endOfSession, runPageTest } = require("./PageServer.cjs");
+const { endOfSession, runPageTest, axeViolations } = require("./PageServer.cjs");
 
 const [site] = process.argv.slice(2);
 const failures = [];
@@ -216,9 +216,7 @@ async function readTheDrawing(browser, url) {
   expect("screen reader: the vertices, the first chosen", await buttons(),
          ["vertex 0", "vertex 1", "vertex 2, chosen as the pair's first vertex", "vertex 3"]);
   expect("screen reader: the words' region", await page.$eval("#pick-words", (p) => p.getAttribute("role")), "status");
-  await page.addScriptTag({ path: require.resolve("axe-core/axe.min.js") });
-  const violations = await page.evaluate(async () => (await window.axe.run(document)).violations
-    .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`));
+  const violations = await axeViolations(page);
   expect("axe-core, a vertex chosen", violations.join("; "), "");
   await choose(page, "mouse", 0, true);
   await readyToChoose(page);

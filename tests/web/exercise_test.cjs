@@ -21,7 +21,7 @@
 "use strict";
 
 const fs = require("fs");
-const { replayFragment, endOfSession, runPageTest } = require("./PageServer.cjs");
+const { replayFragment, endOfSession, runPageTest, axeViolations } = require("./PageServer.cjs");
 
 const [site, exampleInput, screenshot] = process.argv.slice(2);
 const failures = [];
@@ -268,11 +268,8 @@ async function checkTwelve(browser, url) {
   const section = await page.$("#player");
   await section.screenshot({ path: screenshot });
   // axe-core, on the exercise after a wrong answer, wide and on a phone.
-  await page.addScriptTag({ path: require.resolve("axe-core/axe.min.js") });
   for (const width of [1600, 390]) {
-    await page.setViewport({ width, height: 900 });
-    const violations = await page.evaluate(async () => (await window.axe.run(document)).violations
-      .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`));
+    const violations = await axeViolations(page, { width, height: 900 });
     expect(`axe-core on the exercise at ${width} px`, violations.join("; "), "");
   }
   await page.close();

@@ -28,7 +28,7 @@ const fs = require("fs");
 const os = require("os");
 const path = require("path");
 const { pathToFileURL } = require("url");
-const { replayFragment, endOfSession, runPageTest } = require("./PageServer.cjs");
+const { replayFragment, endOfSession, runPageTest, axeViolations } = require("./PageServer.cjs");
 
 const [site, screenshot] = process.argv.slice(2);
 const failures = [];
@@ -414,11 +414,8 @@ async function checkAccess(browser, url) {
   await page.goto(url + replayFragment(session));
   await endOfSession(page);
   await page.waitForSelector("#player[data-drawn]");
-  await page.addScriptTag({ path: require.resolve("axe-core/axe.min.js") });
   for (const width of [1200, 390]) {
-    await page.setViewport({ width, height: 800 });
-    const violations = await page.evaluate(async () => (await window.axe.run(document)).violations
-      .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`));
+    const violations = await axeViolations(page, { width, height: 800 });
     expect(`axe-core at ${width} px, the player open`, violations.join("; "), "");
     const names = [];
     for (const id of ["player-save-step", "handouts-from", "handouts-to", "handouts-print"]) {

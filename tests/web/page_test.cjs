@@ -16,7 +16,7 @@
 const fs = require("fs");
 const path = require("path");
 const { spawnSync } = require("child_process");
-const { replayFragment, endOfSession, runPageTest } = require("./PageServer.cjs");
+const { replayFragment, endOfSession, runPageTest, axeViolations } = require("./PageServer.cjs");
 const { distinctPairs } = require("./DistinctPairs.cjs");
 
 const [site, transcripts, statusOneNames, screenshot] = process.argv.slice(2);
@@ -683,11 +683,8 @@ async function typeTheExampleSession(browser, url) {
   const tree = JSON.stringify(await page.accessibility.snapshot({ interestingOnly: false }));
   expect("screen reader: the prompt", tree.includes("would you like to test against 1"), true);
   await page.screenshot({ path: screenshot, fullPage: true });
-  await page.addScriptTag({ path: require.resolve("axe-core/axe.min.js") });
   for (const width of [1200, 390]) {
-    await page.setViewport({ width, height: 800 });
-    const violations = await page.evaluate(async () => (await window.axe.run(document)).violations
-      .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`));
+    const violations = await axeViolations(page, { width, height: 800 });
     expect(`axe-core at ${width} px`, violations.join("; "), "");
   }
   await page.close();

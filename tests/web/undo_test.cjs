@@ -10,7 +10,7 @@
 // the pair, and the controls offered only while the dialogue reads pairs.
 "use strict";
 
-const { runPageTest } = require("./PageServer.cjs");
+const { runPageTest, axeViolations } = require("./PageServer.cjs");
 
 const [site] = process.argv.slice(2);
 const failures = [];
@@ -143,9 +143,7 @@ async function tabTo(page, selector) {
 
 // axe-core's rules, and the controls' size, with both controls offered.
 async function checkAccessibility(page, at) {
-  await page.addScriptTag({ path: require.resolve("axe-core/axe.min.js") });
-  const violations = await page.evaluate(async () => (await window.axe.run(document)).violations
-    .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`));
+  const violations = await axeViolations(page);
   expect(`${at}: axe-core`, violations.join("; "), "");
   const small = await page.evaluate(() => ["undo-pair", "redo-pair"].filter((id) => {
     const box = document.getElementById(id).getBoundingClientRect();
