@@ -14,7 +14,7 @@
 // line, and a graph past the drawing's limit, which has nothing to choose.
 "use strict";
 
-const { endOfSession, runPageTest, axeViolations } = require("./PageServer.cjs");
+const { endOfSession, runPageTest, axeViolations, longestWait } = require("./PageServer.cjs");
 
 const [site] = process.argv.slice(2);
 const failures = [];
@@ -262,6 +262,11 @@ const refusals = [
   // Blanks after a pair are skipped: the next pair is a new one.
   { name: "blanks after a pair", typed: ["3\n", "0 1 \t \n"], chosen: [1, 2], handed: "3\n0 1 \t \n1 2\n", line: "",
     words: "Pair 1 2 typed." },
+  // A word glued to the pair is no blank, however short; CR, VT and FF are.
+  { name: "a word glued to a pair", typed: ["3\n", "0 1x\n"], chosen: [2], handed: "3\n0 1x\n", line: "",
+    words: "The dialogue is reading a pair typed at the prompt: finish it there first." },
+  { name: "VT and FF after a pair", typed: ["3\n", "0 1 \x0b\x0c\n"], chosen: [1, 2], handed: "3\n0 1 \x0b\x0c\n1 2\n",
+    line: "", words: "Pair 1 2 typed." },
 ];
 
 async function refuseChoices(browser, url) {
@@ -339,12 +344,134 @@ async function pastTheLimit(browser, url) {
   await page.close();
 }
 
+// ---- The keys on a vertex, the drawing's name, and the focus by mouse.
+
+// Keys pressed on vertex `from` of a drawing of four vertices, after text
+// typed on the line, a first vertex clicked, or keys pressed in the
+// terminal: where the focus goes, the line, and whether the page kept the
+// key from the browser (which would scroll the page). A key with Control
+// is the browser's. Run last, the last case last: a line erased from its
+// start may hang the page.
+const vertexKeys = [
+  { name: "ArrowUp", from: 2, key: "ArrowUp", focus: 1, line: "", kept: true },
+  { name: "ArrowDown", from: 1, key: "ArrowDown", focus: 2, line: "", kept: true },
+  { name: "Home", from: 2, key: "Home", focus: 0, line: "", kept: true },
+  { name: "End", from: 1, key: "End", focus: 3, line: "", kept: true },
+  { name: "Space", from: 1, key: "Space", focus: 1, line: "1 ", kept: true },
+  { name: "Control+Enter", from: 1, key: "Enter", ctrl: true, focus: 1, line: "", kept: false },
+  { name: "Control+ArrowRight", from: 1, key: "ArrowRight", ctrl: true, focus: 1, line: "", kept: false },
+  { name: "Escape, nothing chosen", typed: "1", from: 0, key: "Escape", focus: 0, line: "1", kept: true },
+  { name: "Escape after Home in the terminal", chosen: 2, terminal: ["Home"], from: 2, key: "Escape", focus: 2,
+    line: "", kept: true },
+];
+
+async function pressOnVertices(browser, url) {
+  for (const c of vertexKeys) {
+    const page = await openPage(browser, url, modes.mouse);
+    await page.click("#terminal");
+    await typeLine(page, "typed", "4");
+    await readyToChoose(page);
+    if (c.typed) await page.keyboard.type(c.typed);
+    if (c.chosen !== undefined) await choose(page, "mouse", c.chosen, false);
+    if (c.terminal) {
+      await page.click("#terminal");
+      for (const key of c.terminal) await page.keyboard.press(key);
+    }
+    await page.$eval(`#drawing g.node[data-vertex="${c.from}"]`, (node) => {
+      node.focus();
+      window.addEventListener("keydown", (event) => { window.keptKey = event.defaultPrevented; });
+    });
+    const pressed = (async () => {
+      if (c.ctrl) await ctrl(page, c.key);
+      else await page.keyboard.press(c.key);
+      return true;
+    })().catch(() => false);
+    const hung = new Promise((resolve) => setTimeout(() => resolve(false), longestWait).unref());
+    if (!(await Promise.race([pressed, hung]))) {
+      failures.push(`key on a vertex, ${c.name}: the page no longer answers`);
+      return;
+    }
+    const seen = await page.evaluate(() => ({ line: window.varnelPage.line.text(), kept: window.keptKey }));
+    expect(`key on a vertex, ${c.name}: the focus`, await focusedVertex(page), c.focus);
+    expect(`key on a vertex, ${c.name}: the line`, seen.line, c.line);
+    expect(`key on a vertex, ${c.name}: kept from the browser`, seen.kept, c.kept);
+    await page.close();
+  }
+}
+
+// The drawing's name says how to choose while vertices are choosable, and
+// is the drawing's text alone once the pairs are over, however they ended;
+// then no vertex has a name of its own, nor stays chosen: not even until
+// the dialogue reads the line that End input hands over.
+const HINT = " Its vertices make a pair when chosen one after the other: the arrows move between them, " +
+  "Enter or Space chooses one, and Escape lets go of the first.";
+const endings = [
+  { name: "a negative pair", end: (page) => typeLine(page, "typed", "-1 -1") },
+  { name: "End input, a first vertex chosen", end: async (page) => {
+    await choose(page, "mouse", 2, false);
+    const chosen = await page.evaluate(() => {
+      document.getElementById("end-input").click();
+      return document.querySelectorAll("#drawing g.node.chosen").length;
+    });
+    expect("End input, a first vertex chosen: chosen as the input ends", chosen, 0);
+    await endOfSession(page);
+  } },
+];
+
+async function pictureAgain(browser, url) {
+  for (const c of endings) {
+    const page = await openPage(browser, url, modes.mouse);
+    await page.evaluate(() => window.varnelPage.events.addEventListener("drawn", ({ detail }) => {
+      window.drawnText = detail.text;
+    }));
+    await page.click("#terminal");
+    await typeLine(page, "typed", "3");
+    await readyToChoose(page);
+    const name = () => page.evaluate(() => [document.querySelector("#drawing svg").getAttribute("aria-label"),
+                                           window.drawnText]);
+    const [choosable, drawn] = await name();
+    expect(`${c.name}: the drawing's name while choosable`, choosable, drawn + HINT);
+    await c.end(page);
+    await waitForInput(page);
+    await page.waitForFunction(() => window.varnelPage.drawingSettled());
+    const [picture, text] = await name();
+    expect(`${c.name}: the drawing's name once a picture`, picture, text);
+    expect(`${c.name}: what has a name once a picture`,
+           await page.$$eval("#drawing [aria-label]", (all) => all.map((e) => e.tagName)), ["svg"]);
+    expect(`${c.name}: chosen once a picture`, await page.$$eval("#drawing g.node.chosen", (all) => all.length), 0);
+    await page.close();
+  }
+}
+
+// A vertex clicked takes the focus, and the drawing's Tab stop with it; a
+// click off the drawing takes the focus away, and the drawing that follows
+// leaves it there.
+async function focusByMouse(browser, url) {
+  const page = await openPage(browser, url, modes.mouse);
+  await page.click("#terminal");
+  await typeLine(page, "typed", "4");
+  await choose(page, "mouse", 2, false);
+  await page.keyboard.press("Tab");
+  await shiftTab(page);
+  expect("by mouse: the Tab stop, the vertex clicked", await focusedVertex(page), 2);
+  await page.click("h1");
+  await page.evaluate(() => window.varnelPage.line.type("0\r"));
+  await readyToChoose(page);
+  expect("by mouse: the pair", await handedOver(page), "4\n2 0\n");
+  expect("by mouse: the focus after a click off the drawing, and the drawing that follows",
+         await page.evaluate(() => document.activeElement === document.body), true);
+  await page.close();
+}
+
 runPageTest(site, failures, async (browser, server) => {
   await chooseEverySession(browser, server.url);
   await readTheDrawing(browser, server.url);
   await refuseChoices(browser, server.url);
   await letGo(browser, server.url);
   await pastTheLimit(browser, server.url);
+  await pictureAgain(browser, server.url);
+  await focusByMouse(browser, server.url);
+  await pressOnVertices(browser, server.url);
   console.log(`${sessions.length} sessions by ${Object.keys(modes).join(", ")}; ${refusals.length} refusals, ` +
               `${lettingGo.length} ways to let go, a graph past the limit`);
 });
