@@ -213,8 +213,66 @@ async function takeBackAndPutBack(browser, url) {
   }
 }
 
+// After Undo pair took back "1 2" from 3, 0 1, 1 2: lines typed on, then
+// the page reloaded or not. The status must tell of the pair taken back
+// only once; the pairs to put back go as soon as the dialogue reads
+// anything, even half a pair, and stay gone through a reload, which
+// replays what Undo pair left.
+const afterUndo = [
+  { name: "reloaded", then: [], reload: true, status: "Running:", handed: "3\n0 1\n", offered: [true, true] },
+  { name: "half a pair typed", then: ["2"], status: "Pair 1 2 taken back", handed: "3\n0 1\n2\n",
+    offered: [true, false] },
+  { name: "a pair typed, then reloaded", then: ["2 0"], reload: true, status: "Running:", handed: "3\n0 1\n",
+    offered: [true, false] },
+];
+
+async function onAfterUndo(browser, url) {
+  for (const c of afterUndo) {
+    const page = await openPage(browser, url);
+    await typeLines(page, ["3", "0 1", "1 2"]);
+    const done = await act(page, { do: "undo", said: "1 2" });
+    expect(`after an undo, ${c.name}: the undo`, done.said, done.expected);
+    await typeLines(page, c.then);
+    if (c.reload) {
+      await page.reload();
+      await page.waitForFunction(() => window.varnelPage && window.varnelPage.waitsForInput());
+    }
+    const seen = await page.evaluate(() => ({
+      status: document.getElementById("status").textContent,
+      handed: String.fromCharCode(...window.varnelPage.handedOver()),
+      offered: [!document.getElementById("undo-pair").disabled, !document.getElementById("redo-pair").disabled].join(),
+    }));
+    expect(`after an undo, ${c.name}: the status`, seen.status.slice(0, c.status.length), c.status);
+    expect(`after an undo, ${c.name}: read`, seen.handed, c.handed);
+    expect(`after an undo, ${c.name}: offered`, seen.offered, c.offered.join());
+    await page.close();
+  }
+}
+
+// Lines pasted, then Undo pair clicked before the dialogue has read them:
+// it is not waiting for input, so nothing is taken back, and it reads them.
+async function undoWhileReading(browser, url) {
+  const page = await openPage(browser, url);
+  await typeLines(page, ["3", "0 1"]);
+  const seen = await page.evaluate(() => {
+    window.varnelPage.terminal.paste("1 2\r2 0\r");
+    const waits = window.varnelPage.waitsForInput();
+    document.getElementById("undo-pair").click();
+    return { waits, restarted: Boolean(history.state && history.state.varnelPairs) };
+  });
+  expect("undo while reading: waiting for input", seen.waits, false);
+  expect("undo while reading: started again", seen.restarted, false);
+  if (seen.restarted) return page.close();
+  await waitForInput(page);
+  expect("undo while reading: read",
+         await page.evaluate(() => String.fromCharCode(...window.varnelPage.handedOver())), "3\n0 1\n1 2\n2 0\n");
+  await page.close();
+}
+
 runPageTest(site, failures, async (browser, server) => {
   await takeBackAndPutBack(browser, server.url);
+  await onAfterUndo(browser, server.url);
+  await undoWhileReading(browser, server.url);
   console.log(`${cases.length} sessions, ${cases.reduce((n, c) => n + c.steps.length, 0)} steps taken back, ` +
               "put back or typed");
 });
