@@ -232,6 +232,7 @@ async function onAfterUndo(browser, url) {
     await typeLines(page, ["3", "0 1", "1 2"]);
     const done = await act(page, { do: "undo", said: "1 2" });
     expect(`after an undo, ${c.name}: the undo`, done.said, done.expected);
+    await page.click("#terminal");
     await typeLines(page, c.then);
     if (c.reload) {
       await page.reload();
