@@ -230,7 +230,7 @@ async function onAfterUndo(browser, url) {
   for (const c of afterUndo) {
     const page = await openPage(browser, url);
     await typeLines(page, ["3", "0 1", "1 2"]);
-    const done = await act(page, { do: "undo", said: "1 2" });
+    const done = await act(page, { do: "undo", said: "1 2", offered: [true, true] });
     expect(`after an undo, ${c.name}: the undo`, done.said, done.expected);
     await page.click("#terminal");
     await typeLines(page, c.then);
