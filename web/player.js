@@ -635,7 +635,10 @@ const Player = (() => {
       item.hidden = item.dataset.search !== (breadth ? "breadth" : "depth");
     }
     for (const words of document.querySelectorAll(".waiting-words")) {
-      words.textContent = breadth ? "in the queue" : "on the stack";
+      words.textContent = breadth ? "in the queue, or its list walked" : "on the stack";
+    }
+    for (const words of document.querySelectorAll(".back-along-words")) {
+      words.textContent = breadth ? "" : ", or back along";
     }
     edgeTableOf(search);
     traceOf(search);

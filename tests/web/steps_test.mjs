@@ -222,6 +222,13 @@ function checkQuiz(name, graph, model, readings, oracle, breadthFirst, root) {
     expect(`${where}: the choices`, question.choices.map(choiceName),
            parent === -1 ? offered : [...offered, `back to ${parent}`]);
     const list = lists[c] || [];
+    if (!breadthFirst) {
+      const walkedCells = list.slice(0, walked);
+      const so = walkedCells.length ? `, of which ${both(walkedCells)} ${walkedCells.length > 1 ? "are" : "is"} walked` : "";
+      expect(`${where}: the question`, question.prompt,
+             `The search is at ${c}; ${list.length ? `${c}'s list is ${list.join(" → ")}` : `${c}'s list is empty`}${so}. ` +
+             "Where does it go next?");
+    }
     // Why, as the lists and the reading give it.
     let why;
     const at = list.indexOf(shown.vertex);
