@@ -513,7 +513,17 @@ Module.onRuntimeInitialized = function () {
   else terminal.focus();
 };
 
+// The exit throws ExitStatus to stop the program, as exit() must not return.
+// After a read has waited, the program runs again from a promise's callback
+// in the runtime, which nothing catches: the throw would end as an uncaught
+// rejection. It is how the session ends, not an error: onExit has said so.
+window.addEventListener("unhandledrejection", (event) => {
+  if (event.reason && event.reason.name === "ExitStatus" && event.reason.status === exitStatus) event.preventDefault();
+});
+let exitStatus = null;
+
 Module.onExit = function (status) {
+  exitStatus = status;
   flushOutput();
   performance.mark("varnel-end");
   endInput();
