@@ -48,8 +48,9 @@ export class PairPicker {
   pairRead(va, vb, outcome) {
     const typed = this.typed;
     this.typed = null;
-    if (typed === null || typed.va !== va || typed.vb !== vb) return;
-    this.changed(`Pair ${va} ${vb} typed: ${answer(outcome, va, vb)}.`);
+    const said = answer(outcome, va, vb);
+    if (typed === null || typed.va !== va || typed.vb !== vb || said === null) return;
+    this.changed(`Pair ${va} ${vb} typed: ${said}.`);
   }
 
   // The line at the prompt now reads text.
@@ -120,12 +121,13 @@ export class PairPicker {
   }
 }
 
-// How the dialogue answered a pair read.
+// How the dialogue answered a pair read, or null for an outcome unknown.
 function answer(outcome, va, vb) {
   switch (outcome) {
     case "added": return `edge ${va} to ${vb} added`;
     case "selfLoop": return "refused, a self-loop";
     case "duplicate": return "refused, the edge is already there";
-    default: return "refused, an id is out of range";
+    case "outOfRange": return "refused, an id is out of range";
+    default: return null;
   }
 }
