@@ -743,7 +743,8 @@ async function replayHtmlAndScript(browser, url) {
 }
 
 // A session's end is no error of the page's: replayed or typed, ending with
-// status 0 or 1, it raises no uncaught error, and the status says how it ended.
+// status 0 or 1, it raises no uncaught error, and the status says how it
+// ended. A replay is not read out by the terminal's live region.
 const endings = [
   { name: "a replay ending with status 0", link: "3\n0 1\n1 2\n-1 -1\n0\n", status: 0 },
   { name: "a replay ending with status 1", link: "0\n0 0\n-1 -1\n0\n", status: 1 },
@@ -766,6 +767,12 @@ async function endWithoutErrors(browser, url) {
     expect(`${c.name}: the words`, await page.$eval("#status", (p) => p.textContent),
            `The session has ended, with status ${c.status}.`);
     expect(`${c.name}: page errors`, errors.join("; "), "");
+    if (c.link !== undefined) {
+      await page.waitForSelector("#terminal .live-region");
+      await page.evaluate(() => new Promise((resolve) =>
+        window.varnelPage.terminal.write("", () => setTimeout(resolve, 300))));
+      expect(`${c.name}: the terminal's live region`, await page.$eval("#terminal .live-region", (r) => r.textContent), "");
+    }
     await page.close();
   }
 }
