@@ -127,10 +127,11 @@ const Player = (() => {
   const STATE_CLASSES = ["unreached", "waiting", "done"];
 
   // Shows step index; the live region says so, after any words given, unless
-  // speak is false.
+  // speak is false. Held, the player shows the step held and says nothing:
+  // the exercise speaks.
   function show(index, { said = "", speak = true } = {}) {
     if (state.count === 0) return;
-    if (state.held !== null) index = state.held;
+    if (state.held !== null) [index, speak] = [state.held, false];
     state.at = Math.max(0, Math.min(state.count - 1, index));
     const step = stepAt(state.at);
     if (step.kind === "search") state.search.goTo(step.k);
