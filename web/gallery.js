@@ -9,7 +9,7 @@ export const SESSIONS = [
     says: "0 → 1 → 2 → 3 → 0: searched from 0, the last edge leads back to the root, on the stack: a back edge.",
     lines: ["4", "0 1", "1 2", "2 3", "3 0", "-1 -1", "0", "3"] },
   { title: "A tree",
-    says: "Seven vertices, each reached by one edge from 0: every edge the search walks is a tree edge.",
+    says: "Seven vertices in three levels from 0, each but 0 with one edge into it: every edge the search walks is a tree edge.",
     lines: ["7", "0 1", "0 2", "1 3", "1 4", "2 5", "2 6", "-1 -1", "0", "6", "4"] },
   { title: "A DAG with forward and cross edges",
     says: "No cycle; from 0, 0 → 2 is a forward edge (2 is done, reached after 0) and 3 → 2 a cross edge " +

@@ -76,13 +76,18 @@ export class NextStepQuiz {
     if (!search.breadthFirst && parent !== -1) choices.push({ kind: "back", vertex: parent });
     return {
       index: i, at, step, breadthFirst: search.breadthFirst, walking, list, next, cell, state, queue, right, choices,
-      prompt: this.prompt(walking, list, queue),
+      prompt: this.prompt(walking, list, next, queue),
     };
   }
 
-  prompt(walking, list, queue) {
+  // The question's words: where the search stands and, back at a vertex,
+  // which cells of its list it has walked, which a reader of the list alone
+  // could not tell.
+  prompt(walking, list, next, queue) {
     if (!this.breadthFirst) {
-      return `The search is at ${walking}; ${listWords(walking, list)}. Where does it go next?`;
+      const walked = list.slice(0, next);
+      const so = walked.length ? `, of which ${both(walked)} ${walked.length > 1 ? "are" : "is"} walked` : "";
+      return `The search is at ${walking}; ${listWords(walking, list)}${so}. Where does it go next?`;
     }
     const waiting = queue.length ? `the queue holds ${queue.join(" ")}` : "the queue is empty";
     const where = walking === -1 ? `The search has begun: ${waiting}.`

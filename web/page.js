@@ -32,7 +32,8 @@
 // shared link sets varnelPage.linkSuffix, a function that returns the text to
 // add ("&step=4", say); the link's parts are split at "&". A part that starts
 // the session again sets varnelPage.resumed, a function that returns the
-// bytes to replay with the input left open, or null.
+// bytes to replay with the input left open, or null; it puts the focus
+// where it belongs once the replay is over.
 import { LineEditor, visible } from "./line_editor.js";
 import { LONGEST_LINK, linkText, linkedBytes, sameBytes } from "./links.js";
 import { DrawingClient } from "./drawing_client.js";
@@ -71,8 +72,12 @@ varnelPage.terminal = terminal;
 
 // The rest of the terminal's setup comes a step at a time, each in a task
 // of its own, so that none holds a slow phone's page for long: the fit on
-// every resize, then screen reader mode.
+// every resize, then screen reader mode. That waits for a replay to be
+// shown: its terminal would read the whole session out, over the page's own
+// words of what was replayed; what the dialogue writes after it is read.
 const nextTask = () => new Promise((resolve) => setTimeout(resolve, 0));
+const replaying = { running: true, shown: null };
+const replayShown = new Promise((resolve) => { replaying.shown = resolve; });
 (async () => {
   await nextTask();
   let fitScheduled = false;
@@ -85,8 +90,22 @@ const nextTask = () => new Promise((resolve) => setTimeout(resolve, 0));
     });
   }).observe(element("terminal"));
   await nextTask();
+  await replayShown;
   terminal.options.screenReaderMode = true;
 })();
+
+// The replay is over: once the terminal has taken in all it wrote, screen
+// reader mode may come.
+function replayOver() {
+  if (!replaying.running) return;
+  replaying.running = false;
+  const whenShown = () => {
+    flushOutput();
+    if (toTerminal.pieces.length > 0) setTimeout(whenShown, 50);
+    else terminal.write("", replaying.shown);
+  };
+  whenShown();
+}
 
 // ---- Input: a line at a time, as a console hands it over.
 //
@@ -130,6 +149,7 @@ function wakeReader() {
 // Called by the dialogue's reads: up to size bytes, or none at the end.
 Module.varnelRead = async function (size) {
   while (input.queue.length === 0 && !input.ended) {
+    replayOver();
     line.show();
     await new Promise((resolve) => { input.waiting = resolve; });
   }
@@ -506,15 +526,27 @@ Module.onRuntimeInitialized = function () {
     "Running: type at the prompt. Ending the input (Ctrl-D on an empty line, or End input) opens " +
     "a player that steps through the session.";
   const resumed = varnelPage.resumed();
-  if (resumed !== null) {
-    replay(resumed, true);
+  if (resumed !== null) replay(resumed, true);
+  else if (replayed !== null) replay(replayed);
+  else {
+    replayOver();
     terminal.focus();
-  } else if (replayed !== null) replay(replayed);
-  else terminal.focus();
+  }
 };
 
+// The exit throws ExitStatus to stop the program, as exit() must not return.
+// After a read has waited, the program runs again from a promise's callback
+// in the runtime, which nothing catches: the throw would end as an uncaught
+// rejection. It is how the session ends, not an error: onExit has said so.
+window.addEventListener("unhandledrejection", (event) => {
+  if (event.reason && event.reason.name === "ExitStatus" && event.reason.status === exitStatus) event.preventDefault();
+});
+let exitStatus = null;
+
 Module.onExit = function (status) {
+  exitStatus = status;
   flushOutput();
+  replayOver();
   performance.mark("varnel-end");
   endInput();
   updateTranscriptLink();

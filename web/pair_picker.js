@@ -8,13 +8,15 @@
 // before, goes to the dialogue, which refuses it with its own line. A pair
 // is begun only while the dialogue waits for a new pair with an empty line;
 // the first vertex stays chosen while the line reads "A " as typed: any
-// edit of the line, or Escape (cancel), lets go of it.
+// edit of the line, or Escape (cancel), lets go of it. Once the dialogue
+// has read the pair chosen, the words say how it answered; once the pairs
+// are over, or the session, the words of before are gone.
 
 export class PairPicker {
   // waiting() says whether the dialogue waits for input nobody has handed
   // over; changed(words) is called after every change of what is chosen, or
   // of whether vertices can be chosen, with the words that say what
-  // happened, if any.
+  // happened: undefined leaves the words shown, "" clears them.
   constructor({ waiting, changed = () => {} }) {
     this.waiting = waiting;
     this.changed = changed;
@@ -22,6 +24,7 @@ export class PairPicker {
     this.fresh = false;    // the dialogue has asked for a new pair, not read since
     this.first = null;     // the pair's first vertex, typed on the line
     this.line = "";        // the line at the prompt
+    this.typed = null;     // { va, vb } chosen and typed, until the dialogue reads it
   }
 
   // Whether the drawing's vertices are choosable at all: pairs may still come.
@@ -37,7 +40,17 @@ export class PairPicker {
   // The dialogue has read input: it no longer waits for that pair.
   read() {
     this.fresh = false;
-    if (this.first !== null) this.letGo("");
+    if (this.first !== null) this.letGo();
+  }
+
+  // The dialogue has read the pair va vb, and answered with outcome (one of
+  // the program's events: "added", "selfLoop", "duplicate", "outOfRange").
+  pairRead(va, vb, outcome) {
+    const typed = this.typed;
+    this.typed = null;
+    const said = answer(outcome, va, vb);
+    if (typed === null || typed.va !== va || typed.vb !== vb || said === null) return;
+    this.changed(`Pair ${va} ${vb} typed: ${said}.`);
   }
 
   // The line at the prompt now reads text.
@@ -54,7 +67,14 @@ export class PairPicker {
     this.phase = "after";
     this.fresh = false;
     this.first = null;
-    this.changed();
+    this.typed = null;
+    this.changed("");
+  }
+
+  // The session has ended: what was said of its pairs is past.
+  ended() {
+    this.over();
+    this.changed("");
   }
 
   // Vertex v chosen: the text to type at the prompt, or null when nothing
@@ -63,6 +83,7 @@ export class PairPicker {
     if (this.first !== null) {
       const first = this.first;
       this.first = null;
+      this.typed = { va: first, vb: v };
       this.changed(`Pair ${first} ${v} typed.`);
       return `${v}\r`;
     }
@@ -97,5 +118,16 @@ export class PairPicker {
   letGo(words) {
     this.first = null;
     this.changed(words);
+  }
+}
+
+// How the dialogue answered a pair read, or null for an outcome unknown.
+function answer(outcome, va, vb) {
+  switch (outcome) {
+    case "added": return `edge ${va} to ${vb} added`;
+    case "selfLoop": return "refused, a self-loop";
+    case "duplicate": return "refused, the edge is already there";
+    case "outOfRange": return "refused, an id is out of range";
+    default: return null;
   }
 }

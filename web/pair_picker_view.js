@@ -23,7 +23,7 @@ const picker = new PairPicker({
   waiting: () => varnelPage.waitsForInput(),
   changed(said) {
     mark();
-    if (said) words.textContent = said;
+    if (said !== undefined) words.textContent = said;
   },
 });
 
@@ -152,3 +152,9 @@ varnelPage.events.addEventListener("read", () => picker.read());
 varnelPage.events.addEventListener("line", ({ detail }) => picker.lineChanged(detail.text));
 varnelPage.events.addEventListener("pairsended", () => picker.over());
 varnelPage.events.addEventListener("inputended", () => picker.over());
+// The player keeps how the dialogue answered each pair, as the program told it.
+varnelPage.events.addEventListener("pairread", ({ detail }) => {
+  const last = window.Player.lastPair();
+  picker.pairRead(detail.va, detail.vb, last && last.outcome);
+});
+varnelPage.events.addEventListener("ended", () => picker.ended());

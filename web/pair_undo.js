@@ -17,8 +17,12 @@ const element = (id) => document.getElementById(id);
 const undo = element("undo-pair");
 const redo = element("redo-pair");
 
-// { input, back: [pairs to put back, the last first out], said } once a
-// pair has been taken back or put back in this history entry.
+// { input, back: [pairs to put back, the last first out], said, pressed:
+// the id of the button pressed } once a pair has been taken back or put
+// back in this history entry. Once the replay is over and the dialogue
+// waits for what comes next, the focus goes back to that button, if it is
+// still offered, or else to the terminal: the keyboard takes back pair after
+// pair.
 const KEY = "varnelPairs";
 const resumed = (history.state && history.state[KEY]) || null;
 const toPutBack = resumed ? resumed.back : [];
@@ -45,10 +49,11 @@ varnelPage.events.addEventListener("read", ({ detail }) => {
     replaying = false;
     const status = element("status");
     if (resumed.said) status.textContent = resumed.said + " " + status.textContent;
-    keep({ ...resumed, said: null });
+    focusBack(resumed.pressed);
+    keep({ ...resumed, said: null, pressed: null });
   } else if (!replaying && toPutBack.length > 0) {
     toPutBack.length = 0;
-    keep({ ...resumed, back: [], said: null });
+    keep({ ...resumed, back: [], said: null, pressed: null });
     updateControls();
   }
 });
@@ -69,7 +74,7 @@ updateControls();
 undo.addEventListener("click", () => {
   if (undo.disabled || !varnelPage.waitsForInput()) return;
   const { input, back } = withoutPair(Uint8Array.from(varnelPage.handedOver()), pairs.last);
-  restart({ input, back: [...toPutBack, back],
+  restart({ input, back: [...toPutBack, back], pressed: undo.id,
             said: `Pair ${back.va} ${back.vb} taken back: the session has been replayed without it.` });
 });
 
@@ -77,8 +82,22 @@ redo.addEventListener("click", () => {
   if (redo.disabled || !varnelPage.waitsForInput()) return;
   const back = toPutBack[toPutBack.length - 1];
   restart({ input: withPair(Uint8Array.from(varnelPage.handedOver()), back), back: toPutBack.slice(0, -1),
-            said: `Pair ${back.va} ${back.vb} put back: the session has been replayed with it.` });
+            pressed: redo.id, said: `Pair ${back.va} ${back.vb} put back: the session has been replayed with it.` });
 });
+
+// The dialogue goes on from the replay's last read, in the same task, to its
+// next read, which waits: a task later the controls stand as offered.
+function focusBack(pressed) {
+  setTimeout(() => {
+    if (!varnelPage.waitsForInput() && !inputEnded) {
+      focusBack(pressed);
+      return;
+    }
+    const button = pressed ? element(pressed) : null;
+    if (button && !button.disabled) button.focus();
+    else varnelPage.terminal.focus();
+  }, 0);
+}
 
 function keep(state) {
   history.replaceState({ ...history.state, [KEY]: state }, "");

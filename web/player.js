@@ -127,10 +127,11 @@ const Player = (() => {
   const STATE_CLASSES = ["unreached", "waiting", "done"];
 
   // Shows step index; the live region says so, after any words given, unless
-  // speak is false.
+  // speak is false. Held, the player shows the step held and says nothing:
+  // the exercise speaks.
   function show(index, { said = "", speak = true } = {}) {
     if (state.count === 0) return;
-    if (state.held !== null) index = state.held;
+    if (state.held !== null) [index, speak] = [state.held, false];
     state.at = Math.max(0, Math.min(state.count - 1, index));
     const step = stepAt(state.at);
     if (step.kind === "search") state.search.goTo(step.k);
@@ -635,7 +636,10 @@ const Player = (() => {
       item.hidden = item.dataset.search !== (breadth ? "breadth" : "depth");
     }
     for (const words of document.querySelectorAll(".waiting-words")) {
-      words.textContent = breadth ? "in the queue" : "on the stack";
+      words.textContent = breadth ? "in the queue, or its list walked" : "on the stack";
+    }
+    for (const words of document.querySelectorAll(".back-along-words")) {
+      words.textContent = breadth ? "" : ", or back along";
     }
     edgeTableOf(search);
     traceOf(search);
@@ -747,6 +751,8 @@ const Player = (() => {
     events,
     // For the lesson's picture and handouts (step_picture.js, handouts.js).
     lesson: { at: () => state.at, count: () => state.count, eachStep },
+    // For the pair picker: the last pair the dialogue read, { outcome, va, vb }, or null.
+    lastPair: () => session.pairs[session.pairs.length - 1] || null,
   };
 })();
 

@@ -25,12 +25,16 @@ function expect(what, actual, expected) {
 }
 
 // A line is typed; a pair [a, b] is chosen in the drawing (typed, in the
-// session typed key by key).
+// session typed key by key); answers: the dialogue's answer to each pair
+// chosen, as the words say it once read.
 const sessions = [
-  { name: "the example", steps: ["3", [0, 1], [1, 2], "-1 -1", "1", "0", "2"] },
-  { name: "a vertex chosen twice, a pair entered before", steps: ["4", [0, 1], [2, 2], [0, 1], [3, 0], "-1 -1", "0", "3"] },
-  { name: "vertices with no edge yet", steps: ["6", [5, 3], [4, 4], [3, 5], "-1 -1", "5", "0", "3"] },
-  { name: "a pair after one typed", steps: ["5", "1 2", [2, 4], "-1 -1", "1", "4"] },
+  { name: "the example", steps: ["3", [0, 1], [1, 2], "-1 -1", "1", "0", "2"],
+    answers: ["edge 0 to 1 added", "edge 1 to 2 added"] },
+  { name: "a vertex chosen twice, a pair entered before", steps: ["4", [0, 1], [2, 2], [0, 1], [3, 0], "-1 -1", "0", "3"],
+    answers: ["edge 0 to 1 added", "refused, a self-loop", "refused, the edge is already there", "edge 3 to 0 added"] },
+  { name: "vertices with no edge yet", steps: ["6", [5, 3], [4, 4], [3, 5], "-1 -1", "5", "0", "3"],
+    answers: ["edge 5 to 3 added", "refused, a self-loop", "edge 3 to 5 added"] },
+  { name: "a pair after one typed", steps: ["5", "1 2", [2, 4], "-1 -1", "1", "4"], answers: ["edge 2 to 4 added"] },
 ];
 
 const modes = {
@@ -152,6 +156,7 @@ async function typedSession(browser, url, session) {
 async function chosenSession(browser, url, session, mode) {
   const page = await openPage(browser, url, modes[mode]);
   const at = `${session.name}, by ${mode}`;
+  const answers = [...session.answers];
   for (const step of session.steps) {
     if (!Array.isArray(step)) {
       await typeLine(page, mode, step);
@@ -168,7 +173,11 @@ async function chosenSession(browser, url, session, mode) {
     expect(`${at}, pair ${a} ${b}: the words after the first vertex`, await words(page),
            `Vertex ${a} chosen; choose the pair's second vertex.`);
     await choose(page, mode, b, true);
-    expect(`${at}, pair ${a} ${b}: the words after the second vertex`, await words(page), `Pair ${a} ${b} typed.`);
+    // Typed, then read: the words say how the dialogue answered.
+    expect(`${at}, pair ${a} ${b}: the words after the second vertex`,
+           (await words(page)).startsWith(`Pair ${a} ${b} typed`), true);
+    await waitForInput(page);
+    expect(`${at}, pair ${a} ${b}: the words once read`, await words(page), `Pair ${a} ${b} typed: ${answers.shift()}.`);
     if (mode === "keyboard") {
       // The pair redraws the graph: the focus stays on the vertex it was on.
       await readyToChoose(page);
@@ -247,7 +256,8 @@ async function readTheDrawing(browser, url) {
 // ---- Choices refused, and letting go of a first vertex.
 
 // Lines typed first (a line without "\n" stays on the line), then vertices
-// clicked: the words after the last, and what the dialogue has read.
+// clicked: the words after the last, and what the dialogue has read; and,
+// where ended is given, the words once the input ends and the session with it.
 const refusals = [
   { name: "text on the line", typed: ["3\n", "1"], chosen: [2], handed: "3\n", line: "1",
     words: "The line at the prompt holds text: hand it over with Enter, or erase it, before choosing." },
@@ -258,15 +268,20 @@ const refusals = [
   { name: "a third id after a pair, unread", typed: ["3\n", "0 1 2\n"], chosen: [1], handed: "3\n0 1 2\n", line: "",
     words: "The dialogue is reading a pair typed at the prompt: finish it there first." },
   { name: "the pairs over", typed: ["3\n", "0 1\n", "-1 -1\n"], chosen: [1], handed: "3\n0 1\n-1 -1\n", line: "",
-    words: "The dialogue reads no more pairs: vertices are chosen only while it asks for them." },
+    words: "The dialogue reads no more pairs: vertices are chosen only while it asks for them.", ended: "" },
   // Blanks after a pair are skipped: the next pair is a new one.
   { name: "blanks after a pair", typed: ["3\n", "0 1 \t \n"], chosen: [1, 2], handed: "3\n0 1 \t \n1 2\n", line: "",
-    words: "Pair 1 2 typed." },
+    words: "Pair 1 2 typed: edge 1 to 2 added.", ended: "" },
+  // Pairs the dialogue refuses: the words say why, as the program told the page.
+  { name: "a self-loop", typed: ["3\n"], chosen: [2, 2], handed: "3\n2 2\n", line: "",
+    words: "Pair 2 2 typed: refused, a self-loop." },
+  { name: "a pair entered before", typed: ["3\n", "0 1\n"], chosen: [0, 1], handed: "3\n0 1\n0 1\n", line: "",
+    words: "Pair 0 1 typed: refused, the edge is already there." },
   // A word glued to the pair is no blank, however short; CR, VT and FF are.
   { name: "a word glued to a pair", typed: ["3\n", "0 1x\n"], chosen: [2], handed: "3\n0 1x\n", line: "",
     words: "The dialogue is reading a pair typed at the prompt: finish it there first." },
   { name: "VT and FF after a pair", typed: ["3\n", "0 1 \x0b\x0c\n"], chosen: [1, 2], handed: "3\n0 1 \x0b\x0c\n1 2\n",
-    line: "", words: "Pair 1 2 typed." },
+    line: "", words: "Pair 1 2 typed: edge 1 to 2 added." },
 ];
 
 async function refuseChoices(browser, url) {
@@ -288,6 +303,11 @@ async function refuseChoices(browser, url) {
     expect(`refused, ${c.name}: the words`, await words(page), c.words);
     expect(`refused, ${c.name}: read`, await handedOver(page), c.handed);
     expect(`refused, ${c.name}: the line`, await page.evaluate(() => window.varnelPage.line.text()), c.line);
+    if (c.ended !== undefined) {
+      await page.click("#end-input");
+      await endOfSession(page);
+      expect(`refused, ${c.name}: the words once the session has ended`, await words(page), c.ended);
+    }
     await page.close();
   }
 }

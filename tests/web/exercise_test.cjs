@@ -17,7 +17,11 @@
 // in view; Share gives the exercise's link, which opens it at its start;
 // leaving it gives the player back. A screenshot mid-exercise is saved as
 // SCREENSHOT. axe-core must find no violation on it; a session without a
-// search offers no exercise.
+// search offers no exercise. Around the answers: Play pressed, then the
+// exercise added to the link in the tab; mid-exercise a trace line clicked,
+// the link's search and step changed, nothing moves and the player's live
+// region says nothing; leaving, or the link's step, gives the player back;
+// Start again counts anew; a root with no edges has nothing to predict.
 "use strict";
 
 const fs = require("fs");
@@ -297,6 +301,110 @@ async function checkNoSearch(browser, url) {
   await page.close();
 }
 
+// What the exercise must leave alone, or set, around its answers: Play,
+// the search, the trace lines hidden, and the verdict's class and the steps
+// played through.
+const around = (page) => page.evaluate(() => {
+  const happened = document.getElementById("exercise-happened").textContent;
+  const steps = [...happened.matchAll(/Step (\d+)\./g)].map((m) => Number(m[1]));
+  return {
+    step: Number(document.getElementById("player").dataset.step),
+    breadthFirst: document.querySelector("input[name=player-kind][value=breadth]").checked,
+    hidden: [...document.querySelectorAll("#player-trace li")].filter((l) => l.hidden).map((l) => l.dataset.step),
+    play: [document.getElementById("player-play").textContent,
+           document.getElementById("player-play").getAttribute("aria-pressed")],
+    verdictClass: document.getElementById("exercise-verdict").className,
+    lastPlayed: steps.length ? steps[steps.length - 1] : null,
+    liveHasPlayed: document.getElementById("exercise-live").textContent.includes(happened),
+    choicesRendered: [...document.querySelectorAll("#exercise-choices button")].filter((b) => b.offsetParent).length,
+  };
+});
+
+const changeHash = async (page, change) => {
+  await page.evaluate((c) => {
+    location.hash = c.replace ? location.hash.replace(c.replace, c.by) : location.hash + c.add;
+  }, change);
+  await new Promise((resolve) => setTimeout(resolve, 300));
+};
+
+// The example: Play pressed, then &exercise=1 added in the tab; mid-exercise
+// a trace line clicked and entered, the search and step changed in the
+// link, Play pressed: nothing moves; left after question 1, the player
+// stands still, every line shown.
+async function checkExerciseAgainstPlayer(browser, url, bytes) {
+  const page = await openReplay(browser, url, bytes);
+  expect("the exercise's live region", await page.$eval("#exercise-live", (p) =>
+    [p.getAttribute("role"), p.getAttribute("aria-live")]), ["status", "polite"]);
+  await page.click("#player-play");
+  await changeHash(page, { add: "&exercise=1" });
+  const opened = await seen(page);
+  // Every text the player's live region takes from now on.
+  await page.evaluate(() => {
+    window.playerSaid = [];
+    new MutationObserver((records) => {
+      for (const r of records) for (const n of r.addedNodes) window.playerSaid.push(n.textContent);
+    }).observe(document.getElementById("player-live"), { childList: true });
+  });
+  expect("&exercise=1 added in the tab, Play pressed before", [opened.running, opened.question.slice(0, 16),
+    opened.step, (await around(page)).play], [true, "Question 1 of 2.", 3, ["Play", "false"]]);
+  if (!opened.running) return page.close();
+  const lines = new Map(await traceLines(page));
+  const answer = answerOf(lines.get(opened.step + 1));
+  await choose(page, opened.choices.find((c) => c !== answer.label));
+  const mid = await around(page);
+  expect("question 1 answered wrongly", [mid.verdictClass, mid.lastPlayed, mid.liveHasPlayed],
+         ["wrong", mid.step, true]);
+  await page.evaluate(() => [...document.querySelectorAll("#player-trace li")].find((l) => !l.hidden).click());
+  await page.focus("#player-trace li");
+  await page.keyboard.press("Enter");
+  for (const add of ["&search=breadth", "&step=2"]) await changeHash(page, { add });
+  await page.click("#player-play");
+  expect("mid-exercise: a trace line clicked and entered, the link changed, Play pressed", await around(page), mid);
+  await page.click("#exercise-leave");
+  const left = await around(page);
+  await new Promise((resolve) => setTimeout(resolve, 1500));
+  expect("left after question 1: every line shown, the player still a while after",
+         [left.hidden, left.step, (await around(page)).step, left.play], [[], mid.step, mid.step, ["Play", "false"]]);
+  expect("the player's live region, from the start to past leaving", await page.evaluate(() => window.playerSaid),
+         ["The exercise is closed: the player steps freely again."]);
+  await page.close();
+}
+
+// The example from a link, both answered rightly, then again: the count
+// starts over; the end renders no choice; &exercise=1 made &step=5 in the
+// tab closes the exercise at step 5.
+async function checkAgainAndLinkedStep(browser, url, bytes) {
+  const page = await openReplay(browser, url, bytes, "&exercise=1");
+  const lines = new Map(await traceLines(page));
+  const classes = [];
+  for (let i = 0; i < 2; ++i) {
+    await choose(page, answerOf(lines.get((await seen(page)).step + 1)).label);
+    classes.push((await around(page)).verdictClass);
+  }
+  expect("both right: the verdicts' class, the choices rendered at the end",
+         [classes, (await around(page)).choicesRendered, (await seen(page)).score],
+         [["right", "right"], 0, "2 of 2 right."]);
+  await page.click("#exercise-again");
+  const again = await seen(page);
+  await choose(page, again.choices.find((c) => c !== answerOf(lines.get(again.step + 1)).label));
+  expect("again, question 1 wrong: the count of this run alone", (await seen(page)).score, "Right so far: 0 of 1.");
+  await changeHash(page, { replace: "&exercise=1", by: "&step=5" });
+  const closed = await seen(page);
+  expect("&exercise=1 made &step=5 in the tab", [closed.running, closed.step], [false, 5]);
+  await page.close();
+}
+
+// A root with no edges: nothing to predict; the player at the last step,
+// the focus on Leave.
+async function checkNothingToPredict(browser, url) {
+  const page = await openReplay(browser, url, Buffer.from("3\n0 1\n-1 -1\n2\n0\n"), "&exercise=1");
+  const opened = await seen(page);
+  expect("a root with no edges", [opened.running, opened.question, opened.focus, opened.step],
+         [true, "This search has no step to predict: it ends where it starts.", "exercise-leave",
+          await page.evaluate(() => Player.steps().length)]);
+  await page.close();
+}
+
 runPageTest(site, failures, async (browser, server) => {
   const bytes = fs.readFileSync(exampleInput);
   await checkExampleDepthFirst(browser, server.url, bytes);
@@ -304,5 +412,8 @@ runPageTest(site, failures, async (browser, server) => {
   await checkTwelve(browser, server.url);
   await checkTwelveBreadthFirst(browser, server.url);
   await checkNoSearch(browser, server.url);
+  await checkExerciseAgainstPlayer(browser, server.url, bytes);
+  await checkAgainAndLinkedStep(browser, server.url, bytes);
+  await checkNothingToPredict(browser, server.url);
   console.log("the exercise checked: the example and 12 vertices, both ways");
 }, { shown: 40 });

@@ -22,6 +22,10 @@
 //   line says: the kinds in the player's table of edges, the vertices
 //   reached and the dialogue's own lines;
 // - axe-core, with the player open, and the new controls' names and sizes.
+// - the picture made when the link's menu opens: the step's, described by
+//   its words, its trace line laid out with every space, its drawing no
+//   longer a control; a graph too large to draw, said so in the picture and
+//   on each printed page.
 "use strict";
 
 const fs = require("fs");
@@ -432,12 +436,101 @@ async function checkAccess(browser, url) {
   await page.close();
 }
 
+// ---- The picture made when the link's menu opens, read as a browser shows it.
+
+// A session replayed, its player open, drawn if it can be; the page's
+// policy set aside, for the test to read the picture's blob.
+async function openReadable(browser, url, bytes, suffix = "") {
+  const page = await browser.newPage();
+  await page.setBypassCSP(true);
+  await page.setViewport({ width: 1280, height: 900 });
+  await page.goto(url + replayFragment(bytes) + suffix);
+  await endOfSession(page);
+  await page.waitForFunction(() => document.getElementById("player").dataset.drawn ||
+                                   /too large/.test(document.getElementById("player-drawing").textContent));
+  return page;
+}
+
+// The step shown's picture behind the link once its menu opens: its name
+// and text, or null if the link leads elsewhere.
+async function pictureByMenu(page) {
+  return page.evaluate(async () => {
+    const link = document.getElementById("player-save-step");
+    link.dispatchEvent(new MouseEvent("contextmenu", { bubbles: true, cancelable: true }));
+    if (!link.href.startsWith("blob:")) return null;
+    return { name: link.download, text: await (await fetch(link.href)).text() };
+  });
+}
+
+// The picture's description, its trace line's characters as laid out, the
+// accessibility attributes left on its drawing and its texts.
+async function readShown(browser, text) {
+  const page = await browser.newPage();
+  try {
+    return await page.evaluate((svgText) => {
+      const svg = document.importNode(new DOMParser().parseFromString(svgText, "image/svg+xml").documentElement, true);
+      document.body.appendChild(svg);
+      const line = svg.querySelector("text.trace-line");
+      const drawing = svg.querySelector("svg.drawing");
+      return {
+        desc: Array.from(svg.children).filter((e) => e.localName === "desc").map((e) => e.textContent),
+        lineLaidOut: line && [line.textContent, line.getNumberOfChars()],
+        drawingLabels: drawing && ["role", "aria-label", "tabindex"].filter((a) => drawing.hasAttribute(a)),
+        texts: Array.from(svg.querySelectorAll("text"), (t) => t.textContent),
+      };
+    }, text);
+  } finally {
+    await page.close();
+  }
+}
+
+// A breadth-first step whose trace line has two spaces in a row, its
+// picture made by the link's menu: the step's own, described by its words,
+// the line laid out with every space, the drawing no longer a control.
+async function checkPictureByMenu(browser, url) {
+  const page = await openReadable(browser, url, session, "&search=breadth");
+  const step = await page.$$eval("#player-trace li", (items) =>
+    Number(items.find((l) => l.textContent.includes("  ")).dataset.step));
+  const shown = await page.evaluate((i) => {
+    Player.show(i);
+    return { words: document.getElementById("player-words").textContent,
+             line: document.querySelector("#player-trace li.current").textContent };
+  }, step - 1);
+  const picture = await pictureByMenu(page);
+  expect(`the link's menu at step ${step}: a picture behind it`, picture && picture.name, `varnel-step-${step}.svg`);
+  if (picture) {
+    const read = await readShown(browser, picture.text);
+    expect(`the picture of step ${step}, by the menu`, [read.texts[0].startsWith(`Step ${step} of `), read.desc,
+                                                       read.lineLaidOut, read.drawingLabels],
+           [true, [shown.words], [shown.line, shown.line.length], []]);
+  }
+  await page.close();
+}
+
+// A graph of 201 vertices, too large to draw: the picture and the printed
+// pages say it is not drawn.
+async function checkUndrawn(browser, url) {
+  const page = await openReadable(browser, url, Buffer.from("201\n0 1\n-1 -1\n0\n1\n"));
+  const picture = await pictureByMenu(page);
+  expect("201 vertices: the picture says the graph is not drawn",
+         picture && (await readShown(browser, picture.text)).texts.includes("The graph is not drawn here."), true);
+  await page.evaluate(() => { window.print = () => {}; });
+  await page.click("#handouts-print");
+  const count = await page.evaluate(() => Player.steps().length);
+  expect("201 vertices: each printed page says the graph is not drawn",
+         await page.$$eval("#handouts .handout-drawing", (all) => all.map((d) => d.textContent)),
+         Array(count).fill("The graph is not drawn here."));
+  await page.close();
+}
+
 runPageTest(site, failures, async (browser, server) => {
   await checkPictures(browser, server.url);
   await checkPrint(browser, server.url);
   await takeScreenshot(browser, server.url);
   await checkGallery(browser, server.url);
   await checkAccess(browser, server.url);
+  await checkPictureByMenu(browser, server.url);
+  await checkUndrawn(browser, server.url);
   console.log(`${pictureCases.length} pictures, ${rangeCases.length} prints and ` +
               `${Object.keys(galleryCases).length} gallery sessions checked`);
 });

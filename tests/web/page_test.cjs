@@ -742,6 +742,41 @@ async function replayHtmlAndScript(browser, url) {
   await page.close();
 }
 
+// A session's end is no error of the page's: replayed or typed, ending with
+// status 0 or 1, it raises no uncaught error, and the status says how it
+// ended. A replay is not read out by the terminal's live region.
+const endings = [
+  { name: "a replay ending with status 0", link: "3\n0 1\n1 2\n-1 -1\n0\n", status: 0 },
+  { name: "a replay ending with status 1", link: "0\n0 0\n-1 -1\n0\n", status: 1 },
+  { name: "a typed session ending with status 0", typed: "2\n0 1\n-1 -1\n0\n", status: 0 },
+  { name: "a typed session ending with status 1", typed: "2\n-1 -1\n5\n", status: 1 },
+];
+
+async function endWithoutErrors(browser, url) {
+  for (const c of endings) {
+    const page = await browser.newPage();
+    const errors = [];
+    page.on("pageerror", (error) => errors.push(error.message || String(error)));
+    await page.goto(c.link === undefined ? url : url + replayFragment(Buffer.from(c.link)));
+    await page.waitForFunction(() => /^Running|ended/.test(document.getElementById("status").textContent));
+    if (c.typed !== undefined) await typeSession(page, c.typed);
+    const { status } = await endOfSession(page);
+    // An error thrown as the program exits is reported a task or two later.
+    await page.evaluate(() => new Promise((resolve) => setTimeout(resolve, 100)));
+    expect(`${c.name}: the status`, status, c.status);
+    expect(`${c.name}: the words`, await page.$eval("#status", (p) => p.textContent),
+           `The session has ended, with status ${c.status}.`);
+    expect(`${c.name}: page errors`, errors.join("; "), "");
+    if (c.link !== undefined) {
+      await page.waitForSelector("#terminal .live-region");
+      await page.evaluate(() => new Promise((resolve) =>
+        window.varnelPage.terminal.write("", () => setTimeout(resolve, 300))));
+      expect(`${c.name}: the terminal's live region`, await page.$eval("#terminal .live-region", (r) => r.textContent), "");
+    }
+    await page.close();
+  }
+}
+
 runPageTest(site, failures, async (browser, server) => {
   const count = await replayEveryTranscript(browser, server.url);
   await replayAgainstTyping(browser, server.url);
@@ -756,7 +791,9 @@ runPageTest(site, failures, async (browser, server) => {
   await typeTheExampleSession(browser, server.url);
   await readDrawingTexts(browser, server.url);
   await replayHtmlAndScript(browser, server.url);
+  await endWithoutErrors(browser, server.url);
   console.log(`${count} transcripts replayed; replays against typing, ${keyCases.length} key cases, ` +
               `${limitCases.length} drawing limits, ${screens.length} screens, ` +
-              `${linksRead.length + linksMade.length} links, the example typed, a link of HTML replayed`);
+              `${linksRead.length + linksMade.length} links, the example typed, a link of HTML replayed, ` +
+              `${endings.length} endings`);
 });

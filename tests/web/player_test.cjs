@@ -660,10 +660,27 @@ const breadthWords = [
     "search is over.",
 ];
 
+// The legend's marks shown, their words: those of the search chosen.
+const legendShown = (page) => page.$$eval(".player-legend li", (items) => items.filter((li) => !li.hidden)
+  .map((li) => li.textContent.replace(/\s+/g, " ").trim()));
+// The words of the legend's first mark and of its grey vertex, by search:
+// breadth-first, nothing walks back, and grey is also the vertex whose list
+// is walked, out of the queue.
+const legendWords = {
+  depth: ["the pair entered, or the tree edge the step walks along, or back along", "on the stack"],
+  breadth: ["the pair entered, or the tree edge the step walks along", "in the queue, or its list walked"],
+};
+const legendOf = async (page) => {
+  const shown = await legendShown(page);
+  return [shown[0], shown[shown.length - 2]];
+};
+
 async function checkChoosing(browser, url) {
   const bytes = fs.readFileSync(exampleInput);
   const { page } = await openReplay(browser, url, bytes);
+  expect("depth-first: the legend's words", await legendOf(page), legendWords.depth);
   await page.click("input[name=player-kind][value=breadth]");
+  expect("breadth-first chosen: the legend's words", await legendOf(page), legendWords.breadth);
   const said = [await live(page)];
   for (let i = 1; i < breadthWords.length; ++i) {
     await page.click("#player-forward");

@@ -222,13 +222,21 @@ function checkQuiz(name, graph, model, readings, oracle, breadthFirst, root) {
     expect(`${where}: the choices`, question.choices.map(choiceName),
            parent === -1 ? offered : [...offered, `back to ${parent}`]);
     const list = lists[c] || [];
+    if (!breadthFirst) {
+      const walkedCells = list.slice(0, walked);
+      const so = walkedCells.length ? `, of which ${both(walkedCells)} ${walkedCells.length > 1 ? "are" : "is"} walked` : "";
+      expect(`${where}: the question`, question.prompt,
+             `The search is at ${c}; ${list.length ? `${c}'s list is ${list.join(" → ")}` : `${c}'s list is empty`}${so}. ` +
+             "Where does it go next?");
+    }
     // Why, as the lists and the reading give it.
     let why;
     const at = list.indexOf(shown.vertex);
     const byList = shown.line === "examine" || shown.line === "distance";
     if (byList) {
       const skipped = list.slice(walked, at), which = walked === 0 ? "first" : "next";
-      why = skipped.length ? [`skipped`, `the ${which} cell${skipped.length > 1 ? "s" : ""} of ${c}'s list, ${both(skipped)}, lead`,
+      why = skipped.length ? [`skipped`, `the ${which} cell${skipped.length > 1 ? "s" : ""} of ${c}'s list, ${both(skipped)}, ` +
+                              (skipped.length > 1 ? "lead to reached vertices" : "leads to a reached vertex"),
                               `then comes ${shown.vertex}, not reached yet`]
                            : [`${which} cell`, `the ${which} cell of ${c}'s list is ${shown.vertex}, not reached yet`];
       if (at < walked) failures.push(`${where}: ${shown.vertex} is not among the cells left in ${c}'s list`);
@@ -237,7 +245,8 @@ function checkQuiz(name, graph, model, readings, oracle, breadthFirst, root) {
       if (c === -1) why = ["the root's dequeue"];
       else if (!list.length) why = ["an empty list", `${c}'s list is empty, so ${c} is done`];
       else if (!rest.length) why = ["no cell left", `${c}'s list has no cell left unwalked, so ${c} is done`];
-      else why = ["cells left to reached vertices", `in ${c}'s list, ${both(rest)}, lead`, `so ${c} is done`];
+      else why = ["cells left to reached vertices", `in ${c}'s list, ${both(rest)}, ` +
+                  (rest.length > 1 ? "lead to reached vertices" : "leads to a reached vertex"), `so ${c} is done`];
       if (shown.line === "dequeue") {
         expect(`${where}: the queue's front, read`, before.waiting[0], shown.vertex);
         why.push(`the queue's front is ${shown.vertex}`);

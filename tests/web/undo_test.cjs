@@ -6,8 +6,10 @@
 // back, a new pair typed between them; after every step the page must stand
 // as the same session typed without the pairs taken back: the transcript,
 // the saved transcript's link, the Share link, the drawing's DOT and text,
-// and the terminal's text alike, the terminal focused, the status naming
-// the pair, and the controls offered only while the dialogue reads pairs.
+// and the terminal's text alike, the status naming the pair, and the
+// controls offered only while the dialogue reads pairs. The focus must come
+// back to the control pressed while it is offered, else to the terminal; the
+// terminal's live region must not read the replay out, but what follows.
 "use strict";
 
 const { runPageTest, axeViolations } = require("./PageServer.cjs");
@@ -154,10 +156,13 @@ async function checkAccessibility(page, at) {
 
 async function act(page, step) {
   if (step.do.startsWith("type:")) {
+    await page.click("#terminal");
     await page.keyboard.type(step.do.slice("type:".length));
     await page.keyboard.press("Enter");
     await waitForInput(page);
-    return null;
+    // The live region takes what was written a moment after it is shown.
+    await page.waitForFunction(heard, { timeout: 3000 }, true).catch(() => {});
+    return { typed: true, ...(await page.evaluate(heard)) };
   }
   const undo = step.do.startsWith("undo");
   const id = undo ? "#undo-pair" : "#redo-pair";
@@ -170,12 +175,31 @@ async function act(page, step) {
                     : `Pair ${step.said} put back: the session has been replayed with it.`;
   await page.waitForFunction(() => window.varnelPage && (window.varnelPage.waitsForInput() ||
                                                          document.getElementById("status").dataset.ended));
+  // The focus comes back, and the terminal is read by screen readers, once
+  // the replay is shown.
+  await page.waitForFunction(() => document.activeElement !== document.body &&
+                                   document.querySelector("#terminal .live-region") !== null, { timeout: 5000 })
+    .catch(() => {});
+  // What the terminal shows, it reads out a moment later.
+  await page.evaluate(() => new Promise((resolve) =>
+    window.varnelPage.terminal.write("", () => setTimeout(resolve, 300))));
   const seen = await page.evaluate(() => ({
     open: window.varnelPage.waitsForInput(),
     status: document.getElementById("status").textContent,
-    focus: document.activeElement.closest("#terminal") !== null,
+    focus: document.activeElement.closest("#terminal") !== null ? "the terminal" : document.activeElement.id,
   }));
-  return { said: seen.status.startsWith(said) ? said : seen.status, expected: said, ...seen };
+  const offered = step.offered[undo ? 0 : 1];
+  return { said: seen.status.startsWith(said) ? said : seen.status, expected: said,
+           focusExpected: offered ? id.slice(1) : "the terminal", ...seen, ...(await page.evaluate(heard)) };
+}
+
+// What the terminal's live region says, and the dialogue's last line; or,
+// to wait for, whether the one says the other.
+function heard(saysPrompt) {
+  const region = document.querySelector("#terminal .live-region");
+  const written = window.varnelPage.writtenText().split("\n");
+  const seen = { live: region ? region.textContent : null, prompt: written[written.length - 1].trim() };
+  return saysPrompt ? seen.live !== null && seen.live.includes(seen.prompt) : seen;
 }
 
 async function takeBackAndPutBack(browser, url) {
@@ -194,10 +218,15 @@ async function takeBackAndPutBack(browser, url) {
         failures.push(`${at}: ${done.notOffered}`);
         break;
       }
-      if (done) {
+      if (done && done.typed) {
+        // What the dialogue writes after a replay is read out.
+        expect(`${at}: the next prompt read out`, done.live !== null && done.live.includes(done.prompt), true);
+      } else if (done) {
         expect(`${at}: the status`, done.said, done.expected);
-        expect(`${at}: the terminal focused`, done.focus, true);
+        expect(`${at}: the focus`, done.focus, done.focusExpected);
         expect(`${at}: the input open`, done.open, true);
+        // The replay itself is not read out, over the status's words.
+        expect(`${at}: the terminal's live region`, done.live, "");
         if (!done.open) break;
       }
       const seen = await sessionSeen(page);
