@@ -10,11 +10,19 @@
 // neato places the other vertices around them held still, and the layout
 // is then drawn from those positions as they stand. The answer's places
 // are every vertex's, linked the names of those with an edge.
+//
+// neato's overlap removal cannot move held vertices, and moving the others
+// back with them can put one on another; so each vertex not held is then
+// moved, if it must be, to the nearest spot GAP clear of those settled
+// before it (the held first), and held vertices thus never overlap either.
 "use strict";
 
 importScripts("viz-global.js");
 const graphviz = Viz.instance();
-const OPTIONS = { graphAttributes: { overlap: "false" } };
+// Points between two vertices' outlines: an arrowhead (10) and a length of
+// line. neato's sep pads each vertex by half of it.
+const GAP = 24;
+const OPTIONS = { graphAttributes: { overlap: "false", sep: `+${GAP / 2}` } };
 
 // The document with a position for each vertex placed: for neato in
 // inches, "!" holding it still; for nop in points, as layouts give them.
@@ -31,10 +39,32 @@ const positionOf = (object) => object.pos.split(",").map(Number);
 // that "0 -> {1 3}" makes.
 const verticesOf = (layout) => (layout.objects || []).filter((object) => object.nodes === undefined);
 
+// A vertex's radius in points: half its layout's larger side.
+const radiusOf = (object) => (Math.max(Number(object.width), Number(object.height)) * 72) / 2;
+
+// The nearest spot to [x, y] GAP clear of every settled circle ([x, y, r]),
+// for a circle of radius r: [x, y] itself, or the first clear one on rings
+// around it a few points apart.
+function clearSpot([x, y], r, settled) {
+  const clear = ([px, py]) => settled.every(([sx, sy, sr]) => Math.hypot(px - sx, py - sy) >= r + sr + GAP);
+  if (clear([x, y])) return [x, y];
+  const step = 6;
+  for (let ring = 1; ; ++ring) {
+    const spots = Math.ceil((2 * Math.PI * ring * step) / step);
+    for (let k = 0; k < spots; ++k) {
+      const angle = (2 * Math.PI * k) / spots;
+      const spot = [x + ring * step * Math.cos(angle), y + ring * step * Math.sin(angle)];
+      if (clear(spot)) return spot;
+    }
+  }
+}
+
 // neato moves a layout with vertices held as a whole: the others are moved
-// back by the same amount, and the held ones keep their places exactly.
+// back by the same amount, and the held ones keep their places exactly;
+// then the others are set clear of one another and of the held.
 function placedAround(viz, dot, places) {
-  const first = JSON.parse(viz.renderString(withPlaces(dot, places, true), { ...OPTIONS, engine: "neato", format: "json" }));
+  const input = places.size === 0 ? dot : withPlaces(dot, places, true);
+  const first = JSON.parse(viz.renderString(input, { ...OPTIONS, engine: "neato", format: "json" }));
   let dx = 0, dy = 0, held = 0;
   for (const object of verticesOf(first)) {
     const old = places.get(object.name);
@@ -45,21 +75,28 @@ function placedAround(viz, dot, places) {
     ++held;
   }
   if (held > 0) [dx, dy] = [dx / held, dy / held];
-  const all = new Map();
+  const all = new Map(), settled = [];
+  const free = verticesOf(first).filter((object) => !places.has(object.name));
   for (const object of verticesOf(first)) {
+    if (places.has(object.name)) settled.push([...places.get(object.name), radiusOf(object)]);
+  }
+  for (const object of free) {
     const [x, y] = positionOf(object);
-    all.set(object.name, places.get(object.name) || [x - dx, y - dy]);
+    const spot = clearSpot([x - dx, y - dy], radiusOf(object), settled);
+    settled.push([...spot, radiusOf(object)]);
+    all.set(object.name, spot);
+  }
+  for (const object of verticesOf(first)) {
+    if (places.has(object.name)) all.set(object.name, places.get(object.name));
   }
   return all;
 }
 
-// The layout in the formats asked for (json always among them).
+// The layout in the formats asked for (json always among them): nop draws
+// the vertices where pos puts them, routing the edges between. (Without
+// overlap=false, which would have nop spread them apart.)
 function laidOut(viz, dot, places, formats) {
-  const input = places.size === 0 ? dot : withPlaces(dot, placedAround(viz, dot, places), false);
-  // nop draws the vertices where pos puts them, routing the edges between.
-  // (Without overlap=false, which would have nop spread them apart.)
-  const result = places.size === 0 ? viz.renderFormats(input, formats, { ...OPTIONS, engine: "neato" })
-                                   : viz.renderFormats(input, formats, { engine: "nop" });
+  const result = viz.renderFormats(withPlaces(dot, placedAround(viz, dot, places), false), formats, { engine: "nop" });
   if (result.status !== "success") throw new Error(result.errors.map((e) => e.message).join("; "));
   return result.output;
 }
