@@ -63,8 +63,7 @@ function clearSpot([x, y], r, settled) {
 // back by the same amount, and the held ones keep their places exactly;
 // then the others are set clear of one another and of the held.
 function placedAround(viz, dot, places) {
-  const input = places.size === 0 ? dot : withPlaces(dot, places, true);
-  const first = JSON.parse(viz.renderString(input, { ...OPTIONS, engine: "neato", format: "json" }));
+  const first = JSON.parse(viz.renderString(withPlaces(dot, places, true), { ...OPTIONS, engine: "neato", format: "json" }));
   let dx = 0, dy = 0, held = 0;
   for (const object of verticesOf(first)) {
     const old = places.get(object.name);
@@ -92,11 +91,14 @@ function placedAround(viz, dot, places) {
   return all;
 }
 
-// The layout in the formats asked for (json always among them): nop draws
-// the vertices where pos puts them, routing the edges between. (Without
+// The layout in the formats asked for (json always among them): with no
+// vertex held, neato's own (its sep keeps the gap); else nop draws the
+// vertices where pos puts them, routing the edges between. (Without
 // overlap=false, which would have nop spread them apart.)
 function laidOut(viz, dot, places, formats) {
-  const result = viz.renderFormats(withPlaces(dot, placedAround(viz, dot, places), false), formats, { engine: "nop" });
+  const result = places.size === 0
+    ? viz.renderFormats(dot, formats, { ...OPTIONS, engine: "neato" })
+    : viz.renderFormats(withPlaces(dot, placedAround(viz, dot, places), false), formats, { engine: "nop" });
   if (result.status !== "success") throw new Error(result.errors.map((e) => e.message).join("; "));
   return result.output;
 }
