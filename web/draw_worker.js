@@ -42,19 +42,50 @@ const verticesOf = (layout) => (layout.objects || []).filter((object) => object.
 // A vertex's radius in points: half its layout's larger side.
 const radiusOf = (object) => (Math.max(Number(object.width), Number(object.height)) * 72) / 2;
 
-// The nearest spot to [x, y] GAP clear of every settled circle ([x, y, r]),
-// for a circle of radius r: [x, y] itself, or the first clear one on rings
-// around it a few points apart.
-function clearSpot([x, y], r, settled) {
-  const clear = ([px, py]) => settled.every(([sx, sy, sr]) => Math.hypot(px - sx, py - sy) >= r + sr + GAP);
-  if (clear([x, y])) return [x, y];
-  const step = 6;
-  for (let ring = 1; ; ++ring) {
-    const spots = Math.ceil((2 * Math.PI * ring * step) / step);
-    for (let k = 0; k < spots; ++k) {
-      const angle = (2 * Math.PI * k) / spots;
-      const spot = [x + ring * step * Math.cos(angle), y + ring * step * Math.sin(angle)];
-      if (clear(spot)) return spot;
+// The circles settled, in a grid of cells as wide as the farthest two can
+// be and still touch, so that a spot is checked against its neighbours'.
+class Settled {
+  constructor(largestRadius) {
+    this.cell = 2 * largestRadius + GAP;
+    this.cells = new Map();
+  }
+
+  // A cell's key: a number, which a Map finds faster than a string.
+  static key(i, j) { return i * 1048576 + j; }
+
+  add([x, y], r) {
+    const key = Settled.key(Math.floor(x / this.cell), Math.floor(y / this.cell));
+    if (!this.cells.has(key)) this.cells.set(key, []);
+    this.cells.get(key).push([x, y, r]);
+  }
+
+  // Whether a circle of radius r at [x, y] stands GAP clear of them all.
+  clear([x, y], r) {
+    const [i, j] = [Math.floor(x / this.cell), Math.floor(y / this.cell)];
+    for (let di = -1; di <= 1; ++di) {
+      for (let dj = -1; dj <= 1; ++dj) {
+        for (const [sx, sy, sr] of this.cells.get(Settled.key(i + di, j + dj)) || []) {
+          const least = r + sr + GAP;
+          if ((x - sx) * (x - sx) + (y - sy) * (y - sy) < least * least) return false;
+        }
+      }
+    }
+    return true;
+  }
+
+  // The nearest spot to [x, y] clear for a circle of radius r: [x, y]
+  // itself, or the first clear one on rings around it a few points apart.
+  nearestClear([x, y], r) {
+    if (this.clear([x, y], r)) return [x, y];
+    const step = 6;
+    for (let ring = 1; ; ++ring) {
+      // Spots about a step apart along the ring.
+      const spots = Math.ceil(2 * Math.PI * ring);
+      for (let k = 0; k < spots; ++k) {
+        const angle = (2 * Math.PI * k) / spots;
+        const spot = [x + ring * step * Math.cos(angle), y + ring * step * Math.sin(angle)];
+        if (this.clear(spot, r)) return spot;
+      }
     }
   }
 }
@@ -74,19 +105,20 @@ function placedAround(viz, dot, places) {
     ++held;
   }
   if (held > 0) [dx, dy] = [dx / held, dy / held];
-  const all = new Map(), settled = [];
-  const free = verticesOf(first).filter((object) => !places.has(object.name));
-  for (const object of verticesOf(first)) {
-    if (places.has(object.name)) settled.push([...places.get(object.name), radiusOf(object)]);
+  const vertices = verticesOf(first), all = new Map();
+  const settled = new Settled(Math.max(...vertices.map(radiusOf)));
+  for (const object of vertices) {
+    if (places.has(object.name)) settled.add(places.get(object.name), radiusOf(object));
   }
-  for (const object of free) {
+  for (const object of vertices) {
+    if (places.has(object.name)) {
+      all.set(object.name, places.get(object.name));
+      continue;
+    }
     const [x, y] = positionOf(object);
-    const spot = clearSpot([x - dx, y - dy], radiusOf(object), settled);
-    settled.push([...spot, radiusOf(object)]);
+    const spot = settled.nearestClear([x - dx, y - dy], radiusOf(object));
+    settled.add(spot, radiusOf(object));
     all.set(object.name, spot);
-  }
-  for (const object of verticesOf(first)) {
-    if (places.has(object.name)) all.set(object.name, places.get(object.name));
   }
   return all;
 }
