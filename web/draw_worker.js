@@ -10,11 +10,19 @@
 // neato places the other vertices around them held still, and the layout
 // is then drawn from those positions as they stand. The answer's places
 // are every vertex's, linked the names of those with an edge.
+//
+// neato's overlap removal cannot move held vertices, and moving the others
+// back with them can put one on another; so each vertex not held is then
+// moved, if it must be, to the nearest spot GAP clear of those settled
+// before it (the held first), and held vertices thus never overlap either.
 "use strict";
 
 importScripts("viz-global.js");
 const graphviz = Viz.instance();
-const OPTIONS = { graphAttributes: { overlap: "false" } };
+// Points between two vertices' outlines: an arrowhead (10) and a length of
+// line. neato's sep pads each vertex by half of it.
+const GAP = 24;
+const OPTIONS = { graphAttributes: { overlap: "false", sep: `+${GAP / 2}` } };
 
 // The document with a position for each vertex placed: for neato in
 // inches, "!" holding it still; for nop in points, as layouts give them.
@@ -31,8 +39,60 @@ const positionOf = (object) => object.pos.split(",").map(Number);
 // that "0 -> {1 3}" makes.
 const verticesOf = (layout) => (layout.objects || []).filter((object) => object.nodes === undefined);
 
+// A vertex's radius in points: half its layout's larger side.
+const radiusOf = (object) => (Math.max(Number(object.width), Number(object.height)) * 72) / 2;
+
+// The circles settled, in a grid of cells as wide as the farthest two can
+// be and still touch, so that a spot is checked against its neighbours'.
+class Settled {
+  constructor(largestRadius) {
+    this.cell = 2 * largestRadius + GAP;
+    this.cells = new Map();
+  }
+
+  // A cell's key: a number, which a Map finds faster than a string.
+  static key(i, j) { return i * 1048576 + j; }
+
+  add([x, y], r) {
+    const key = Settled.key(Math.floor(x / this.cell), Math.floor(y / this.cell));
+    if (!this.cells.has(key)) this.cells.set(key, []);
+    this.cells.get(key).push([x, y, r]);
+  }
+
+  // Whether a circle of radius r at [x, y] stands GAP clear of them all.
+  clear([x, y], r) {
+    const [i, j] = [Math.floor(x / this.cell), Math.floor(y / this.cell)];
+    for (let di = -1; di <= 1; ++di) {
+      for (let dj = -1; dj <= 1; ++dj) {
+        for (const [sx, sy, sr] of this.cells.get(Settled.key(i + di, j + dj)) || []) {
+          const least = r + sr + GAP;
+          if ((x - sx) * (x - sx) + (y - sy) * (y - sy) < least * least) return false;
+        }
+      }
+    }
+    return true;
+  }
+
+  // The nearest spot to [x, y] clear for a circle of radius r: [x, y]
+  // itself, or the first clear one on rings around it a few points apart.
+  nearestClear([x, y], r) {
+    if (this.clear([x, y], r)) return [x, y];
+    const step = 6;
+    for (let ring = 1; ; ++ring) {
+      // Spots about a step apart along the ring.
+      const spots = Math.ceil(2 * Math.PI * ring);
+      for (let k = 0; k < spots; ++k) {
+        const angle = (2 * Math.PI * k) / spots;
+        const spot = [x + ring * step * Math.cos(angle), y + ring * step * Math.sin(angle)];
+        if (this.clear(spot, r)) return spot;
+      }
+    }
+  }
+}
+
 // neato moves a layout with vertices held as a whole: the others are moved
-// back by the same amount, and the held ones keep their places exactly.
+// back by the same amount, and the held ones keep their places exactly;
+// then the others are set clear of one another and of the held.
 function placedAround(viz, dot, places) {
   const first = JSON.parse(viz.renderString(withPlaces(dot, places, true), { ...OPTIONS, engine: "neato", format: "json" }));
   let dx = 0, dy = 0, held = 0;
@@ -45,21 +105,32 @@ function placedAround(viz, dot, places) {
     ++held;
   }
   if (held > 0) [dx, dy] = [dx / held, dy / held];
-  const all = new Map();
-  for (const object of verticesOf(first)) {
+  const vertices = verticesOf(first), all = new Map();
+  const settled = new Settled(Math.max(...vertices.map(radiusOf)));
+  for (const object of vertices) {
+    if (places.has(object.name)) settled.add(places.get(object.name), radiusOf(object));
+  }
+  for (const object of vertices) {
+    if (places.has(object.name)) {
+      all.set(object.name, places.get(object.name));
+      continue;
+    }
     const [x, y] = positionOf(object);
-    all.set(object.name, places.get(object.name) || [x - dx, y - dy]);
+    const spot = settled.nearestClear([x - dx, y - dy], radiusOf(object));
+    settled.add(spot, radiusOf(object));
+    all.set(object.name, spot);
   }
   return all;
 }
 
-// The layout in the formats asked for (json always among them).
+// The layout in the formats asked for (json always among them): with no
+// vertex held, neato's own (its sep keeps the gap); else nop draws the
+// vertices where pos puts them, routing the edges between. (Without
+// overlap=false, which would have nop spread them apart.)
 function laidOut(viz, dot, places, formats) {
-  const input = places.size === 0 ? dot : withPlaces(dot, placedAround(viz, dot, places), false);
-  // nop draws the vertices where pos puts them, routing the edges between.
-  // (Without overlap=false, which would have nop spread them apart.)
-  const result = places.size === 0 ? viz.renderFormats(input, formats, { ...OPTIONS, engine: "neato" })
-                                   : viz.renderFormats(input, formats, { engine: "nop" });
+  const result = places.size === 0
+    ? viz.renderFormats(dot, formats, { ...OPTIONS, engine: "neato" })
+    : viz.renderFormats(withPlaces(dot, placedAround(viz, dot, places), false), formats, { engine: "nop" });
   if (result.status !== "success") throw new Error(result.errors.map((e) => e.message).join("; "));
   return result.output;
 }

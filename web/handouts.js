@@ -17,10 +17,6 @@ function made(tag, className, text, parent) {
   return item;
 }
 
-// Drawings at most this many times their own size, so that a small graph
-// does not fill its page.
-const LARGEST_SCALE = 1.5;
-
 // One step's page. waiting names the stack or the queue and its order.
 function handout(facts, styles, waiting, marks) {
   const page = made("article", "handout");
@@ -29,8 +25,8 @@ function handout(facts, styles, waiting, marks) {
   made("p", "handout-words", facts.words, page);
   const drawing = made("div", "handout-drawing", "", page);
   if (facts.svg) {
-    const copy = drawing.appendChild(drawingCopy(facts.svg, styles));
-    copy.style.width = `min(100%, ${LARGEST_SCALE * Number(facts.svg.dataset.width)}px)`;
+    // As large as its page leaves room for (lesson.css), its shape kept.
+    drawing.appendChild(drawingCopy(facts.svg, styles));
   } else {
     drawing.textContent = "The graph is not drawn here.";
   }

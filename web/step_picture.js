@@ -133,11 +133,16 @@ export function stepPicture(facts, marks, waiting) {
   for (const line of wrapped(facts.words, WORDS_PX, inner)) text(line, { class: "words" });
   y += MARGIN / 2;
   if (drawing) {
-    drawing.setAttribute("x", MARGIN + (inner - drawnWidth) / 2);
+    // Scaled to the text block's width (its viewBox keeps its shapes' own
+    // coordinates), so that a small graph reads as well as the words.
+    const drawnHeight = (Number(drawing.getAttribute("height")) * inner) / drawnWidth;
+    drawing.setAttribute("width", inner);
+    drawing.setAttribute("height", drawnHeight);
+    drawing.setAttribute("x", MARGIN);
     drawing.setAttribute("y", y);
     drawing.setAttribute("class", "drawing");
     picture.appendChild(drawing);
-    y += Number(drawing.getAttribute("height"));
+    y += drawnHeight;
   } else {
     text("The graph is not drawn here.", {});
   }

@@ -144,11 +144,32 @@ async function saveStep(browser, page, folder) {
   return { name, text };
 }
 
+// How a picture's drawing stands in it: the width of its text block (the
+// picture's less its margins, 16 px a side), how many times its own size
+// it is drawn (a vertex's circle against its radius), and so how wide;
+// whether it lies within the picture, and the texts drawn over it.
+function sizeOf(svg, drawing) {
+  const circle = drawing.querySelector("g.v circle:not(.ring)");
+  const scale = circle.getBoundingClientRect().width / (2 * Number(circle.getAttribute("r")));
+  const box = drawing.getBoundingClientRect(), whole = svg.getBoundingClientRect();
+  return {
+    block: Number(svg.getAttribute("width")) - 2 * 16,
+    scale,
+    width: scale * drawing.viewBox.baseVal.width,
+    within: box.left >= whole.left && box.right <= whole.right + 0.5 && box.bottom <= whole.bottom + 0.5,
+    over: Array.from(svg.querySelectorAll("text")).filter((t) => !drawing.contains(t)).filter((t) => {
+      const r = t.getBoundingClientRect();
+      return r.bottom > box.top + 0.5 && r.top < box.bottom - 0.5;
+    }).map((t) => t.textContent),
+  };
+}
+
 // The saved picture, read in a page of its own with no style sheet.
 async function readPicture(browser, text) {
   const page = await browser.newPage();
   try {
     await page.evaluate(`window.readDrawing = ${readDrawing}`);
+    await page.evaluate(`window.sizeOf = ${sizeOf}`);
     return await page.evaluate((svgText, styles) => {
       const parsed = new DOMParser().parseFromString(svgText, "image/svg+xml");
       if (parsed.querySelector("parsererror")) return { error: parsed.querySelector("parsererror").textContent };
@@ -170,6 +191,7 @@ async function readPicture(browser, text) {
         waiting: Array.from(svg.querySelectorAll("text.waiting"), (t) => t.textContent),
         drawing: drawing ? readDrawing(drawing, styles) : null,
         legendSwatches: svg.querySelectorAll("g.legend svg").length,
+        size: drawing && sizeOf(svg, drawing),
       };
     }, text, STYLES);
   } finally {
@@ -221,6 +243,14 @@ async function checkPictures(browser, url) {
       // The player hides the edges not yet entered; the picture has none of them.
       expect(`${at}: the groups drawn, against the player's`, picture.drawing.shown.map((g) => g.name),
              shown.drawing.shown.map((g) => g.name));
+      // The drawing scaled to the text block's width, not only placed there.
+      const size = picture.size;
+      if (!(size.width >= size.block - 0.5 && size.scale > 1)) {
+        failures.push(`${at}: the drawing ${size.width.toFixed(1)} px wide (${size.scale.toFixed(2)} times its own ` +
+                      `size), the text ${size.block} px`);
+      }
+      expect(`${at}: the drawing within the picture`, size.within, true);
+      expect(`${at}: texts over the drawing`, size.over, []);
     }
     await page.close();
   }
@@ -306,6 +336,38 @@ async function checkPrint(browser, url) {
     }
     await page.close();
   }
+}
+
+// Every step printed on an A4 page, in print media: its drawing as large
+// as its page leaves room for, so that the page's last line (the legend's)
+// ends at the page's foot and the drawing fills its box's width or height
+// (drawn scale times its own size, a vertex's circle against its radius).
+async function checkPrintedSize(browser, url) {
+  const page = await openReplay(browser, url);
+  await page.setViewport({ width: 794, height: 1123 });
+  await page.evaluate(() => { window.print = () => {}; });
+  await page.click("#handouts-print");
+  await page.emulateMediaType("print");
+  const sizes = await page.$$eval(".handout", (handouts) => handouts.map((handout) => {
+    const box = handout.querySelector(".handout-drawing svg"), circle = box.querySelector("g.v circle:not(.ring)");
+    const scale = circle.getBoundingClientRect().width / (2 * Number(circle.getAttribute("r")));
+    const room = box.getBoundingClientRect();
+    return {
+      foot: handout.lastElementChild.getBoundingClientRect().bottom - handout.getBoundingClientRect().top,
+      fills: scale * box.viewBox.baseVal.width >= room.width - 1 || scale * box.viewBox.baseVal.height >= room.height - 1,
+      drawn: `${(scale * box.viewBox.baseVal.width).toFixed(0)} by ${(scale * box.viewBox.baseVal.height).toFixed(0)} ` +
+             `px in ${room.width.toFixed(0)} by ${room.height.toFixed(0)}`,
+    };
+  }));
+  const pageHeight = 1123;
+  sizes.forEach(({ foot, fills, drawn }, i) => {
+    if (!(foot <= pageHeight && foot >= pageHeight - 16 && fills)) {
+      failures.push(`print size, step ${i + 1}: the page's last line ends ${foot.toFixed(0)} px down a ` +
+                    `${pageHeight} px page; the drawing ${drawn}`);
+    }
+  });
+  await page.emulateMediaType("screen");
+  await page.close();
 }
 
 // A printed page, as print shows it: the cross edge's step.
@@ -527,6 +589,7 @@ runPageTest(site, failures, async (browser, server) => {
   await checkPictures(browser, server.url);
   await checkPrint(browser, server.url);
   await takeScreenshot(browser, server.url);
+  await checkPrintedSize(browser, server.url);
   await checkGallery(browser, server.url);
   await checkAccess(browser, server.url);
   await checkPictureByMenu(browser, server.url);
