@@ -91,7 +91,9 @@ async function choose(page, label, key) {
   if (!key) {
     const buttons = await page.$$("#exercise-choices button");
     for (const b of buttons) {
-      if (await b.evaluate((e) => !e.hidden && e.textContent) === label) return b.click();
+      // Focused and clicked in the page: a mouse's click at the button's
+      // place could land elsewhere while a loaded machine lays the page out.
+      if (await b.evaluate((e) => !e.hidden && e.textContent) === label) return b.evaluate((e) => { e.focus(); e.click(); });
     }
     throw new Error(`no choice ${label}`);
   }
