@@ -23,12 +23,14 @@
 //                                   its stream has failed, and whether it will
 //                                   read a new pair (nothing but blanks of a
 //                                   line before stands unread)
-//   "pairread"   { va, vb }         the pair asked for has been read
+//   "pairread"   { va, vb, outcome } the pair asked for has been read, and
+//                                   what became of it ("added", "selfLoop",
+//                                   "duplicate" or "outOfRange")
 //   "pairsended" {}                 a negative pair has ended the pairs
 //   "line"       { text }           the line being typed may have changed
-// and whose queries are handedOver(), waitsForInput(), drawingSettled(),
-// screenText() and writtenText(), with layout(), Graphviz's layout by the
-// drawing's worker (below). A part of the page that adds to a
+// and whose queries are input(), handedOver(), waitsForInput(),
+// drawingSettled(), screenText() and writtenText(), with layout(),
+// Graphviz's layout by the drawing's worker (below). A part of the page that adds to a
 // shared link sets varnelPage.linkSuffix, a function that returns the text to
 // add ("&step=4", say); the link's parts are split at "&". A part that starts
 // the session again sets varnelPage.resumed, a function that returns the
@@ -354,7 +356,7 @@ Module.varnelDraw = function (dot, text) {
 Module.varnelPairAsked = function (vertices, unread, failed) {
   announce("pairasked", { vertices, unread, failed, fresh: blankRest(unread) });
 };
-Module.varnelPairRead = (va, vb) => announce("pairread", { va, vb });
+Module.varnelPairRead = (va, vb, outcome) => announce("pairread", { va, vb, outcome });
 // Whether the last count bytes read are blanks, as the dialogue skips them;
 // from the first on, so that a prompt costs as much as the dialogue's own
 // parse of the rest.
@@ -478,8 +480,18 @@ updateControls();
 
 // ---- What other parts of the page, and its tests, may ask.
 
-// The bytes the dialogue has read so far.
-varnelPage.handedOver = () => readBytes.reduce((all, piece) => all.concat(Array.from(piece)), []);
+// The bytes the dialogue has read so far, in one array.
+varnelPage.input = () => {
+  const all = new Uint8Array(readBytes.reduce((length, piece) => length + piece.length, 0));
+  let at = 0;
+  for (const piece of readBytes) {
+    all.set(piece, at);
+    at += piece.length;
+  }
+  return all;
+};
+// The same, as an array of numbers.
+varnelPage.handedOver = () => Array.from(varnelPage.input());
 // The line at the prompt, for a part of the page that types on it as keys
 // do: type(data) as the terminal delivers keys, text(), and erase().
 varnelPage.line = {

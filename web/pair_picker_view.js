@@ -152,9 +152,5 @@ varnelPage.events.addEventListener("read", () => picker.read());
 varnelPage.events.addEventListener("line", ({ detail }) => picker.lineChanged(detail.text));
 varnelPage.events.addEventListener("pairsended", () => picker.over());
 varnelPage.events.addEventListener("inputended", () => picker.over());
-// The player keeps how the dialogue answered each pair, as the program told it.
-varnelPage.events.addEventListener("pairread", ({ detail }) => {
-  const last = window.Player.lastPair();
-  picker.pairRead(detail.va, detail.vb, last && last.outcome);
-});
+varnelPage.events.addEventListener("pairread", ({ detail }) => picker.pairRead(detail.va, detail.vb, detail.outcome));
 varnelPage.events.addEventListener("ended", () => picker.ended());

@@ -73,7 +73,7 @@ updateControls();
 
 undo.addEventListener("click", () => {
   if (undo.disabled || !varnelPage.waitsForInput()) return;
-  const { input, back } = withoutPair(Uint8Array.from(varnelPage.handedOver()), pairs.last);
+  const { input, back } = withoutPair(varnelPage.input(), pairs.last);
   restart({ input, back: [...toPutBack, back], pressed: undo.id,
             said: `Pair ${back.va} ${back.vb} taken back: the session has been replayed without it.` });
 });
@@ -81,7 +81,7 @@ undo.addEventListener("click", () => {
 redo.addEventListener("click", () => {
   if (redo.disabled || !varnelPage.waitsForInput()) return;
   const back = toPutBack[toPutBack.length - 1];
-  restart({ input: withPair(Uint8Array.from(varnelPage.handedOver()), back), back: toPutBack.slice(0, -1),
+  restart({ input: withPair(varnelPage.input(), back), back: toPutBack.slice(0, -1),
             pressed: redo.id, said: `Pair ${back.va} ${back.vb} put back: the session has been replayed with it.` });
 });
 

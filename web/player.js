@@ -751,8 +751,6 @@ const Player = (() => {
     events,
     // For the lesson's picture and handouts (step_picture.js, handouts.js).
     lesson: { at: () => state.at, count: () => state.count, eachStep },
-    // For the pair picker: the last pair the dialogue read, { outcome, va, vb }, or null.
-    lastPair: () => session.pairs[session.pairs.length - 1] || null,
   };
 })();
 

@@ -53,8 +53,11 @@ EM_JS(void, pageEvent, (const char* type, int a, int b), {
 EM_JS(void, pagePairAsked, (int vertices, int unread, int failed), {
     Module.varnelPairAsked(vertices, unread, failed !== 0);
 });
-// The pair asked for last has been read.
-EM_JS(void, pagePairRead, (int va, int vb), { Module.varnelPairRead(va, vb); });
+// The pair asked for last has been read, and what became of it (an event's
+// type, as eventOf names it).
+EM_JS(void, pagePairRead, (int va, int vb, const char* outcome), {
+    Module.varnelPairRead(va, vb, UTF8ToString(outcome));
+});
 // A pair with a negative value has ended the pairs.
 EM_JS(void, pagePairsEnded, (), { Module.varnelPairsEnded(); });
 // The trace lines of the search whose events were handed over last.
@@ -221,7 +224,7 @@ public:
         pageEvent("graph", g.vertexCount(), drawable(g) ? 1 : 0);
         pageEvent(eventOf(outcome), va, vb);
         draw(g, nullptr);
-        pagePairRead(va, vb);
+        pagePairRead(va, vb, eventOf(outcome));
     }
 
     void pairsEnded(const Graph&) override { pagePairsEnded(); }
