@@ -72,6 +72,13 @@ async function launch(extraArgs = []) {
   const newPage = browser.newPage.bind(browser);
   browser.newPage = async (...options) => {
     const page = await newPage(...options);
+    // The page's parts, as its entry hands them to tests and benchmarks
+    // (its one global is the program's Module), by the names they use.
+    await page.evaluateOnNewDocument(() => {
+      const part = (name) => () => window.Module && window.Module.varnel && window.Module.varnel[name];
+      Object.defineProperty(window, "varnelPage", { get: part("page"), configurable: true });
+      Object.defineProperty(window, "Player", { get: part("player"), configurable: true });
+    });
     page.setDefaultTimeout(longestWait);
     page.setDefaultNavigationTimeout(longestWait);
     return page;

@@ -852,11 +852,11 @@ async function checkLimit(browser, url) {
       expect(`limit, ${c.name}: too large`, seen.tooLarge, true);
       expect(`limit, ${c.name}: vertices drawn`, seen.vertices, 0);
       // The page's drawings before the pair past the limit used the worker.
-      expect(`limit, ${c.name}: workers`, seen.workers, c.vertices > mostVerticesDrawn ? [] : ["draw_worker.js"]);
+      expect(`limit, ${c.name}: workers`, seen.workers, c.vertices > mostVerticesDrawn ? [] : ["drawing/draw_worker.js"]);
     } else {
       expect(`limit, ${c.name}: too large`, seen.tooLarge, false);
       expect(`limit, ${c.name}: vertices and edges drawn`, [seen.vertices, seen.edges], c.drawn);
-      expect(`limit, ${c.name}: workers`, seen.workers, ["draw_worker.js"]);
+      expect(`limit, ${c.name}: workers`, seen.workers, ["drawing/draw_worker.js"]);
       expect(`limit, ${c.name}: out of sight`, await outOfSight(page), []);
       await page.click("#player-fit");
       expect(`limit, ${c.name}: Fit fits`, await page.$eval("#player-drawing", (b) =>

@@ -7,8 +7,6 @@
 // printing is over, and the player stands as it stood.
 import { StyleCache, drawingCopy, legendMarks, stepHeading } from "./step_picture.js";
 
-const $ = (id) => document.getElementById(id);
-
 function made(tag, className, text, parent) {
   const item = document.createElement(tag);
   if (className) item.className = className;
@@ -44,53 +42,56 @@ function handout(facts, styles, waiting, marks) {
   return page;
 }
 
-function removeView() {
-  const view = $("handouts");
-  if (view) view.remove();
-  document.documentElement.classList.remove("printing-steps");
-}
+// steps: the lesson's steps (lesson_steps.js); waiting: the stack's or
+// queue's view; legend: the legend's list; $: the page's elements by id.
+export function handouts({ steps, waiting, legend, $ }) {
+  function removeView() {
+    const view = $("handouts");
+    if (view) view.remove();
+    document.documentElement.classList.remove("printing-steps");
+  }
 
-// The print view of steps from to to (counted from 0).
-function buildView(from, to) {
-  removeView();
-  const view = made("section");
-  view.id = "handouts";
-  view.setAttribute("aria-label", `Steps ${from + 1} to ${to + 1}, for print`);
-  const styles = new StyleCache();
-  const waiting = `${$("player-waiting-title").textContent}, ${$("player-waiting-note").textContent}`;
-  const marks = legendMarks(document.querySelector(".player-legend"));
-  window.Player.lesson.eachStep(from, to, (facts) => view.appendChild(handout(facts, styles, waiting, marks)));
-  document.body.appendChild(view);
-  document.documentElement.classList.add("printing-steps");
-  return view;
-}
+  // The print view of steps from to to (counted from 0).
+  function buildView(from, to) {
+    removeView();
+    const view = made("section");
+    view.id = "handouts";
+    view.setAttribute("aria-label", `Steps ${from + 1} to ${to + 1}, for print`);
+    const styles = new StyleCache();
+    const marks = legendMarks(legend);
+    const title = waiting.title();
+    steps.each(from, to, (facts) => view.appendChild(handout(facts, styles, title, marks)));
+    document.body.appendChild(view);
+    document.documentElement.classList.add("printing-steps");
+    return view;
+  }
 
-// The steps the fields ask for, counted from 0, in order and within the
-// player's; an empty field stands for the first step, or the last. The
-// fields show what is printed.
-function stepsAsked(count) {
-  const read = (field, otherwise) => {
-    const n = Number.parseInt(field.value, 10);
-    return Number.isFinite(n) ? Math.max(1, Math.min(count, n)) : otherwise;
-  };
-  const [first, last] = [read($("handouts-from"), 1), read($("handouts-to"), count)];
-  const [from, to] = first <= last ? [first, last] : [last, first];
-  $("handouts-from").value = String(from);
-  $("handouts-to").value = String(to);
-  return [from - 1, to - 1];
-}
+  // The steps the fields ask for, counted from 0, in order and within the
+  // player's; an empty field stands for the first step, or the last. The
+  // fields show what is printed.
+  function stepsAsked(count) {
+    const read = (field, otherwise) => {
+      const n = Number.parseInt(field.value, 10);
+      return Number.isFinite(n) ? Math.max(1, Math.min(count, n)) : otherwise;
+    };
+    const [first, last] = [read($("handouts-from"), 1), read($("handouts-to"), count)];
+    const [from, to] = first <= last ? [first, last] : [last, first];
+    $("handouts-from").value = String(from);
+    $("handouts-to").value = String(to);
+    return [from - 1, to - 1];
+  }
 
-function printSteps() {
-  const player = window.Player;
-  const count = player ? player.lesson.count() : 0;
-  if (count === 0) return;
-  for (const field of [$("handouts-from"), $("handouts-to")]) field.max = String(count);
-  const [from, to] = stepsAsked(count);
-  buildView(from, to);
-  const pages = to - from + 1;
-  $("lesson-status").textContent = `Steps ${from + 1} to ${to + 1} sent to print: ${pages} ${pages === 1 ? "page" : "pages"}.`;
-  window.print();
-}
+  function printSteps() {
+    const count = steps.count();
+    if (count === 0) return;
+    for (const field of [$("handouts-from"), $("handouts-to")]) field.max = String(count);
+    const [from, to] = stepsAsked(count);
+    buildView(from, to);
+    const pages = to - from + 1;
+    $("lesson-status").textContent = `Steps ${from + 1} to ${to + 1} sent to print: ${pages} ${pages === 1 ? "page" : "pages"}.`;
+    window.print();
+  }
 
-$("handouts-print").addEventListener("click", printSteps);
-window.addEventListener("afterprint", removeView);
+  $("handouts-print").addEventListener("click", printSteps);
+  window.addEventListener("afterprint", removeView);
+}

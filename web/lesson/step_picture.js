@@ -106,7 +106,7 @@ export function legendMarks(list) {
     .map((item) => ({ swatch: item.querySelector("svg"), words: item.textContent.replace(/\s+/g, " ").trim() }));
 }
 
-// The picture of a step (facts from Player.lesson.eachStep) as the text of
+// The picture of a step (facts from lesson_steps.js) as the text of
 // an SVG file; waiting names the stack or the queue.
 export function stepPicture(facts, marks, waiting) {
   const drawing = facts.svg ? drawingCopy(facts.svg) : null;
@@ -178,21 +178,20 @@ export function stepPicture(facts, marks, waiting) {
 }
 
 // The player's "Save step as SVG" link: the picture of the step shown,
-// made when the link is followed, or its menu opened to save it.
-function wire() {
-  const link = document.getElementById("player-save-step");
-  const said = document.getElementById("lesson-status");
+// made when the link is followed, or its menu opened to save it. steps:
+// the lesson's steps (lesson_steps.js); waiting: the stack's or queue's
+// view; legend: the legend's list; $: the page's elements by id.
+export function saveStepLink({ steps, waiting, legend, $ }) {
+  const link = $("player-save-step");
+  const said = $("lesson-status");
   let made = null;
   // The step's picture behind the link: the step's number, or null.
   const makePicture = () => {
-    const player = window.Player;
-    if (!player || player.lesson.count() === 0) return null;
-    const at = player.lesson.at();
+    if (steps.count() === 0) return null;
+    const at = steps.at();
     let picture = "";
-    player.lesson.eachStep(at, at, (facts) => {
-      const waiting = `${document.getElementById("player-waiting-title").textContent}, ` +
-                      document.getElementById("player-waiting-note").textContent;
-      picture = stepPicture(facts, legendMarks(document.querySelector(".player-legend")), waiting);
+    steps.each(at, at, (facts) => {
+      picture = stepPicture(facts, legendMarks(legend), waiting.title());
     });
     if (made) URL.revokeObjectURL(made);
     made = URL.createObjectURL(new Blob([picture], { type: "image/svg+xml" }));
@@ -206,4 +205,3 @@ function wire() {
   });
   link.addEventListener("contextmenu", makePicture);
 }
-wire();
