@@ -118,6 +118,8 @@ async function choose(page, label, key) {
 // key }. Returns the rights counted.
 async function answerAll(page, name, pattern, breadthFirst = false) {
   const lines = new Map(await traceLines(page));
+  // The search's steps are numbered on their own, after the pairs'.
+  const pairs = Math.min(...lines.keys()) - 1;
   const first = await seen(page);
   const count = Number(/^Question 1 of (\d+)\./.exec(first.question)[1]);
   let rights = 0;
@@ -147,10 +149,10 @@ async function answerAll(page, name, pattern, breadthFirst = false) {
              [true, true]);
     }
     expect(`${where}: the live region says the verdict, then the step`,
-           after.live.startsWith(`${after.verdict} Step ${asked}. `), true);
+           after.live.startsWith(`${after.verdict} Step ${asked - pairs}. `), true);
     if (breadthFirst && /^Dequeue/.test(lines.get(asked))) {
       expect(`${where}: the list line after it played through`,
-             after.live.includes(` Step ${asked + 1}. The search walks the edges of vertex ${answer.label}.`), true);
+             after.live.includes(` Step ${asked + 1 - pairs}. The search walks the edges of vertex ${answer.label}.`), true);
     }
     if (i + 1 < count) {
       expect(`${where}: the count so far`, after.score, `Right so far: ${rights} of ${i + 1}.`);
@@ -209,7 +211,7 @@ async function checkExampleDepthFirst(browser, url, bytes) {
   const left = await seen(page);
   expect("the example, depth-first: left", [left.running, left.focus, left.lines.length],
          [false, "exercise-start", 3]);
-  expect("the example, depth-first: Share once left", await shareLink(page), "&step=5");
+  expect("the example, depth-first: Share once left", await shareLink(page), "&at=3");
   await page.click("#player-first");
   expect("the example, depth-first: the player's own again", (await seen(page)).step, 1);
   await page.close();
@@ -311,6 +313,8 @@ const around = (page) => page.evaluate(() => {
   const steps = [...happened.matchAll(/Step (\d+)\./g)].map((m) => Number(m[1]));
   return {
     step: Number(document.getElementById("player").dataset.step),
+    // The pairs' steps, before the search's, which are numbered on their own.
+    pairs: Number(document.querySelector("#player-trace li").dataset.step) - 1,
     breadthFirst: document.querySelector("input[name=player-kind][value=breadth]").checked,
     hidden: [...document.querySelectorAll("#player-trace li")].filter((l) => l.hidden).map((l) => l.dataset.step),
     play: [document.getElementById("player-play").textContent,
@@ -355,7 +359,7 @@ async function checkExerciseAgainstPlayer(browser, url, bytes) {
   await choose(page, opened.choices.find((c) => c !== answer.label));
   const mid = await around(page);
   expect("question 1 answered wrongly", [mid.verdictClass, mid.lastPlayed, mid.liveHasPlayed],
-         ["wrong", mid.step, true]);
+         ["wrong", mid.step - mid.pairs, true]);
   await page.evaluate(() => [...document.querySelectorAll("#player-trace li")].find((l) => !l.hidden).click());
   await page.focus("#player-trace li");
   await page.keyboard.press("Enter");

@@ -22,7 +22,7 @@ export function exercise({ player, trace, words, $ }) {
     const index = player.searchStart() + k;
     player.hold(index);
     trace.showUpTo(index);
-    return `Step ${index + 1}. ${player.last.words}`;
+    return `${player.last.label}. ${player.last.words}`;
   }
 
   function say(words) { $("exercise-live").textContent = words; }

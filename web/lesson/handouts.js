@@ -51,24 +51,25 @@ export function handouts({ steps, waiting, legend, $ }) {
     document.documentElement.classList.remove("printing-steps");
   }
 
-  // The print view of steps from to to (counted from 0).
-  function buildView(from, to) {
+  // The print view of the printed steps from to to (counted from 0, as
+  // printed() numbers them from first).
+  function buildView(first, from, to) {
     removeView();
     const view = made("section");
     view.id = "handouts";
-    view.setAttribute("aria-label", `Steps ${from + 1} to ${to + 1}, for print`);
+    view.setAttribute("aria-label", `${steps.printed().kind === "pair" ? "Pairs" : "Steps"} ${from + 1} to ${to + 1}, for print`);
     const styles = new StyleCache();
     const marks = legendMarks(legend);
     const title = waiting.title();
-    steps.each(from, to, (facts) => view.appendChild(handout(facts, styles, title, marks)));
+    steps.each(first + from, first + to, (facts) => view.appendChild(handout(facts, styles, title, marks)));
     document.body.appendChild(view);
     document.documentElement.classList.add("printing-steps");
     return view;
   }
 
   // The steps the fields ask for, counted from 0, in order and within the
-  // player's; an empty field stands for the first step, or the last. The
-  // fields show what is printed.
+  // printed ones; an empty field stands for the first step, or the last.
+  // The fields show what is printed.
   function stepsAsked(count) {
     const read = (field, otherwise) => {
       const n = Number.parseInt(field.value, 10);
@@ -81,14 +82,17 @@ export function handouts({ steps, waiting, legend, $ }) {
     return [from - 1, to - 1];
   }
 
+  // The search's steps, numbered on their own (the pairs', without a
+  // search).
   function printSteps() {
-    const count = steps.count();
+    const { first, count, kind } = steps.printed();
     if (count === 0) return;
     for (const field of [$("handouts-from"), $("handouts-to")]) field.max = String(count);
     const [from, to] = stepsAsked(count);
-    buildView(from, to);
+    buildView(first, from, to);
     const pages = to - from + 1;
-    $("lesson-status").textContent = `Steps ${from + 1} to ${to + 1} sent to print: ${pages} ${pages === 1 ? "page" : "pages"}.`;
+    const what = kind === "pair" ? "Pairs" : "Steps";
+    $("lesson-status").textContent = `${what} ${from + 1} to ${to + 1} sent to print: ${pages} ${pages === 1 ? "page" : "pages"}.`;
     window.print();
   }
 

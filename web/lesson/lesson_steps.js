@@ -1,5 +1,5 @@
 // The player's steps for the lesson's picture and handouts: steps from to
-// to in turn, each drawn in the player's own drawing for the time of
+// to (the player's, from 0) in turn, each drawn in the player's own drawing for the time of
 // take's call, with what the step shows; then the step shown is drawn
 // again, the tables, the trace and the scroll never touched.
 import { searchName } from "../player/step_words.js";
@@ -13,7 +13,8 @@ export function lessonSteps(player, drawing) {
         drawing.mark(step);
         const search = step.kind === "search" ? step.search : null;
         take({
-          index: i, count: step.count, words: step.words, search: step.search && searchName(step.search),
+          index: i, count: step.count, position: step.position, label: step.label, kind: step.kind,
+          number: step.number, words: step.words, search: step.search && searchName(step.search),
           line: search ? search.traceLines[step.k] : null,
           waiting: search && (search.breadthFirst ? search.queued() : search.stack.slice()),
           svg: drawing.svg(),
@@ -23,5 +24,7 @@ export function lessonSteps(player, drawing) {
       drawing.mark(player.stepAt(player.at));
     }
   }
-  return { at: () => player.at, count: () => player.count, each };
+  // at(): the player's step shown; count(): how many it has; printed():
+  // the steps numbered on their own that print takes, { first, count }.
+  return { at: () => player.at, count: () => player.count, printed: () => player.printed(), each };
 }

@@ -95,7 +95,7 @@ function wrapped(words, px, width) {
 // The heading of a step: where it stands, and in what.
 export function stepHeading(facts) {
   const what = facts.line === null ? "a pair entered" : `the ${facts.search}`;
-  return `Step ${facts.index + 1} of ${facts.count}, ${what}`;
+  return `${facts.position}, ${what}`;
 }
 
 // The legend's marks, as the player shows them (those of the other search
@@ -185,23 +185,24 @@ export function saveStepLink({ steps, waiting, legend, $ }) {
   const link = $("player-save-step");
   const said = $("lesson-status");
   let made = null;
-  // The step's picture behind the link: the step's number, or null.
+  // The step's picture behind the link: the step's label and file, or null.
   const makePicture = () => {
     if (steps.count() === 0) return null;
     const at = steps.at();
-    let picture = "";
+    let picture = "", shown = null;
     steps.each(at, at, (facts) => {
       picture = stepPicture(facts, legendMarks(legend), waiting.title());
+      shown = { label: facts.label, file: `varnel-${facts.kind === "pair" ? "pair" : "step"}-${facts.number}.svg` };
     });
     if (made) URL.revokeObjectURL(made);
     made = URL.createObjectURL(new Blob([picture], { type: "image/svg+xml" }));
     link.href = made;
-    link.download = `varnel-step-${at + 1}.svg`;
-    return at + 1;
+    link.download = shown.file;
+    return shown;
   };
   link.addEventListener("click", () => {
-    const step = makePicture();
-    if (step !== null) said.textContent = `Step ${step} saved as an SVG picture, varnel-step-${step}.svg.`;
+    const shown = makePicture();
+    if (shown !== null) said.textContent = `${shown.label} saved as an SVG picture, ${shown.file}.`;
   });
   link.addEventListener("contextmenu", makePicture);
 }

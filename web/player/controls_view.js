@@ -32,7 +32,9 @@ export class ControlsView {
     const $ = this.$, model = this.model;
     const held = step.mode === "practise";
     $("player-bar").value = String(step.index + 1);
-    $("player-position").textContent = `Step ${step.index + 1} of ${step.count}`;
+    $("player-bar").setAttribute("aria-valuetext", step.position);
+    $("player-position").textContent = step.position;
+    $("player-position").dataset.kind = step.kind;
     for (const [id, disabled] of [["player-first", step.index === 0], ["player-back", step.index === 0],
                                   ["player-forward", step.index === step.count - 1],
                                   ["player-last", step.index === step.count - 1]]) {

@@ -66,7 +66,7 @@ export class DrawingView {
     const svg = this.svg();
     if (svg) {
       svg.setAttribute("aria-label", `The graph of ${step.vertices} vertices and ${step.edges.length} edges, ` +
-                       `at step ${step.index + 1} of ${step.count}: ${step.words}`);
+                       `at ${step.position.replace(/^./, (c) => c.toLowerCase())}: ${step.words}`);
     }
     const vertex = step.kind === "search" ? this.nodes[step.current] : undefined;
     if (vertex && !this.panned) keepInView(this.box, vertex, true);

@@ -11,6 +11,10 @@
 //   index, count     the step (from 0) among all the player's, and their count
 //   pairs            how many of those steps are the pairs'
 //   kind             "pair" or "search"
+//   number, label, position
+//                    how the step is numbered: the search's steps on their
+//                    own, from 1 ("Step 3", "Step 3 of 12"), the pairs' apart,
+//                    one step back ("Pair 2", "Pair 2 of 5, before the search")
 //   pair             the pair's { outcome, va, vb, edges } (its kind "pair")
 //   k, line, vertex  the search's step, its line's kind and vertex
 //   current          where the search stands after the step
@@ -76,7 +80,7 @@ export class PlayerModel {
   // The record of step i (see the top of this file); the search moved to it.
   stepAt(i) {
     const common = { index: i, count: this.count, pairs: this.pairs, search: this.search, vertices: this.vertices,
-                     edges: this.edges, chosen: this.chosen, mode: this.mode };
+                     edges: this.edges, chosen: this.chosen, mode: this.mode, ...this.numbered(i) };
     if (i < this.pairs) {
       const pair = this.session.pairs[i];
       return { ...common, kind: "pair", pair, k: -1, line: null, vertex: -1, current: -1, edge: null,
@@ -91,6 +95,40 @@ export class PlayerModel {
     step.words = searchWords(search, step, (u) => this.edges.some(([a]) => a === u));
     return step;
   }
+
+  // How step i is numbered: the search's steps on their own, the pairs'
+  // apart.
+  numbered(i) {
+    if (i >= this.pairs) {
+      const number = i - this.pairs + 1;
+      return { number, label: `Step ${number}`, position: `Step ${number} of ${this.search.count}` };
+    }
+    const number = i + 1;
+    return { number, label: `Pair ${number}`,
+             position: `Pair ${number} of ${this.pairs}${this.search ? ", before the search" : ""}` };
+  }
+
+  // The steps numbered on their own, as the lesson prints them: the
+  // search's, or without a search the pairs'; { first (the player's step
+  // of number 1), count, kind ("search" or "pair") }.
+  printed() {
+    return this.search ? { first: this.pairs, count: this.search.count, kind: "search" }
+                       : { first: 0, count: this.pairs, kind: "pair" };
+  }
+
+  // The player's step an address asks for (address.js): &at=N, the
+  // search's step N; &pair=N, the Nth pair's; &step=N, as links made before
+  // the search's steps were numbered on their own counted, over the pairs
+  // and the search together; or null.
+  stepAsked(asked) {
+    if (asked.at !== null && this.search) return this.pairs + Math.max(1, Math.min(asked.at, this.search.count)) - 1;
+    if (asked.pair !== null && this.pairs > 0) return Math.min(asked.pair, this.pairs) - 1;
+    if (asked.step !== null) return asked.step - 1;
+    return null;
+  }
+
+  // Where the player opens without a step asked: the search's first step.
+  openingStep() { return Math.max(0, this.searchStart()); }
 
   // The record of the step shown.
   shown() { return this.stepAt(this.at); }
@@ -184,25 +222,29 @@ export class PlayerModel {
     this.pairs = this.session.pairs.length;
     this.useSearch(asked.breadthFirst);
     if (this.count === 0) return false;
-    this.show(asked.step === null ? 0 : asked.step - 1, { said: this.openingWords() });
+    const step = this.stepAsked(asked);
+    this.show(step === null ? this.openingStep() : step, { said: this.openingWords() });
     this.events.dispatchEvent(new Event("opened"));
     return true;
   }
 
   openingWords() {
-    const search = this.search ? `, then ${plural(this.search.count, "step", "steps")} of the ` +
-                                 `${searchName(this.search)}` : "; no search";
-    return `The player has opened, with ${plural(this.count, "step", "steps")}: ` +
-           `${plural(this.pairs, "pair", "pairs")} entered${search}. `;
+    const pairs = plural(this.pairs, "pair", "pairs");
+    if (!this.search) return `The player has opened, with ${pairs} entered; no search. `;
+    return `The player has opened, with ${plural(this.search.count, "step", "steps")} of the ` +
+           `${searchName(this.search)}, and before them ${pairs} entered. `;
   }
 
   // What Share adds to its link: the search played, if not the depth-first
   // one; held by the exercise, the exercise, which a link opens at its
-  // start; else the step shown, if the player stands anywhere but the
-  // first step, where a link opens anyway.
+  // start; else the step shown, if the player stands anywhere but where a
+  // link opens anyway: the search's step (&at=N), or the pair's (&pair=N).
   linkSuffix() {
-    return (this.breadthFirst ? "&search=breadth" : "") +
-           (this.held !== null ? "&exercise=1" : this.count > 0 && this.at > 0 ? `&step=${this.at + 1}` : "");
+    const search = this.breadthFirst ? "&search=breadth" : "";
+    if (this.held !== null) return `${search}&exercise=1`;
+    if (this.count === 0 || this.at === this.openingStep()) return search;
+    const { number } = this.numbered(this.at);
+    return `${search}${this.at >= this.pairs ? "&at=" : "&pair="}${number}`;
   }
 
   // A link changed in the tab to another step or search of the session
@@ -210,9 +252,10 @@ export class PlayerModel {
   follow(asked) {
     if (this.count === 0 || this.held !== null) return;
     const otherSearch = this.breadthFirst !== asked.breadthFirst;
-    if (asked.step === null && !otherSearch) return;
+    if (this.stepAsked(asked) === null && !otherSearch) return;
     this.pause();
     if (otherSearch) this.useSearch(asked.breadthFirst);
-    this.show(asked.step === null ? 0 : asked.step - 1);
+    const step = this.stepAsked(asked);
+    this.show(step === null ? this.openingStep() : step);
   }
 }

@@ -8,7 +8,7 @@ export class WordsView {
 
   draw(step, { said, speak }) {
     this.words.textContent = step.words;
-    if (speak) this.live.textContent = `${said}Step ${step.index + 1}. ${step.words}`;
+    if (speak) this.live.textContent = `${said}${step.label}. ${step.words}`;
   }
 
   // Words of the page's own, said in the player's live region.
