@@ -40,7 +40,12 @@ const undo = pairUndo({ dialogue, $ });
 const player = new PlayerModel();
 const section = new SectionView($);
 const words = new WordsView($);
-const drawing = new DrawingView(player, $, { layOut: dialogue.layout });
+// A vertex clicked in the drawing answers the exercise's question, or
+// else marks the vertex's trace lines.
+const drawing = new DrawingView(player, $, {
+  layOut: dialogue.layout,
+  clicked: (v) => (practice.running() ? practice.answerVertex(v) : player.choose(v)),
+});
 const trace = new TraceView(player, $, { hovered: (index) => drawing.hover(index) });
 const waiting = new WaitingView($);
 const legend = $("player-legend");

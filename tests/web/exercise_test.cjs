@@ -62,6 +62,23 @@ const seen = (page) => page.evaluate(() => {
   };
 });
 
+// A vertex clicked in the player's drawing answers as its button does: in
+// the example, 2 is right; then, at 2, whose list is empty, 0, which the
+// search never reaches, is wrong for the list it is not in.
+async function checkAnsweredInTheDrawing(browser, url, bytes) {
+  const page = await openReplay(browser, url, bytes, "&exercise=1");
+  const click = (v) => page.$eval(`#player-drawing g.v[data-v="${v}"]`, (g) =>
+    g.dispatchEvent(new MouseEvent("click", { bubbles: true })));
+  await click(2);
+  const right = await seen(page);
+  expect("a vertex clicked in the drawing: right", [right.verdict, right.score], ["Right: 2.", "Right so far: 1 of 1."]);
+  await click(0);
+  const wrong = await seen(page);
+  expect("a vertex clicked in the drawing, never reached: wrong, and why",
+         [wrong.verdict.startsWith("Not 0: 0 is not in 2's list; "), wrong.score], [true, "1 of 2 right."]);
+  await page.close();
+}
+
 // Every trace line of the search, by the player's step (1-based), hidden or not.
 const traceLines = (page) => page.$$eval("#player-trace li", (items) =>
   items.map((l) => [Number(l.dataset.step), l.textContent]));
@@ -194,7 +211,9 @@ async function checkExampleDepthFirst(browser, url, bytes) {
     running: opened.running, step: opened.step, choices: opened.choices, focus: opened.focus,
     question: opened.question, lines: opened.lines,
   }, {
-    running: true, step: 3, choices: ["1", "2"], focus: "1",
+    // Every vertex a choice: 0, which the search from 1 never reaches, too,
+    // so that the choices tell nothing of what is reached.
+    running: true, step: 3, choices: ["0", "1", "2"], focus: "0",
     question: "Question 1 of 2. The search is at 1; 1's list is 2. Where does it go next?", lines: [3],
   });
   expect("the example, from a link: the live region", opened.live,
@@ -224,7 +243,7 @@ async function checkExampleBreadthFirst(browser, url, bytes) {
   await page.keyboard.press("Enter");
   const opened = await seen(page);
   expect("the example, breadth-first: started by its button", [opened.running, opened.step, opened.focus],
-         [true, 3, "1"]);
+         [true, 3, "0"]);
   await checkHeld(page, "the example, breadth-first");
   const link = await shareLink(page);
   expect("the example, breadth-first: Share from the exercise", link, "&search=breadth&exercise=1");
@@ -419,6 +438,7 @@ runPageTest(site, failures, async (browser, server) => {
   await checkTwelveBreadthFirst(browser, server.url);
   await checkNoSearch(browser, server.url);
   await checkExerciseAgainstPlayer(browser, server.url, bytes);
+  await checkAnsweredInTheDrawing(browser, server.url, bytes);
   await checkAgainAndLinkedStep(browser, server.url, bytes);
   await checkNothingToPredict(browser, server.url);
   console.log("the exercise checked: the example and 12 vertices, both ways");

@@ -1,5 +1,5 @@
 // The exercise "What comes next?" in the player, its view: a panel with the
-// question, the choices as buttons (every vertex the search reaches, and,
+// question, the choices as buttons (every vertex of the graph, and,
 // depth-first, back to the vertex below the stack's top), the verdict, the
 // steps it then shows, and the count of right answers. The questions, right
 // answers and reasons are next_step_quiz.js's. The exercise holds the
@@ -27,11 +27,13 @@ export function exercise({ player, trace, words, $ }) {
 
   function say(words) { $("exercise-live").textContent = words; }
 
-  // A button per vertex offered, in id order, and one for going back.
-  function choicesOf(quiz) {
+  // A button per vertex, in id order, and one for going back. Every vertex
+  // is offered, reached or not: a vertex left out would tell that the
+  // search never reaches it.
+  function choicesOf() {
     const box = $("exercise-choices");
     box.replaceChildren();
-    for (const v of quiz.vertices) box.appendChild(button(String(v), { kind: "vertex", vertex: v }));
+    for (let v = 0; v < player.vertices; ++v) box.appendChild(button(String(v), { kind: "vertex", vertex: v }));
     run.back = button("", null);
     run.back.hidden = true;
     box.appendChild(run.back);
@@ -55,7 +57,7 @@ export function exercise({ player, trace, words, $ }) {
     $("exercise-panel").hidden = false;
     for (const id of ["exercise-verdict", "exercise-happened", "exercise-score"]) $(id).textContent = "";
     $("exercise-verdict").className = "";
-    choicesOf(run.quiz);
+    choicesOf();
     const kind = search.breadthFirst ? "breadth-first" : "depth-first";
     if (run.quiz.count === 0) {
       holdAt(search.count - 1);
@@ -139,6 +141,8 @@ export function exercise({ player, trace, words, $ }) {
   return {
     start, leave,
     running,
+    // A vertex chosen in the drawing, as its button would be.
+    answerVertex(v) { answer({ kind: "vertex", vertex: v }); },
     // The address: &exercise=1 opens the exercise, at the player's opening
     // or added in the tab; taken away, it closes. Returns what it did:
     // "started", "left" or null.

@@ -3,8 +3,8 @@
 // sets, every mark a class and player.css ranking them. It follows the
 // current vertex until the user pans it; it pans by dragging or by the
 // arrows once focused, zooms with Ctrl and the wheel or + and −, and Fit
-// (or 0) fits it whole. A vertex clicked is chosen (its trace lines
-// marked).
+// (or 0) fits it whole. A vertex clicked is handed to clicked(v): the
+// exercise's answer, or the vertex chosen (its trace lines marked).
 import { LABEL_POINTS, dotOf, drawingOf } from "../drawing/graph_drawing.js";
 import { EDGE } from "./search_steps.js";
 import { standsAt } from "./player_model.js";
@@ -18,12 +18,14 @@ const STATE_CLASSES = ["unreached", "waiting", "done"];
 const key = ([a, b]) => `${a} ${b}`;
 
 export class DrawingView {
-  // layOut(dot): a promise of Graphviz's JSON layout (the page's worker).
-  constructor(model, $, { layOut }) {
+  // layOut(dot): a promise of Graphviz's JSON layout (the page's worker);
+  // clicked(v): a vertex clicked.
+  constructor(model, $, { layOut, clicked }) {
     this.model = model;
     this.$ = $;
     this.box = $("player-drawing");
     this.layOut = layOut;
+    this.clicked = clicked;
     this.layout = null;
     this.nodes = [];
     this.edgeShapes = new Map();
@@ -49,7 +51,7 @@ export class DrawingView {
       const layout = await this.layOut(dotOf(model.vertices, model.edges));
       const made = drawingOf(layout);
       Object.assign(this, { layout, nodes: made.nodes, edgeShapes: made.edgeShapes });
-      made.nodes.forEach((group, v) => group.addEventListener("click", () => model.choose(v)));
+      made.nodes.forEach((group, v) => group.addEventListener("click", () => this.clicked(v)));
       box.replaceChildren(made.svg);
       this.fit(true);
       model.redraw();
