@@ -20,6 +20,9 @@ import { TraceView } from "./player/trace_view.js";
 import { VertexTableView } from "./player/vertex_table_view.js";
 import { EdgeTableView } from "./player/edge_table_view.js";
 import { LegendView } from "./player/legend_view.js";
+import { PanelsView } from "./player/panels_view.js";
+import { ListsView } from "./player/lists_view.js";
+import { ModeView } from "./modes/mode_view.js";
 import { exercise } from "./exercise/exercise_view.js";
 import { lessonSteps } from "./lesson/lesson_steps.js";
 import { saveStepLink } from "./lesson/step_picture.js";
@@ -50,12 +53,16 @@ const trace = new TraceView(player, $, { hovered: (index) => drawing.hover(index
 const waiting = new WaitingView($);
 const legend = $("player-legend");
 for (const view of [section, new ControlsView(player, $), words, drawing, new VertexTableView(player, $),
-                    waiting, trace, new EdgeTableView($), new LegendView(legend)]) {
+                    waiting, trace, new EdgeTableView($), new LegendView(legend), new ListsView($)]) {
   player.addView(view);
 }
 
-// ---- Practising: the exercise holds the player at its questions.
-const practice = exercise({ player, trace, words, $ });
+new PanelsView($);
+
+// ---- Practising: the exercise holds the player at its questions; and the
+// page laid out for what the learner does.
+const practice = exercise({ player, trace, words, $, changed: (running) => modes.set(running ? "practise" : "watch") });
+const modes = new ModeView({ player, practice });
 
 // ---- Taking the lesson away: the step as a picture, the steps printed,
 // and the sessions to start from.
@@ -74,6 +81,7 @@ Module.varnelTrace = (text) => player.trace(text);
 dialogue.events.addEventListener("ended", () => {
   const now = asked();
   if (!player.open(now)) return;
+  modes.set("watch");
   section.bringForward();
   practice.follow(now);
   // For the benchmark: how long a replay takes to its player.

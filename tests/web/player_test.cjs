@@ -322,14 +322,22 @@ function outOfSight(page) {
     };
     const out = [];
     const count = Number(document.getElementById("player-bar").max);
-    for (let i = 0; i < count; ++i) {
-      Player.show(i);
-      const lost = [];
-      if (!inside(document.querySelector("#player-trace li.current"), document.getElementById("player-trace"))) lost.push("line");
-      if (!inside(document.querySelector("#player-table tbody tr.current"), document.querySelector(".player-table-box"))) lost.push("row");
-      if (!inside(document.querySelector("#player-drawing g.v.current circle:not(.ring)"), document.getElementById("player-drawing"))) lost.push("vertex");
-      if (lost.length) out.push(`${i + 1}: ${lost.join(", ")}`);
+    // The trace and the tables share a place beside the drawing: each is
+    // shown in turn, by its button.
+    const panel = (name) => document.querySelector(`.player-panels [data-panel="${name}"]`).click();
+    const lost = Array.from({ length: count }, () => []);
+    for (const [name, box, item] of [["trace", "#player-trace", "#player-trace li.current"],
+                                     ["tables", ".player-table-box", "#player-table tbody tr.current"]]) {
+      panel(name);
+      for (let i = 0; i < count; ++i) {
+        Player.show(i);
+        if (!inside(document.querySelector(item), document.querySelector(box))) lost[i].push(name === "trace" ? "line" : "row");
+        if (name === "trace" && !inside(document.querySelector("#player-drawing g.v.current circle:not(.ring)"),
+                                        document.getElementById("player-drawing"))) lost[i].push("vertex");
+      }
     }
+    panel("trace");
+    lost.forEach((what, i) => { if (what.length) out.push(`${i + 1}: ${what.join(", ")}`); });
     return out;
   });
 }
@@ -567,6 +575,10 @@ async function checkControls(browser, url) {
   expect("its transcript", linked.text, fs.readFileSync(exampleInput.replace(/\.in$/, ".out")).toString("latin1"));
 
   // Choosing a vertex marks its lines; hovering a line marks its vertex.
+  // The tables and the trace share their place beside the drawing, a click
+  // apart.
+  const panel = (name) => linked.page.click(`.player-panels [data-panel="${name}"]`);
+  await panel("tables");
   await linked.page.click('#player-table tbody tr:nth-child(3) button');
   expect("vertex 2's lines", await linked.page.$$eval("#player-trace li.about", (l) => l.map((i) => i.textContent)),
          ["getAdjVertices() find vertices adjacent to 2: ", "dfs() setting fromVertex for 2 to 1"]);
@@ -576,6 +588,7 @@ async function checkControls(browser, url) {
   await linked.page.click('#player-table tbody tr:nth-child(3) button');
   expect("vertex 2 chosen again: its lines", await marked("#player-trace li.about", ""), []);
   expect("vertex 2 chosen again: not chosen", await marked("#player-drawing g.v.chosen", "v"), []);
+  await panel("trace");
   await linked.page.hover("#player-trace li:first-child");
   expect("a hovered line's vertex", await linked.page.$$eval("#player-drawing g.v.hover", (g) => g.map((v) => v.dataset.v)),
          ["1"]);
@@ -620,17 +633,27 @@ async function checkControls(browser, url) {
   expect("the trace's tab order, after Down", await tabbable(), ["4"]);
   await linked.page.evaluate(() => Player.show(4));
   expect("the trace's tab order, a step after Down", await tabbable(), ["5"]);
-  await linked.page.focus("#player-fit");
-  const walk = [];
-  for (let i = 0; i < 3; ++i) {
-    await linked.page.keyboard.press("Tab");
-    walk.push(await linked.page.evaluate(() => {
-      const active = document.activeElement;
-      if (active.tagName === "LI") return `line ${active.dataset.step}`;
-      return active.id === "player-drawing" ? active.id : active.getAttribute("aria-label") || active.id;
-    }));
-  }
-  expect("Tab from Fit", walk, ["player-drawing", "line 5", "Vertex 0: mark its lines"]);
+  // From the bar: the drawing, one stop; the exercise, the panels' buttons,
+  // then the trace, one stop; the tables, shown, after the panels' buttons.
+  const walkFrom = async (selector, count) => {
+    await linked.page.focus(selector);
+    const walk = [];
+    for (let i = 0; i < count; ++i) {
+      await linked.page.keyboard.press("Tab");
+      walk.push(await linked.page.evaluate(() => {
+        const active = document.activeElement;
+        if (active.tagName === "LI") return `line ${active.dataset.step}`;
+        if (active.dataset.panel) return active.dataset.panel;
+        return active.id === "player-drawing" ? active.id : active.getAttribute("aria-label") || active.id;
+      }));
+    }
+    return walk;
+  };
+  expect("Tab from the bar", await walkFrom("#player-bar", 8),
+         ["player-drawing", "exercise-start", "trace", "tables", "lists", "legend", "line 5", "player-zoom-in"]);
+  await panel("tables");
+  expect("Tab from the panels' last button, the tables shown", await walkFrom('.player-panels [data-panel="legend"]', 1),
+         ["Vertex 0: mark its lines"]);
   await linked.page.close();
 
   // A session without a search: nothing for Search to go to.

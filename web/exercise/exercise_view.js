@@ -9,8 +9,9 @@
 import { NextStepQuiz, judge, choiceLabel } from "./next_step_quiz.js";
 
 // player: the player's model; trace and words: its trace's and words'
-// views; $: the page's elements by id.
-export function exercise({ player, trace, words, $ }) {
+// views; $: the page's elements by id; changed(running): told when the
+// exercise starts or ends.
+export function exercise({ player, trace, words, $, changed = () => {} }) {
   const run = { quiz: null, i: 0, right: 0, question: null, back: null };
 
   const running = () => run.quiz !== null;
@@ -58,6 +59,7 @@ export function exercise({ player, trace, words, $ }) {
     for (const id of ["exercise-verdict", "exercise-happened", "exercise-score"]) $(id).textContent = "";
     $("exercise-verdict").className = "";
     choicesOf();
+    changed(true);
     const kind = search.breadthFirst ? "breadth-first" : "depth-first";
     if (run.quiz.count === 0) {
       holdAt(search.count - 1);
@@ -129,6 +131,7 @@ export function exercise({ player, trace, words, $ }) {
     $("exercise-note").hidden = false;
     $("exercise-start").focus();
     words.say("The exercise is closed: the player steps freely again.");
+    changed(false);
   }
 
   $("exercise-start").addEventListener("click", start);

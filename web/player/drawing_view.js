@@ -143,7 +143,9 @@ export class DrawingView {
     const svg = this.svg();
     if (!svg) return;
     const width = Number(svg.dataset.width), height = Number(svg.dataset.height);
-    const fitting = Math.min((this.box.clientWidth - 2) / width, (0.8 * innerHeight - 2) / height);
+    // The box's own height, which the page's layout gives it.
+    const tall = this.box.clientHeight || 0.8 * innerHeight;
+    const fitting = Math.min((this.box.clientWidth - 2) / width, (tall - 2) / height);
     this.scale = Math.min(2, readable ? Math.max(fitting, SMALLEST_LABEL_PX / LABEL_POINTS) : fitting);
     svg.style.width = `${width * this.scale}px`;
     this.panned = false;

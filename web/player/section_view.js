@@ -7,7 +7,8 @@ export class SectionView {
   opened(model) { if (model.count > 0) this.$("player").hidden = false; }
 
   bringForward() {
-    this.$("player").scrollIntoView({ block: "start" });
+    // The player stands under the header, which keeps the modes in view.
+    scrollTo(0, 0);
     this.$("player-title").focus({ preventScroll: true });
   }
 }

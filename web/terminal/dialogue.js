@@ -83,7 +83,8 @@ const replayShown = new Promise((resolve) => { replaying.shown = resolve; });
     fitScheduled = true;
     requestAnimationFrame(() => {
       fitScheduled = false;
-      fit.fit();
+      // Hidden (the page practising), the box has no width to fit to.
+      if (element("terminal").clientWidth > 0) fit.fit();
     });
   }).observe(element("terminal"));
   await nextTask();
