@@ -59,6 +59,9 @@ export function exercise({ player, trace, words, $, changed = () => {} }) {
     for (const id of ["exercise-verdict", "exercise-happened", "exercise-score"]) $(id).textContent = "";
     $("exercise-verdict").className = "";
     choicesOf();
+    // What the player last said (a step past the question, maybe) goes:
+    // the exercise speaks now.
+    words.say("");
     changed(true);
     const kind = search.breadthFirst ? "breadth-first" : "depth-first";
     if (run.quiz.count === 0) {

@@ -19,7 +19,7 @@ export class ModeView {
     document.addEventListener("keydown", (event) => this.keyed(event));
     // The player takes the window under the header, however tall it is.
     const header = document.querySelector("header"), modes = document.getElementById("page-modes");
-    const measure = () => root.style.setProperty("--header-height", `${header.offsetHeight + modes.offsetHeight}px`);
+    const measure = () => root.style.setProperty("--header-height", `${modes.offsetTop + modes.offsetHeight}px`);
     const observer = new ResizeObserver(measure);
     observer.observe(header);
     observer.observe(modes);
