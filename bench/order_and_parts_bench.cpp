@@ -96,10 +96,9 @@ void timeOrder(Pair& pair, const varnel::Graph& g, const Digraph& bgl) {
         finished.reserve(static_cast<std::size_t>(g.vertexCount()));
         boost::topological_sort(bgl, std::back_inserter(finished));
     }));
-    pair.same = pair.same && order && std::equal(order->begin(), order->end(), finished.rbegin(),
-                                                 finished.rend(), [](int v, std::size_t w) {
-                                                     return static_cast<std::size_t>(v) == w;
-                                                 });
+    pair.same = pair.same && order &&
+                std::equal(order->begin(), order->end(), finished.rbegin(), finished.rend(),
+                           [](int v, std::size_t w) { return static_cast<std::size_t>(v) == w; });
 }
 
 // BGL numbers the strong components as they close, Varnel the other way round.

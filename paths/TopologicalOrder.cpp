@@ -14,7 +14,9 @@ namespace {
 // The vertices as they finish; none once an edge closes a cycle.
 class FinishOrder : public SearchObserver {
 public:
-    explicit FinishOrder(int vertexCount) { finished_.reserve(static_cast<std::size_t>(vertexCount)); }
+    explicit FinishOrder(int vertexCount) {
+        finished_.reserve(static_cast<std::size_t>(vertexCount));
+    }
 
     void finishVertex(int v, int /*from*/) { finished_.push_back(v); }
     SearchControl backEdge(int /*va*/, int /*vb*/) const { return SearchControl::stop; }

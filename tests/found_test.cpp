@@ -65,7 +65,11 @@ const DirectedCase directedCases[] = {
     {"a loop, refused", 2, {{0, 0}, {1, 1}, {0, 1}}, "none", "0 1 ", "2: 0 1 "},
     {"two vertices each way", 2, {{0, 1}, {1, 0}}, "0 1 ", "none", "1: 0 0 "},
     // 0->1, 2->3->1, 4 alone, 5->4: finishing 1 0 3 2 4 5.
-    {"in parts, no cycle", 6, {{0, 1}, {2, 3}, {3, 1}, {5, 4}}, "none", "5 4 2 3 0 1 ",
+    {"in parts, no cycle",
+     6,
+     {{0, 1}, {2, 3}, {3, 1}, {5, 4}},
+     "none",
+     "5 4 2 3 0 1 ",
      "6: 4 5 2 3 1 0 "},
     // {0 1} leads to {2 3 4}, {5 6 7} too; 8 alone. The first back edge is
     // 1->0; the parts' first vertices finish in the order 2, 0, 5, 8.
