@@ -77,6 +77,10 @@ TEST(DotMarks, ABreadthFirstSearchGivesNoKindsAndNothingAskedChangesNothing) {
     }
     const Paths breadthFirst(g, 0, SearchKind::breadthFirst);
     EXPECT_EQ(drawn(g, breadthFirst, true, false), drawn(g, breadthFirst));
+    // Breadth-first, even where both searches grow the same tree.
+    const Graph pair = graphOf(2, true, {{0, 1}, {1, 0}});
+    const Paths sameTree(pair, 0, SearchKind::breadthFirst);
+    EXPECT_EQ(drawn(pair, sameTree, true, false), drawn(pair, sameTree));
     const Paths depthFirst(g, 0, SearchKind::depthFirst);
     const std::string kinds = drawn(g, depthFirst, true, false);
     EXPECT_NE(kinds.find("  2 -> 0 [style=dashed, label=\"back\"];\n"), std::string::npos) << kinds;
