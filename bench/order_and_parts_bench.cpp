@@ -1,7 +1,8 @@
 // What a search finds, beside the Boost Graph Library, on random graphs of
 // 1,000,000 vertices and 10,000,000 pairs: topologicalOrder beside
 // topological_sort on a graph with no cycle (each pair led from the lower to
-// the higher of random ranks), stronglyConnectedParts beside
+// the higher of random ranks), and beside the floor of any store (compressed
+// rows and the same search, written here for that one answer), stronglyConnectedParts beside
 // strong_components on a random directed graph and on that one with no
 // cycle, and connectedParts beside connected_components on a random
 // undirected graph. Varnel's graphs are built through the quiet edge-array
@@ -69,6 +70,63 @@ Boost boostGraph(const varnel::Graph& g) {
     return copy;
 }
 
+// The floor of any store: the same lists as compressed rows (an offset per
+// vertex, an id per edge) and the same depth-first search of the whole
+// graph, written here for this one answer, with a colour per vertex for the
+// walk; none when an edge leads back onto the walk.
+class CompressedRowsOrder {
+public:
+    explicit CompressedRowsOrder(const varnel::Graph& g)
+        : offset_(static_cast<std::size_t>(g.vertexCount()) + 1) {
+        for (int v = 0; v < g.vertexCount(); ++v) {
+            for (const int w : g.neighbours(v)) ids_.push_back(w);
+            offset_[static_cast<std::size_t>(v) + 1] = static_cast<int>(ids_.size());
+        }
+    }
+
+    std::optional<std::vector<int>> order() const {
+        const std::size_t n = offset_.size() - 1;
+        enum Colour : unsigned char { white, onWalk, finished };
+        std::vector<Colour> colour(n, white);
+        std::vector<int> order;
+        order.reserve(n);
+        struct Walk {
+            int v;
+            int next;
+        };
+        std::vector<Walk> walks;
+        for (std::size_t root = 0; root < n; ++root) {
+            if (colour[root] != white) continue;
+            colour[root] = onWalk;
+            walks.push_back({static_cast<int>(root), offset_[root]});
+            while (!walks.empty()) {
+                Walk& walk = walks.back();
+                const int end = offset_[static_cast<std::size_t>(walk.v) + 1];
+                int i = walk.next;
+                for (; i < end && colour[static_cast<std::size_t>(ids_[i])] != white; ++i) {
+                    if (colour[static_cast<std::size_t>(ids_[i])] == onWalk) return std::nullopt;
+                }
+                if (i < end) {
+                    walk.next = i + 1;
+                    const int w = ids_[i];
+                    colour[static_cast<std::size_t>(w)] = onWalk;
+                    walks.push_back({w, offset_[static_cast<std::size_t>(w)]});
+                    continue;
+                }
+                colour[static_cast<std::size_t>(walk.v)] = finished;
+                order.push_back(walk.v);
+                walks.pop_back();
+            }
+        }
+        std::reverse(order.begin(), order.end());
+        return order;
+    }
+
+private:
+    std::vector<int> offset_;
+    std::vector<int> ids_;
+};
+
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
@@ -79,18 +137,27 @@ struct Pair {
     std::vector<double> varnel;
     std::vector<double> boost;
     bool same = true;
+    std::vector<double> floor;  // only for the order
 };
 
 void report(const Pair& pair) {
-    std::fprintf(stderr, "  %-44s Varnel %.3f s, BGL %.3f s: %.2fx%s\n", pair.what,
-                 median(pair.varnel), median(pair.boost), median(pair.varnel) / median(pair.boost),
-                 pair.same ? "" : "  ANSWERS DIFFER");
+    std::fprintf(stderr, "  %-36s Varnel %.3f s, BGL %.3f s: %.2fx", pair.what, median(pair.varnel),
+                 median(pair.boost), median(pair.varnel) / median(pair.boost));
+    if (!pair.floor.empty()) {
+        std::fprintf(stderr, "; compressed rows %.3f s: %.2fx BGL's", median(pair.floor),
+                     median(pair.floor) / median(pair.boost));
+    }
+    std::fprintf(stderr, "%s\n", pair.same ? "" : "  ANSWERS DIFFER");
 }
 
-// Varnel's order is BGL's reversed.
-void timeOrder(Pair& pair, const varnel::Graph& g, const Digraph& bgl) {
+// Varnel's order is BGL's reversed, and the floor's.
+void timeOrder(Pair& pair, const varnel::Graph& g, const Digraph& bgl,
+               const CompressedRowsOrder& rows) {
     std::optional<std::vector<int>> order;
     pair.varnel.push_back(secondsFor([&] { order = varnel::topologicalOrder(g); }));
+    std::optional<std::vector<int>> floorOrder;
+    pair.floor.push_back(secondsFor([&] { floorOrder = rows.order(); }));
+    pair.same = pair.same && floorOrder == order;
     std::vector<std::size_t> finished;
     pair.boost.push_back(secondsFor([&] {
         finished.reserve(static_cast<std::size_t>(g.vertexCount()));
@@ -144,13 +211,14 @@ int main(int argc, char** argv) {
     const auto bglDag = boostGraph<Digraph>(dag);
     const auto bglRandom = boostGraph<Digraph>(random);
     const auto bglUndirected = boostGraph<Undirected>(undirected);
+    const CompressedRowsOrder rows(dag);
 
-    Pair order{"topologicalOrder, no cycle", {}, {}};
-    Pair strong{"stronglyConnectedParts, random", {}, {}};
-    Pair strongDag{"stronglyConnectedParts, no cycle", {}, {}};
-    Pair parts{"connectedParts, random undirected", {}, {}};
+    Pair order{"topologicalOrder, no cycle", {}, {}, true, {}};
+    Pair strong{"stronglyConnectedParts, random", {}, {}, true, {}};
+    Pair strongDag{"stronglyConnectedParts, no cycle", {}, {}, true, {}};
+    Pair parts{"connectedParts, random undirected", {}, {}, true, {}};
     for (int round = 0; round < rounds; ++round) {
-        timeOrder(order, dag, bglDag);
+        timeOrder(order, dag, bglDag, rows);
         timeStrongParts(strong, random, bglRandom);
         timeStrongParts(strongDag, dag, bglDag);
         timeParts(parts, undirected, bglUndirected);
