@@ -119,7 +119,7 @@ public:
     EdgeMark edgeMark(int va, int vb, bool directed) const {
         if (isTreeEdge(va, vb) || (!directed && isTreeEdge(vb, va))) return EdgeMark::tree;
         if (!kinds_ || !times_.reached(va)) return EdgeMark::plain;
-        // Undirected, each edge is walked first from its end reached later.
+        // Undirected, an edge off the tree joins a vertex to one on its walk.
         if (!directed) return EdgeMark::back;
         return times_.kindOf(va, vb);
     }
