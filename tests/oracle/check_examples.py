@@ -16,7 +16,9 @@ the reverse finishing order; parts must be the connected_components, each in
 the order the depth-first search discovers it; strong_parts must be the
 strongly_connected_components, each in increasing id, in decreasing finish
 time of each part's first vertex reached, every edge between two leading to
-a later one; lists must refuse what the graph refuses and list each vertex's
+a later one; connected_parts must be the connected_components, each in
+increasing id, by their lowest vertex, and say whether 0 and the last vertex
+share one as has_path does; lists must refuse what the graph refuses and list each vertex's
 neighbours in the graph's order.
 """
 import pathlib
@@ -129,6 +131,15 @@ def expect_strong_parts(n, pairs):
     return "".join(" ".join(map(str, part)) + " \n" for part in order)
 
 
+def expect_connected_parts(n, pairs):
+    g = graph_of(n, False, pairs)
+    parts = sorted((sorted(part) for part in nx.connected_components(g)), key=min)
+    text = "".join(" ".join(map(str, part)) + " \n" for part in parts)
+    if n > 1:
+        text += f"0 and {n - 1} {'are' if nx.has_path(g, 0, n - 1) else 'are not'} joined\n"
+    return text
+
+
 def expect_lists(n, pairs):
     g = nx.DiGraph()
     g.add_nodes_from(range(n))
@@ -167,6 +178,7 @@ def check_run(examples, graphs):
             ("cycle_or_order", typed(n, pairs), lambda: expect_cycle_or_order(n, pairs)),
             ("parts", typed(n, pairs), lambda: expect_parts(n, pairs)),
             ("strong_parts", typed(n, pairs), lambda: expect_strong_parts(n, pairs)),
+            ("connected_parts", typed(n, pairs), lambda: expect_connected_parts(n, pairs)),
             ("lists", typed(n, pairs), lambda: expect_lists(n, pairs)),
         ]
         for name, text, expect in checks:
@@ -185,7 +197,7 @@ def main():
     failures, count = check_run(sys.argv[2], int(sys.argv[3]) if len(sys.argv) > 3 else 200)
     for failure in failures:
         print(failure)
-    print(f"{count} graphs, 5 examples each, {len(failures)} disagreements")
+    print(f"{count} graphs, 6 examples each, {len(failures)} disagreements")
     return 1 if failures else 0
 
 
