@@ -74,10 +74,18 @@ async function launch(extraArgs = []) {
     const page = await newPage(...options);
     // The page's parts, as its entry hands them to tests and benchmarks
     // (its one global is the program's Module), by the names they use.
+    // A page that sets such a global itself (a site built before) keeps it.
     await page.evaluateOnNewDocument(() => {
-      const part = (name) => () => window.Module && window.Module.varnel && window.Module.varnel[name];
-      Object.defineProperty(window, "varnelPage", { get: part("page"), configurable: true });
-      Object.defineProperty(window, "Player", { get: part("player"), configurable: true });
+      const part = (global, name) => {
+        let own;
+        Object.defineProperty(window, global, {
+          configurable: true,
+          get: () => (own !== undefined ? own : window.Module && window.Module.varnel && window.Module.varnel[name]),
+          set: (value) => { own = value; },
+        });
+      };
+      part("varnelPage", "page");
+      part("Player", "player");
     });
     page.setDefaultTimeout(longestWait);
     page.setDefaultNavigationTimeout(longestWait);

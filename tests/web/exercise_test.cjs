@@ -197,7 +197,9 @@ async function checkHeld(page, name) {
 }
 
 async function shareLink(page) {
-  await page.click("#share");
+  // Pressed in the page: the modes' layout may still settle (the exercise
+  // just started) where a mouse's click would land.
+  await page.$eval("#share", (b) => { b.focus(); b.click(); });
   const link = await page.$eval("#share-link", (f) => f.value);
   return link.slice(link.indexOf("&"));
 }
