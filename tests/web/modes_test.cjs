@@ -103,7 +103,7 @@ async function checkModes(browser, url) {
     await build.goto(url);
     await build.waitForFunction(() => document.getElementById("status").textContent.startsWith("Running"));
     expect(`${at("build")}: the mode`, await build.evaluate(() => document.documentElement.dataset.mode), "build");
-    expectLaidOut(at("build"), await layout(build, ["#terminal", "#drawing", "#modes",
+    expectLaidOut(at("build"), await layout(build, ["#terminal", "#drawing", "#modes", "#keys summary",
       ...(size.width > 1000 ? ["#gallery-title"] : [])]));
     await build.close();
 
