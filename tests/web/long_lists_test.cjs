@@ -133,6 +133,13 @@ runPageTest(site, failures, async (browser, server) => {
                  Math.abs(from / shownRows.length - 0.5) < 0.15, true);
         }
       }
+      // Scrolled back to where the step put it: the current row as it stood.
+      await page.evaluate(({ box, top }) => { document.querySelector(box).scrollTop = top; },
+                          { box: BOXES[panel].box, top: first.scrollTop });
+      await frames(page);
+      expect(`step ${at}, ${panel}, scrolled back: the current row`,
+             (await rows(page, panel)).rows.filter((r) => r.current).map((r) => r.text),
+             whole[panel].filter((r) => r.current).map((r) => r.text));
     }
   }
 
