@@ -20,9 +20,9 @@ int checkedRoot(int root, int vertexCount) {
     return root;
 }
 
-const std::vector<int>& checkedRoots(const std::vector<int>& roots, int vertexCount) {
-    for (const int root : roots) checkedRoot(root, vertexCount);
-    return roots;
+int checkedRoots(const int* first, const int* last, int vertexCount) {
+    for (const int* root = first; root != last; ++root) checkedRoot(*root, vertexCount);
+    return first == last ? -1 : *first;
 }
 
 }  // namespace detail

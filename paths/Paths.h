@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -52,12 +53,23 @@ public:
     /// A search from several roots, writing nothing. Depth-first, each root in
     /// turn that no earlier tree reached starts a tree of its own; breadth-first,
     /// all roots enter the queue at once, at distance 0, so that each vertex's
-    /// distance is from the nearest root. Each root must be in range.
+    /// distance is from the nearest root. Each root must be in range. No roots
+    /// search nothing: no vertex is reached, and getRoot answers -1.
     Paths(const Graph& g, const std::vector<int>& roots, SearchKind kind)
         : Paths(g, roots, kind, SearchObserver()) {}
     /// The same, reporting each step to observer.
     template <typename Observer>
     Paths(const Graph& g, const std::vector<int>& roots, SearchKind kind, Observer&& observer);
+    /// The same, from roots written in braces: Paths(g, {}, kind) searches
+    /// nothing, Paths(g, {2}, kind) from 2, Paths(g, {0, 3}, kind) from both.
+    Paths(const Graph& g, std::initializer_list<int> roots, SearchKind kind)
+        : Paths(g, roots, kind, SearchObserver()) {}
+    /// The same, reporting each step to observer.
+    template <typename Observer>
+    Paths(const Graph& g, std::initializer_list<int> roots, SearchKind kind, Observer&& observer);
+    /// The console's search has one root: braces there would stand for root 0
+    /// or for a list, so they do not compile.
+    Paths(const Graph* g, std::initializer_list<int> roots, bool doBreadthFirstSearch) = delete;
 
     /// A search of the whole graph, writing nothing: each vertex in id order
     /// that no earlier tree reached starts a tree of its own, so every vertex
@@ -122,6 +134,9 @@ public:
 private:
     /// Sets up the arrays for g's vertices; searches nothing.
     Paths(const Graph& g, SearchKind kind, int firstRoot);
+    /// The search from the roots first to last, which the lists of roots share.
+    template <typename Observer>
+    Paths(const Graph& g, const int* first, const int* last, SearchKind kind, Observer& observer);
     bool inRange(int vid) const { return vid >= 0 && vid < N; }
     /// Whether g's ids all index the arrays; if not, says so after prefix.
     bool fitsArrays(const Graph* g, const char* prefix) const;
@@ -152,14 +167,6 @@ private:
     void searchFromRoots(const Graph& g, const int* first, const int* last, Observer& observer);
     template <typename Observer>
     void searchEveryVertex(const Graph& g, Observer& observer);
-    /// Refuses, at compile time, an observer derived from SearchObserver that
-    /// declares none of its calls: every step would go unheard.
-    template <typename Observer>
-    static void checkObserver() {
-        static_assert(!detail::declaresNoCall<std::remove_reference_t<Observer>>,
-                      "this observer, derived from varnel::SearchObserver, declares none of its "
-                      "calls: is a call's name misspelled?");
-    }
     /// A flag per vertex, all false, when Observer asks for edge kinds.
     template <typename Observer>
     std::unique_ptr<bool[]> edgeKindFlags() const {
@@ -181,8 +188,9 @@ namespace detail {
 /// root, checked for a graph of vertexCount vertices: out of range, raises
 /// std::out_of_range naming it and the range.
 int checkedRoot(int root, int vertexCount);
-/// The same for each of roots.
-const std::vector<int>& checkedRoots(const std::vector<int>& roots, int vertexCount);
+/// The same for each of the roots from first to last; the first of them, -1
+/// when there are none.
+int checkedRoots(const int* first, const int* last, int vertexCount);
 
 }  // namespace detail
 
@@ -191,22 +199,36 @@ const std::vector<int>& checkedRoots(const std::vector<int>& roots, int vertexCo
 template <typename Observer>
 Paths::Paths(const Graph& g, int root, SearchKind kind, Observer&& observer)
     : Paths(g, kind, detail::checkedRoot(root, g.vertexCount())) {
-    checkObserver<Observer>();
-    searchFromRoots(g, &root, &root + 1, observer);
+    using Heard = std::remove_reference_t<Observer>;
+    detail::checkObserver<Heard>();
+    detail::Calls<Heard> calls(observer);
+    searchFromRoots(g, &root, &root + 1, calls);
 }
 
 template <typename Observer>
 Paths::Paths(const Graph& g, const std::vector<int>& roots, SearchKind kind, Observer&& observer)
-    : Paths(g, kind, detail::checkedRoots(roots, g.vertexCount()).empty() ? -1 : roots.front()) {
-    checkObserver<Observer>();
-    searchFromRoots(g, roots.data(), roots.data() + roots.size(), observer);
+    : Paths(g, roots.data(), roots.data() + roots.size(), kind, observer) {}
+
+template <typename Observer>
+Paths::Paths(const Graph& g, std::initializer_list<int> roots, SearchKind kind, Observer&& observer)
+    : Paths(g, roots.begin(), roots.end(), kind, observer) {}
+
+template <typename Observer>
+Paths::Paths(const Graph& g, const int* first, const int* last, SearchKind kind, Observer& observer)
+    : Paths(g, kind, detail::checkedRoots(first, last, g.vertexCount())) {
+    using Heard = std::remove_reference_t<Observer>;
+    detail::checkObserver<Heard>();
+    detail::Calls<Heard> calls(observer);
+    searchFromRoots(g, first, last, calls);
 }
 
 template <typename Observer>
 Paths::Paths(const Graph& g, EveryVertex, SearchKind kind, Observer&& observer)
     : Paths(g, kind, g.vertexCount() > 0 ? 0 : -1) {
-    checkObserver<Observer>();
-    searchEveryVertex(g, observer);
+    using Heard = std::remove_reference_t<Observer>;
+    detail::checkObserver<Heard>();
+    detail::Calls<Heard> calls(observer);
+    searchEveryVertex(g, calls);
 }
 
 template <typename Observer>

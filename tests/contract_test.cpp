@@ -1,0 +1,192 @@
+// What the library's headers promise a caller, held to: observers that
+// define any of the calls, derived from SearchObserver or not; the
+// constructors that braces and lists of roots pick; searches added to a
+// Paths, whose answers agree.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "graph/Graph.h"
+#include "paths/Paths.h"
+
+using varnel::everyVertex;
+using varnel::Graph;
+using varnel::Paths;
+using varnel::quiet;
+using varnel::SearchControl;
+using varnel::SearchKind;
+using varnel::SearchObserver;
+
+namespace {
+
+using Log = std::vector<std::string>;
+constexpr SearchKind kinds[] = {SearchKind::depthFirst, SearchKind::breadthFirst};
+
+void note(Log& log, const char* call, int a) {
+    log.push_back(std::string(call) + ' ' + std::to_string(a));
+}
+void note(Log& log, const char* call, int a, int b) {
+    log.push_back(std::string(call) + ' ' + std::to_string(a) + ' ' + std::to_string(b));
+}
+
+// Every call, as SearchObserver has them.
+struct Everything : SearchObserver {
+    Log log;
+    void startVertex(int r) { note(log, "startVertex", r); }
+    void discoverVertex(int v, int from) { note(log, "discoverVertex", v, from); }
+    void examineVertex(int v) { note(log, "examineVertex", v); }
+    void treeEdge(int va, int vb) { note(log, "treeEdge", va, vb); }
+    void nonTreeEdge(int va, int vb) { note(log, "nonTreeEdge", va, vb); }
+    void backEdge(int va, int vb) { note(log, "backEdge", va, vb); }
+    void forwardOrCrossEdge(int va, int vb) { note(log, "forwardOrCrossEdge", va, vb); }
+    void grayTargetEdge(int va, int vb) { note(log, "grayTargetEdge", va, vb); }
+    void blackTargetEdge(int va, int vb) { note(log, "blackTargetEdge", va, vb); }
+    void finishVertex(int v, int from) { note(log, "finishVertex", v, from); }
+    void dequeueVertex(int v) { note(log, "dequeueVertex", v); }
+    void setDistance(int v, int d) { note(log, "setDistance", v, d); }
+};
+
+// Observers of a few calls each, none derived from SearchObserver; some
+// const, some returning SearchControl.
+struct TreeOnly {
+    Log log;
+    void treeEdge(int va, int vb) { note(log, "treeEdge", va, vb); }
+};
+struct BackOnly {
+    Log log;
+    SearchControl backEdge(int va, int vb) {
+        note(log, "backEdge", va, vb);
+        return SearchControl::proceed;
+    }
+};
+struct ForwardAndFinish {
+    Log log;
+    void forwardOrCrossEdge(int va, int vb) { note(log, "forwardOrCrossEdge", va, vb); }
+    void finishVertex(int v, int from) { note(log, "finishVertex", v, from); }
+};
+struct GrayOnly {
+    Log log;
+    void grayTargetEdge(int va, int vb) { note(log, "grayTargetEdge", va, vb); }
+};
+struct BlackAndDequeue {
+    Log log;
+    void blackTargetEdge(int va, int vb) { note(log, "blackTargetEdge", va, vb); }
+    void dequeueVertex(int v) { note(log, "dequeueVertex", v); }
+};
+struct StartAndDistance {
+    Log* log;
+    void startVertex(int r) const { note(*log, "startVertex", r); }
+    void setDistance(int v, int d) const { note(*log, "setDistance", v, d); }
+};
+struct VerticesAndNonTree {
+    Log log;
+    void discoverVertex(int v, int from) { note(log, "discoverVertex", v, from); }
+    void examineVertex(int v) { note(log, "examineVertex", v); }
+    void nonTreeEdge(int va, int vb) { note(log, "nonTreeEdge", va, vb); }
+};
+
+Log only(const Log& log, const std::vector<std::string>& calls) {
+    Log kept;
+    for (const std::string& line : log) {
+        for (const std::string& call : calls) {
+            if (line.compare(0, call.size() + 1, call + ' ') == 0) kept.push_back(line);
+        }
+    }
+    return kept;
+}
+
+// 0->1, 1->2, 2->0, 0->3, 3->2, 4->3: a back edge, a cross edge, a forward
+// edge from 0 to 2 in breadth-first terms, and a tree of its own from 4.
+Graph mixed() {
+    Graph g(quiet, 5, true);
+    for (const auto& [va, vb] : {std::pair{0, 1}, {1, 2}, {2, 0}, {0, 3}, {3, 2}, {4, 3}, {0, 2}}) {
+        g.insertEdge(va, vb);
+    }
+    return g;
+}
+
+template <typename Observer>
+Log heard(const Graph& g, SearchKind kind) {
+    Observer observer;
+    const Paths found(g, everyVertex, kind, observer);
+    return observer.log;
+}
+
+TEST(Observers, AnyOfTheCallsAreHeardWithoutDerivingFromSearchObserver) {
+    const Graph g = mixed();
+    for (const SearchKind kind : kinds) {
+        const Log all = heard<Everything>(g, kind);
+        ASSERT_FALSE(only(all, {"treeEdge"}).empty());
+        EXPECT_EQ(heard<TreeOnly>(g, kind), only(all, {"treeEdge"}));
+        EXPECT_EQ(heard<BackOnly>(g, kind), only(all, {"backEdge"}));
+        EXPECT_EQ(heard<ForwardAndFinish>(g, kind),
+                  only(all, {"forwardOrCrossEdge", "finishVertex"}));
+        EXPECT_EQ(heard<GrayOnly>(g, kind), only(all, {"grayTargetEdge"}));
+        EXPECT_EQ(heard<BlackAndDequeue>(g, kind), only(all, {"blackTargetEdge", "dequeueVertex"}));
+        EXPECT_EQ(heard<VerticesAndNonTree>(g, kind),
+                  only(all, {"discoverVertex", "examineVertex", "nonTreeEdge"}));
+        Log log;
+        const StartAndDistance constant{&log};
+        const Paths found(g, everyVertex, kind, constant);
+        EXPECT_EQ(log, only(all, {"startVertex", "setDistance"}));
+    }
+    // Each kind of edge occurs in the graph, so each observer above hears something.
+    const Log depth = heard<Everything>(g, SearchKind::depthFirst);
+    const Log breadth = heard<Everything>(g, SearchKind::breadthFirst);
+    for (const char* call : {"backEdge", "forwardOrCrossEdge"})
+        EXPECT_FALSE(only(depth, {call}).empty());
+    for (const char* call : {"grayTargetEdge", "blackTargetEdge"})
+        EXPECT_FALSE(only(breadth, {call}).empty());
+}
+
+// What each way of writing the roots searches from, as getRoot and the
+// vertices reached tell it.
+std::string searched(const Paths& found) {
+    std::string text = std::to_string(found.getRoot()) + ':';
+    for (int v = 0; v < found.vertexCount(); ++v) {
+        if (found.reaches(v)) text += ' ' + std::to_string(v);
+    }
+    return text;
+}
+
+TEST(Overloads, EachWayOfWritingTheRootsSearchesFromThoseRoots) {
+    // 0->1, 2->3, and 4 alone.
+    Graph g(quiet, 5, true);
+    g.insertEdge(0, 1);
+    g.insertEdge(2, 3);
+    const std::vector<int> none;
+    const std::vector<int> two = {2, 4};
+    for (const SearchKind kind : kinds) {
+        const struct {
+            const char* written;
+            Paths found;
+            const char* expected;
+        } cases[] = {
+            {"{}", Paths(g, {}, kind), "-1:"},
+            {"{2}", Paths(g, {2}, kind), "2: 2 3"},
+            {"{2, 0}", Paths(g, {2, 0}, kind), "2: 0 1 2 3"},
+            {"2", Paths(g, 2, kind), "2: 2 3"},
+            {"0", Paths(g, 0, kind), "0: 0 1"},
+            {"empty vector", Paths(g, none, kind), "-1:"},
+            {"vector {2, 4}", Paths(g, two, kind), "2: 2 3 4"},
+            {"everyVertex", Paths(g, everyVertex, kind), "0: 0 1 2 3 4"},
+            {"{} observed", Paths(g, {}, kind, SearchObserver()), "-1:"},
+            {"{4} observed", Paths(g, {4}, kind, SearchObserver()), "4: 4"},
+            {"3 observed", Paths(g, 3, kind, SearchObserver()), "3: 3"},
+        };
+        for (const auto& c : cases) EXPECT_EQ(searched(c.found), c.expected) << c.written;
+    }
+}
+
+TEST(Overloads, NoRootsAreHeardAsNoSearch) {
+    Everything observer;
+    const Paths found(mixed(), {}, SearchKind::breadthFirst, observer);
+    EXPECT_TRUE(observer.log.empty());
+    EXPECT_EQ(found.pathTo(0), std::vector<int>());
+    EXPECT_EQ(found.distance(0), -1);
+}
+
+}  // namespace
