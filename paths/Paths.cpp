@@ -132,14 +132,20 @@ void Paths::bfs(const Graph* g, int rootVid) {
         reportVertexOutOfBounds("bfs(): vertex ", rootVid, N);
         return;
     }
+    // A root reached before keeps its distance, so that the vertices found
+    // from it lie as far from their tree's root as their paths say.
+    const bool reached = wasVisited[rootVid];
+    const int kept = distanceTo[rootVid];
     std::vector<int> queue;
     if (debug) {
         SearchTrace trace(*g, SearchKind::breadthFirst);
         enqueueRoot(rootVid, queue, trace);
+        if (reached) distanceTo[rootVid] = kept;
         searchBreadthFirst(*g, queue, 0, trace, nullptr);
     } else {
         SearchObserver none;
         enqueueRoot(rootVid, queue, none);
+        if (reached) distanceTo[rootVid] = kept;
         searchBreadthFirst(*g, queue, 0, none, nullptr);
     }
 }

@@ -92,11 +92,18 @@ public:
 
     /// Depth-first search from vid, with the lines a recursive search would
     /// write, in the same order; it keeps its own stack, so depth is not limited
-    /// by the call stack. Both searches add to what earlier searches recorded.
-    /// A graph with more vertices than the constructor's, or a root out of
-    /// range, gets one diagnostic line and no search.
+    /// by the call stack. Both searches add to what earlier searches recorded,
+    /// as the search of several roots does: a root not reached before starts
+    /// a tree of its own, with predecessor -1 (and, breadth-first, distance
+    /// 0); a root reached before keeps its predecessor and distance, and is
+    /// walked again from there, which, after an earlier search that was not
+    /// stopped, finds nothing new. So predecessor, distance and pathTo agree
+    /// after any sequence of searches. A graph with more vertices than the
+    /// constructor's, or a root out of range, gets one diagnostic line and no
+    /// search.
     void dfs(const Graph* g, int vid);
-    /// Breadth-first search from rootVid, recording distances, with its trace.
+    /// Breadth-first search from rootVid, recording distances, with its trace;
+    /// added to what earlier searches recorded, as dfs is.
     void bfs(const Graph* g, int rootVid);
 
     /// The root the constructor searched from: of several, the first; -1 for
@@ -115,9 +122,10 @@ public:
     /// The vertex vid was first reached from; -1 for a root, for a vertex not
     /// reached, and, after a diagnostic, for one out of range.
     int getFromVertex(int vid) const;
-    /// Edges from the root (of several, the nearest) after a breadth-first
-    /// search; -1 for a vertex not reached, for every vertex after a
-    /// depth-first search, and, after a diagnostic, for one out of range.
+    /// Edges from the root of vid's tree (of several roots searched at once,
+    /// the nearest) when a breadth-first search grew that tree; -1 for a
+    /// vertex not reached, for one a depth-first search reached, and, after a
+    /// diagnostic, for one out of range.
     int getDistanceTo(int vid) const;
 
     /// hasPathTo's answer, with no diagnostic: false out of range.
@@ -127,8 +135,9 @@ public:
     /// getDistanceTo's answer, with no diagnostic: -1 out of range.
     int distance(int v) const { return inRange(v) ? distanceTo[v] : -1; }
     /// The vertices of the search's tree from the root of v's tree to v, both
-    /// included, each reached from the one before: breadth-first, a shortest
-    /// path. Empty when v was not reached or is out of range; writes nothing.
+    /// included, each reached from the one before: in a tree a breadth-first
+    /// search grew, a shortest path, distance(v) edges long. Empty when v was
+    /// not reached or is out of range; writes nothing.
     std::vector<int> pathTo(int v) const;
 
 private:

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "CoutCapture.h"
 #include "graph/Graph.h"
 #include "paths/Paths.h"
 
@@ -187,6 +188,76 @@ TEST(Overloads, NoRootsAreHeardAsNoSearch) {
     EXPECT_TRUE(observer.log.empty());
     EXPECT_EQ(found.pathTo(0), std::vector<int>());
     EXPECT_EQ(found.distance(0), -1);
+}
+
+// Each reached vertex's path starts at a vertex reached from none, follows
+// predecessors, and, where the vertex has a distance, is that many edges
+// long, each vertex on it one edge further than the one before.
+std::string disagreements(const Paths& found) {
+    std::string text;
+    for (int v = 0; v < found.vertexCount(); ++v) {
+        const std::vector<int> path = found.pathTo(v);
+        if (found.reaches(v) != !path.empty()) text += "path of " + std::to_string(v) + '\n';
+        if (path.empty()) continue;
+        if (found.predecessor(path.front()) != -1 || path.back() != v) {
+            text += "ends of " + std::to_string(v) + '\n';
+        }
+        if (found.distance(v) < 0) continue;
+        for (std::size_t i = 0; i < path.size(); ++i) {
+            if (found.distance(path[i]) != static_cast<int>(i)) {
+                text += "distance along " + std::to_string(v) + '\n';
+            }
+        }
+    }
+    return text;
+}
+
+TEST(AddedSearches, AnswersAgreeAfterASecondSearchOfEitherKind) {
+    // 0->1->2, 3->1, 4->3: 1 reached from 0, and 3 and 4 out of its reach.
+    Graph g(quiet, 5, true);
+    for (const auto& [va, vb] : {std::pair{0, 1}, {1, 2}, {3, 1}, {4, 3}}) g.insertEdge(va, vb);
+    CoutCapture capture;
+    for (const SearchKind first : kinds) {
+        for (const bool breadthFirst : {false, true}) {
+            for (const int root : {1, 2, 4}) {
+                Paths p(g, 0, first);
+                const std::vector<int> before = {p.distance(1), p.distance(2)};
+                if (breadthFirst) {
+                    p.bfs(&g, root);
+                } else {
+                    p.dfs(&g, root);
+                }
+                const std::string which = std::string(breadthFirst ? "bfs" : "dfs") + " from " +
+                                          std::to_string(root) + " after " +
+                                          (first == SearchKind::depthFirst ? "dfs" : "bfs");
+                EXPECT_EQ(disagreements(p), "") << which;
+                // A root reached before keeps what the first search gave it.
+                EXPECT_EQ(p.pathTo(2), (std::vector<int>{0, 1, 2})) << which;
+                EXPECT_EQ((std::vector<int>{p.distance(1), p.distance(2)}), before) << which;
+                // One not reached starts a tree of its own.
+                if (root == 4) {
+                    EXPECT_EQ(p.pathTo(3), (std::vector<int>{4, 3})) << which;
+                    EXPECT_EQ(p.distance(3), breadthFirst ? 1 : -1) << which;
+                }
+            }
+        }
+    }
+    capture.take();
+}
+
+TEST(AddedSearches, ABreadthFirstSearchFromAReachedRootWritesItsTraceAndChangesNothing) {
+    Graph g(quiet, 3, true);
+    g.insertEdge(0, 1);
+    g.insertEdge(1, 2);
+    CoutCapture capture;
+    Paths p(&g, 0, true);
+    capture.take();
+    p.bfs(&g, 1);
+    EXPECT_EQ(capture.take(),
+              "Enqueue 1\nDequeue  1\ngetAdjVertices() find vertices adjacent to 1: 2, \n");
+    EXPECT_EQ(p.distance(1), 1);
+    EXPECT_EQ(p.getDistanceTo(2), 2);
+    EXPECT_EQ(p.pathTo(1), (std::vector<int>{0, 1}));
 }
 
 }  // namespace
