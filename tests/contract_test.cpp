@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "CoutCapture.h"
 #include "graph/Graph.h"
 #include "paths/Paths.h"
+#include "paths/UndirectedSearch.h"
 
 using varnel::everyVertex;
 using varnel::Graph;
@@ -258,6 +260,49 @@ TEST(AddedSearches, ABreadthFirstSearchFromAReachedRootWritesItsTraceAndChangesN
     EXPECT_EQ(p.distance(1), 1);
     EXPECT_EQ(p.getDistanceTo(2), 2);
     EXPECT_EQ(p.pathTo(1), (std::vector<int>{0, 1}));
+}
+
+TEST(UndirectedSearch, HearsEachEdgeOnceAndABackEdgeOnlyOnACycle) {
+    // A triangle 0 1 2 with a tail 2 3, a lone edge 4 5, and 6 alone.
+    Graph g(quiet, 7, false);
+    for (const auto& [va, vb] : {std::pair{0, 1}, {1, 2}, {2, 0}, {2, 3}, {4, 5}})
+        g.insertEdge(va, vb);
+    Everything observer;
+    const Paths found = varnel::undirectedDepthFirst(g, everyVertex, observer);
+    EXPECT_EQ(only(observer.log, {"treeEdge", "nonTreeEdge", "backEdge", "forwardOrCrossEdge"}),
+              (Log{"treeEdge 0 1", "treeEdge 1 2", "nonTreeEdge 2 0", "backEdge 2 0",
+                   "treeEdge 2 3", "treeEdge 4 5"}));
+    // The other calls and the answers are the directed search's.
+    Everything directed;
+    const Paths plain(g, everyVertex, SearchKind::depthFirst, directed);
+    const std::vector<std::string> vertexCalls = {"startVertex", "discoverVertex", "examineVertex",
+                                                  "finishVertex"};
+    EXPECT_EQ(only(observer.log, vertexCalls), only(directed.log, vertexCalls));
+    for (int v = 0; v < 7; ++v) EXPECT_EQ(found.pathTo(v), plain.pathTo(v)) << v;
+
+    // From one root, and from a list of them, it keeps to their trees.
+    TreeOnly tree;
+    EXPECT_TRUE(varnel::undirectedDepthFirst(g, 4, tree).reaches(5));
+    EXPECT_EQ(tree.log, (Log{"treeEdge 4 5"}));
+    EXPECT_FALSE(
+        varnel::undirectedDepthFirst(g, std::vector<int>{3, 6}, SearchObserver()).reaches(4));
+    EXPECT_THROW(varnel::undirectedDepthFirst(g, 7, SearchObserver()), std::out_of_range);
+    EXPECT_THROW(varnel::undirectedDepthFirst(Graph(quiet, 2, true), 0, SearchObserver()),
+                 std::invalid_argument);
+}
+
+TEST(UndirectedSearch, AStopAtABackEdgeEndsTheSearch) {
+    Graph g(quiet, 4, false);
+    for (const auto& [va, vb] : {std::pair{0, 1}, {1, 2}, {2, 0}, {0, 3}}) g.insertEdge(va, vb);
+    BackOnly observer;
+    struct StopAtBack {
+        SearchControl backEdge(int /*va*/, int /*vb*/) const { return SearchControl::stop; }
+    };
+    const Paths found = varnel::undirectedDepthFirst(g, 0, StopAtBack());
+    EXPECT_TRUE(found.stopped());
+    EXPECT_FALSE(found.reaches(3));
+    EXPECT_FALSE(varnel::undirectedDepthFirst(g, 0, observer).stopped());
+    EXPECT_EQ(observer.log, (Log{"backEdge 2 0"}));
 }
 
 }  // namespace

@@ -14,7 +14,10 @@ dfs_labeled_edges with no source, and be a cycle of the graph, and its order
 exist exactly when find_cycle finds none and topological_sort has one, and be
 the reverse finishing order; parts must be the connected_components, each in
 the order the depth-first search discovers it; lists must refuse what the
-graph refuses and list each vertex's neighbours in the graph's order.
+graph refuses and list each vertex's neighbours in the graph's order;
+undirected_cycle's cycle must be the walk's first edge back to a vertex on it
+other than the one it came from, a cycle of the graph, and there exactly
+when find_cycle finds one.
 """
 import pathlib
 import random
@@ -113,6 +116,30 @@ def expect_parts(n, pairs):
     return "".join(" ".join(map(str, part)) + " \n" for part in parts)
 
 
+def expect_undirected_cycle(n, pairs):
+    g = graph_of(n, False, pairs)
+    # The first edge of dfs_labeled_edges to a vertex on the walk other than
+    # the one the walk came from closes the cycle.
+    walk = []
+    for a, b, label in nx.dfs_labeled_edges(g):
+        if label == "forward":
+            walk.append(b)
+        elif label == "reverse":
+            walk.pop()
+        elif label == "nontree" and b in walk and not (len(walk) > 1 and walk[-2] == b):
+            cycle = walk[walk.index(b):]
+            assert cycle[-1] == a and len(cycle) >= 3 and nx.find_cycle(g, orientation="ignore")
+            assert all(g.has_edge(x, y) for x, y in zip(cycle, cycle[1:] + cycle[:1]))
+            return "cycle " + " ".join(map(str, cycle)) + "\n"
+    try:
+        nx.find_cycle(g, orientation="ignore")
+        raise AssertionError("find_cycle finds a cycle that the walk does not close")
+    except nx.NetworkXNoCycle:
+        pass
+    assert nx.is_forest(g)
+    return "forest\n"
+
+
 def expect_lists(n, pairs):
     g = nx.DiGraph()
     g.add_nodes_from(range(n))
@@ -136,6 +163,11 @@ TABLE = [
     (8, [(0, 1), (1, 2), (2, 0), (3, 4), (5, 6), (6, 7), (7, 5), (5, 7), (1, 1), (0, 9)]),
     (6, [(1, 0), (0, 2), (4, 3)]),
     (1, []),
+    # Undirected: one edge, a path, a tree, a triangle beside a tree.
+    (2, [(0, 1)]),
+    (4, [(0, 1), (1, 2), (2, 3)]),
+    (6, [(0, 1), (0, 2), (1, 3), (1, 4), (2, 5)]),
+    (7, [(0, 1), (3, 4), (4, 5), (5, 3), (1, 2), (6, 6)]),
 ]
 
 
@@ -151,6 +183,7 @@ def check_run(examples, graphs):
             ("cycle_or_order", typed(n, pairs), lambda: expect_cycle_or_order(n, pairs)),
             ("parts", typed(n, pairs), lambda: expect_parts(n, pairs)),
             ("lists", typed(n, pairs), lambda: expect_lists(n, pairs)),
+            ("undirected_cycle", typed(n, pairs), lambda: expect_undirected_cycle(n, pairs)),
         ]
         for name, text, expect in checks:
             got = run(folder / f"example_{name}", text)
@@ -168,7 +201,7 @@ def main():
     failures, count = check_run(sys.argv[2], int(sys.argv[3]) if len(sys.argv) > 3 else 200)
     for failure in failures:
         print(failure)
-    print(f"{count} graphs, 4 examples each, {len(failures)} disagreements")
+    print(f"{count} graphs, 5 examples each, {len(failures)} disagreements")
     return 1 if failures else 0
 
 
