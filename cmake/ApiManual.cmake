@@ -4,6 +4,7 @@
 function(varnel_add_api_manual output)
   find_program(DOXYGEN doxygen REQUIRED)
   set(headers graph/Graph.h graph/EdgeOutcome.h graph/Neighbours.h graph/Node.h graph/Quiet.h
+              graph/VertexNames.h
               paths/EveryVertex.h paths/Paths.h paths/SearchControl.h paths/SearchKind.h
               paths/SearchObserver.h paths/SearchTrace.h paths/UndirectedSearch.h
               draw/DotDocument.h)

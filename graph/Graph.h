@@ -1,9 +1,16 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
+#include <iterator>
+#include <limits>
 #include <memory>
 #include <optional>
+#include <stdexcept>
+#include <type_traits>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 // Neighbouring headers by file name: installed, they stand in varnel/graph/.
 #include "CellPool.h"
@@ -45,6 +52,20 @@ public:
     /// The edge-array constructor, writing nothing: refused pairs are passed
     /// over, and counted as insertEdge counts them.
     Graph(Quiet, int N, int E, const int* edges, bool _isDirected);
+    /// A graph of the pairs of ids in pairs (any range of std::pair, std::tuple
+    /// or two-element arrays of integers), writing nothing: its vertex count
+    /// is one more than the largest id in them, so that each id names a
+    /// vertex, and 0 when there is none. Pairs are then added as insertEdge
+    /// adds them: a negative id, one too large for an int to count, a loop
+    /// or a repeat is passed over.
+    ///
+    ///     const std::vector<std::pair<int, int>> edges = {{0, 1}, {1, 2}};
+    ///     const varnel::Graph g(varnel::quiet, edges, true);  // 3 vertices
+    template <typename Pairs, typename = decltype(std::begin(std::declval<const Pairs&>()))>
+    Graph(Quiet, const Pairs& pairs, bool isDirected);
+    /// The same, from pairs written in braces: Graph(quiet, {{0, 1}, {1, 2}}, true).
+    Graph(Quiet, std::initializer_list<std::pair<int, int>> pairs, bool isDirected)
+        : Graph(quiet, std::vector<std::pair<int, int>>(pairs), isDirected) {}
 
     /// The graph's cells are handed out by address; a copy would hold other cells.
     Graph(const Graph&) = delete;
@@ -68,8 +89,9 @@ public:
     /// Appends vb to va's list unless an id is out of range or vb is already there.
     void addAdj(int va, int vb);
     /// Traces vid's list and returns its first cell (null when empty or out of
-    /// range). The cells stay the graph's while it lives; a later edge of vid
-    /// changes the next of the list's last cell.
+    /// range). The cells stay the graph's, where they are, while it lives and
+    /// until addVertex; a later edge of vid changes the next of the list's
+    /// last cell.
     const Node* getAdjVertices(int vid) const;
 
     /// vid's first cell, as getAdjVertices returns it, but without its trace
@@ -94,7 +116,15 @@ public:
     /// raises std::out_of_range, whose message names it and the range.
     Neighbours neighbours(int vid) const;
 
-    /// N, fixed at construction.
+    /// Adds a vertex with an empty list, writing nothing, and returns its id,
+    /// the vertex count before the call. Adding costs the same per vertex at
+    /// any count; now and then it moves the lists' first cells, so that a cell
+    /// or a Neighbours had before it is not to be read after. A graph of the
+    /// largest int of vertices raises std::length_error, memory that cannot
+    /// be had std::bad_alloc; either changes nothing.
+    int addVertex();
+
+    /// N: the count given at construction, and one more for each addVertex.
     int vertexCount() const { return p_vertexCount; }
     /// Whether an edge va->vb is stored in va's list only.
     bool directed() const { return isDirected; }
@@ -108,6 +138,21 @@ public:
     void printAdj() const;
 
 private:
+    /// The pairs constructor's ids, two a pair, and the count they need.
+    struct FlatPairs {
+        std::vector<int> ids;
+        int count = 0;
+    };
+    template <typename Pairs>
+    static FlatPairs flatten(const Pairs& pairs);
+    template <typename Id>
+    static int idOrNone(Id id);
+    Graph(Quiet, const FlatPairs& flat, bool isDirected)
+        : Graph(quiet, flat.count, static_cast<int>(flat.ids.size() / 2), flat.ids.data(),
+                isDirected) {}
+    /// Gives adj and shape room for vertexRoom vertices, keeping every list.
+    void makeRoom(int vertexRoom);
+
     /// addEdge, or with reports false insertEdge.
     template <bool reports>
     EdgeOutcome storeEdge(int va, int vb);
@@ -175,7 +220,41 @@ private:
     detail::CellPool cells;
     detail::SaturatingCount p_edgeCount;
     int p_vertexCount;
+    /// The vertices adj and shape have room for, p_vertexCount or more.
+    int room;
     bool isDirected;
 };
+
+template <typename Id>
+int Graph::idOrNone(Id id) {
+    static_assert(std::is_integral_v<Id> && !std::is_same_v<Id, bool>, "a pair's ids are integers");
+    // Ids from 0 to the largest int less one: a vertex count must hold id + 1.
+    constexpr auto largest = std::numeric_limits<int>::max() - 1;
+    if constexpr (std::is_signed_v<Id>) {
+        if (id < 0) return -1;
+    }
+    if (static_cast<std::make_unsigned_t<Id>>(id) > static_cast<unsigned>(largest)) return -1;
+    return static_cast<int>(id);
+}
+
+template <typename Pairs>
+Graph::FlatPairs Graph::flatten(const Pairs& pairs) {
+    FlatPairs flat;
+    for (const auto& pair : pairs) {
+        const auto& [va, vb] = pair;
+        for (const int id : {idOrNone(va), idOrNone(vb)}) {
+            flat.ids.push_back(id);
+            if (id >= flat.count) flat.count = id + 1;
+        }
+    }
+    if (flat.ids.size() / 2 > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        throw std::length_error("Graph: more pairs than an int can count");
+    }
+    return flat;
+}
+
+template <typename Pairs, typename>
+Graph::Graph(Quiet, const Pairs& pairs, bool isDirected)
+    : Graph(quiet, flatten(pairs), isDirected) {}
 
 }  // namespace varnel

@@ -15,7 +15,8 @@ exist exactly when find_cycle finds none and topological_sort has one, and be
 the reverse finishing order; parts must be the connected_components, each in
 the order the depth-first search discovers it; lists must refuse what the
 graph refuses and list each vertex's neighbours in the graph's order;
-undirected_cycle's cycle must be the walk's first edge back to a vertex on it
+names must answer as distances does, by name, over the vertices its
+names make; undirected_cycle's cycle must be the walk's first edge back to a vertex on it
 other than the one it came from, a cycle of the graph, and there exactly
 when find_cycle finds one.
 """
@@ -140,6 +141,48 @@ def expect_undirected_cycle(n, pairs):
     return "forest\n"
 
 
+NAMES = ["home", "shop", "park", "a", "b-c", "x1", "long_name"]
+
+
+def name_of(v):
+    """A name for id v, not in the order of ids, so that ids must come from names."""
+    return NAMES[v] if v < len(NAMES) else f"v{v * 7919 % 10007}"
+
+
+def typed_names(n, pairs, root):
+    text = name_of(root) + "\n"
+    return text + "\n".join(f"{name_of(a)} {name_of(b)}" for a, b in pairs) + "\n"
+
+
+def expect_names(n, pairs, root):
+    # Ids in order of each name's first appearance, the root's last if new.
+    ids = {}
+    for a, b in pairs:
+        for v in (a, b):
+            ids.setdefault(name_of(v), len(ids))
+    ids.setdefault(name_of(root), len(ids))
+    g = nx.DiGraph()
+    g.add_nodes_from(range(len(ids)))
+    for a, b in pairs:
+        if a != b:
+            g.add_edge(ids[name_of(a)], ids[name_of(b)])
+    name = {i: text for text, i in ids.items()}
+    start = ids[name_of(root)]
+    distance = nx.single_source_shortest_path_length(g, start)
+    predecessor = dict(nx.bfs_predecessors(g, start))
+    lines = []
+    for v in range(len(ids)):
+        if v not in distance:
+            lines.append(f"{name[v]}: not reached")
+            continue
+        path = [v]
+        while path[-1] != start:
+            path.append(predecessor[path[-1]])
+        path.reverse()
+        lines.append(f"{name[v]}: distance {distance[v]}, path " + " ".join(name[w] for w in path))
+    return "\n".join(lines) + "\n"
+
+
 def expect_lists(n, pairs):
     g = nx.DiGraph()
     g.add_nodes_from(range(n))
@@ -183,6 +226,8 @@ def check_run(examples, graphs):
             ("cycle_or_order", typed(n, pairs), lambda: expect_cycle_or_order(n, pairs)),
             ("parts", typed(n, pairs), lambda: expect_parts(n, pairs)),
             ("lists", typed(n, pairs), lambda: expect_lists(n, pairs)),
+            ("names", typed_names(n, pairs, root),
+             lambda: expect_names(n, pairs, root)),
             ("undirected_cycle", typed(n, pairs), lambda: expect_undirected_cycle(n, pairs)),
         ]
         for name, text, expect in checks:
@@ -201,7 +246,7 @@ def main():
     failures, count = check_run(sys.argv[2], int(sys.argv[3]) if len(sys.argv) > 3 else 200)
     for failure in failures:
         print(failure)
-    print(f"{count} graphs, 5 examples each, {len(failures)} disagreements")
+    print(f"{count} graphs, 6 examples each, {len(failures)} disagreements")
     return 1 if failures else 0
 
 
