@@ -60,21 +60,20 @@ std::size_t grownCapacity(std::size_t length) {
 
 }  // namespace
 
-Graph::Graph(Quiet, int N, bool _isDirected)
+Graph::Graph(Quiet, int N, bool directed)
     : adj(makeZeroedArray<Node>(static_cast<std::size_t>(checkedVertexCount(N)))),
       shape(makeZeroedArray<Shape>(static_cast<std::size_t>(N))),
       p_vertexCount(N),
       room(N),
-      isDirected(_isDirected) {}
+      isDirected(directed) {}
 
-Graph::Graph(Quiet, int N, int E, const int* edges, bool _isDirected)
-    : Graph(quiet, N, _isDirected) {
+Graph::Graph(Quiet, int N, int E, const int* edges, bool directed) : Graph(quiet, N, directed) {
     layOutPairs(E, edges, false);
 }
 
-Graph::Graph(int N, bool _isDirected) : Graph(quiet, reportedVertexCount(N), _isDirected) {}
+Graph::Graph(int N, bool directed) : Graph(quiet, reportedVertexCount(N), directed) {}
 
-Graph::Graph(int N, int E, const int* edges, bool _isDirected) : Graph(N, _isDirected) {
+Graph::Graph(int N, int E, const int* edges, bool directed) : Graph(N, directed) {
     layOutPairs(E, edges, true);
 }
 

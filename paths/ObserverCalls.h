@@ -326,6 +326,19 @@ private:
     Observer& observer_;
 };
 
+// Runs search with observer as the search hears it: SearchObserver itself,
+// whose calls are all empty, as it is; any other through its Calls.
+template <typename Observer, typename Search>
+void hearing(Observer& observer, Search&& search) {
+    checkObserver<Observer>();
+    if constexpr (std::is_same_v<std::remove_cv_t<Observer>, SearchObserver>) {
+        search(observer);
+    } else {
+        Calls<Observer> calls(observer);
+        search(calls);
+    }
+}
+
 // The edge kinds cost the search a flag per vertex, so it reports them only
 // to an observer that has a call of its own for one.
 template <typename Observer>

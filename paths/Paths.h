@@ -14,6 +14,7 @@
 #include "SearchControl.h"
 #include "SearchKind.h"
 #include "SearchObserver.h"
+#include "VertexArray.h"
 
 /// \file
 /// varnel::Paths, a search of a graph and the answers it leaves.
@@ -26,25 +27,34 @@ namespace varnel {
 /// or from every vertex; the whole search runs in the constructor, and
 /// queries only read the result.
 ///
-/// Two families of calls. Those taking the graph by pointer (the first
-/// constructor, dfs, bfs) write the search's trace to standard output, and
-/// those that report an id out of range (hasPathTo, getFromVertex,
-/// getDistanceTo) write a diagnostic line. All the others write nothing
-/// anywhere: a caller who wants the steps passes an observer (see
-/// SearchObserver.h). The quiet constructors raise std::out_of_range for a
-/// root out of range, with a message that names it and the range.
+/// Two families of calls. The library's write nothing anywhere: a caller who
+/// wants the steps passes an observer (see SearchObserver.h), and the
+/// constructors raise std::out_of_range for a root out of range, with a
+/// message that names it and the range. The console's, listed after them,
+/// write to standard output: those taking the graph by pointer (the first
+/// constructor, dfs, bfs) the search's trace, and those that report an id out
+/// of range (hasPathTo, getFromVertex, getDistanceTo) a diagnostic line.
 ///
 /// A Paths can be moved, not copied. A moved-from Paths is as a search of a
 /// graph of no vertices: every id is out of range for it (reaches answers
 /// false, predecessor and distance -1, pathTo nothing), getRoot answers -1,
 /// and it can be destroyed or assigned to.
+///
+/// Memory: a search keeps 9 bytes for each vertex of the graph, reached or
+/// not (a flag, a predecessor and a distance), and sets them all up before
+/// it starts, so that a search that reaches few vertices of a huge graph
+/// costs as the graph's vertex count, not as what it reaches: 2.3 GB and
+/// most of a second for 2^28 vertices. An observer that asks for edge kinds
+/// adds a byte per vertex. While it runs, a depth-first search keeps 8 bytes
+/// for each vertex on its walk, a breadth-first one 4 for each it reached.
 class Paths {
 public:
-    /// Searches g from vid, breadth-first when doBreadthFirstSearch is set and
-    /// depth-first otherwise, writing the trace. A root out of range is
-    /// reported and raises std::invalid_argument. No pointer to g is kept.
-    Paths(const Graph* g, int vid, bool doBreadthFirstSearch);
-    /// The same search, writing nothing.
+    /// \name Searches, writing nothing
+    ///@{
+
+    /// Searches g from root, breadth-first or depth-first as kind says,
+    /// writing nothing. A root out of range raises std::out_of_range. No
+    /// pointer to g is kept.
     Paths(const Graph& g, int root, SearchKind kind) : Paths(g, root, kind, SearchObserver()) {}
     /// The same, reporting each step to observer as it is taken.
     template <typename Observer>
@@ -67,9 +77,6 @@ public:
     /// The same, reporting each step to observer.
     template <typename Observer>
     Paths(const Graph& g, std::initializer_list<int> roots, SearchKind kind, Observer&& observer);
-    /// The console's search has one root: braces there would stand for root 0
-    /// or for a list, so they do not compile.
-    Paths(const Graph* g, std::initializer_list<int> roots, bool doBreadthFirstSearch) = delete;
 
     /// A search of the whole graph, writing nothing: each vertex in id order
     /// that no earlier tree reached starts a tree of its own, so every vertex
@@ -83,13 +90,56 @@ public:
 
     /// One search's answers, not to be copied.
     Paths(const Paths&) = delete;
+    /// Not copied, as it is not copy-constructed.
     Paths& operator=(const Paths&) = delete;
     /// Takes other's answers, leaving it as a search of no vertices.
     Paths(Paths&& other) noexcept;
     /// The same, letting this search's answers go.
     Paths& operator=(Paths&& other) noexcept;
+    /// Lets the answers go.
     ~Paths() = default;
+    ///@}
 
+    /// \name Answers, writing nothing
+    ///@{
+
+    /// Whether the search reached v; false out of range.
+    bool reaches(int v) const { return inRange(v) && wasVisited[v]; }
+    /// The vertex v was first reached from; -1 for a root, for a vertex not
+    /// reached, and for one out of range.
+    int predecessor(int v) const { return inRange(v) ? fromVertex[v] : -1; }
+    /// Edges from the root of v's tree (of several roots searched at once,
+    /// the nearest) when a breadth-first search grew that tree; -1 for a
+    /// vertex not reached, for one a depth-first search reached, and for one
+    /// out of range.
+    int distance(int v) const { return inRange(v) ? distanceTo[v] : -1; }
+    /// The vertices of the search's tree from the root of v's tree to v, both
+    /// included, each reached from the one before: in a tree a breadth-first
+    /// search grew, a shortest path, distance(v) edges long. Empty when v was
+    /// not reached or is out of range; writes nothing.
+    std::vector<int> pathTo(int v) const;
+    /// The root the constructor searched from: of several, the first; -1 for
+    /// a search with no root.
+    int getRoot() const { return rootVid; }
+    /// The vertex count of the graph the constructor searched.
+    int vertexCount() const { return N; }
+    /// The search the constructor ran.
+    SearchKind kind() const { return kind_; }
+    /// Whether an observer's call ended the search before it was done; the
+    /// answers then hold for what it had reached.
+    bool stopped() const { return stopped_; }
+    ///@}
+
+    /// \name The console's calls, which write to standard output
+    ///@{
+
+    /// Searches g from vid, breadth-first when doBreadthFirstSearch is set and
+    /// depth-first otherwise, writing the trace. A root out of range is
+    /// reported and raises std::invalid_argument. No pointer to g is kept.
+    Paths(const Graph* g, int vid, bool doBreadthFirstSearch);
+    /// The console's search has one root: braces there would stand for root 0
+    /// or for a list, so they do not compile.
+    Paths(const Graph* g, std::initializer_list<int> roots, bool doBreadthFirstSearch) = delete;
     /// Depth-first search from vid, with the lines a recursive search would
     /// write, in the same order; it keeps its own stack, so depth is not limited
     /// by the call stack. Both searches add to what earlier searches recorded,
@@ -105,40 +155,13 @@ public:
     /// Breadth-first search from rootVid, recording distances, with its trace;
     /// added to what earlier searches recorded, as dfs is.
     void bfs(const Graph* g, int rootVid);
-
-    /// The root the constructor searched from: of several, the first; -1 for
-    /// a search with no root.
-    int getRoot() const { return rootVid; }
-    /// The vertex count of the graph the constructor searched.
-    int vertexCount() const { return N; }
-    /// The search the constructor ran.
-    SearchKind kind() const { return kind_; }
-    /// Whether an observer's call ended the search before it was done; the
-    /// answers then hold for what it had reached.
-    bool stopped() const { return stopped_; }
-
-    /// Whether the search reached vb; false, after a diagnostic, when out of range.
+    /// reaches's answer; false, after a diagnostic, out of range.
     bool hasPathTo(int vb) const;
-    /// The vertex vid was first reached from; -1 for a root, for a vertex not
-    /// reached, and, after a diagnostic, for one out of range.
+    /// predecessor's answer; -1, after a diagnostic, out of range.
     int getFromVertex(int vid) const;
-    /// Edges from the root of vid's tree (of several roots searched at once,
-    /// the nearest) when a breadth-first search grew that tree; -1 for a
-    /// vertex not reached, for one a depth-first search reached, and, after a
-    /// diagnostic, for one out of range.
+    /// distance's answer; -1, after a diagnostic, out of range.
     int getDistanceTo(int vid) const;
-
-    /// hasPathTo's answer, with no diagnostic: false out of range.
-    bool reaches(int v) const { return inRange(v) && wasVisited[v]; }
-    /// getFromVertex's answer, with no diagnostic: -1 out of range.
-    int predecessor(int v) const { return inRange(v) ? fromVertex[v] : -1; }
-    /// getDistanceTo's answer, with no diagnostic: -1 out of range.
-    int distance(int v) const { return inRange(v) ? distanceTo[v] : -1; }
-    /// The vertices of the search's tree from the root of v's tree to v, both
-    /// included, each reached from the one before: in a tree a breadth-first
-    /// search grew, a shortest path, distance(v) edges long. Empty when v was
-    /// not reached or is out of range; writes nothing.
-    std::vector<int> pathTo(int v) const;
+    ///@}
 
 private:
     /// Sets up the arrays for g's vertices; searches nothing.
@@ -180,16 +203,16 @@ private:
     template <typename Observer>
     std::unique_ptr<bool[]> edgeKindFlags() const {
         if (!detail::EdgeKindsAsked<Observer>::any) return nullptr;
-        return std::unique_ptr<bool[]>(new bool[static_cast<std::size_t>(N)]());
+        return std::make_unique<bool[]>(static_cast<std::size_t>(N));
     }
 
     int rootVid = -1;
     int N;
     SearchKind kind_;
     bool stopped_ = false;
-    std::unique_ptr<bool[]> wasVisited;
-    std::unique_ptr<int[]> fromVertex;
-    std::unique_ptr<int[]> distanceTo;
+    detail::VertexArray<bool> wasVisited;
+    detail::VertexArray<int> fromVertex;
+    detail::VertexArray<int> distanceTo;
 };
 
 namespace detail {
@@ -208,10 +231,7 @@ int checkedRoots(const int* first, const int* last, int vertexCount);
 template <typename Observer>
 Paths::Paths(const Graph& g, int root, SearchKind kind, Observer&& observer)
     : Paths(g, kind, detail::checkedRoot(root, g.vertexCount())) {
-    using Heard = std::remove_reference_t<Observer>;
-    detail::checkObserver<Heard>();
-    detail::Calls<Heard> calls(observer);
-    searchFromRoots(g, &root, &root + 1, calls);
+    detail::hearing(observer, [&](auto& heard) { searchFromRoots(g, &root, &root + 1, heard); });
 }
 
 template <typename Observer>
@@ -225,19 +245,13 @@ Paths::Paths(const Graph& g, std::initializer_list<int> roots, SearchKind kind, 
 template <typename Observer>
 Paths::Paths(const Graph& g, const int* first, const int* last, SearchKind kind, Observer& observer)
     : Paths(g, kind, detail::checkedRoots(first, last, g.vertexCount())) {
-    using Heard = std::remove_reference_t<Observer>;
-    detail::checkObserver<Heard>();
-    detail::Calls<Heard> calls(observer);
-    searchFromRoots(g, first, last, calls);
+    detail::hearing(observer, [&](auto& heard) { searchFromRoots(g, first, last, heard); });
 }
 
 template <typename Observer>
 Paths::Paths(const Graph& g, EveryVertex, SearchKind kind, Observer&& observer)
     : Paths(g, kind, g.vertexCount() > 0 ? 0 : -1) {
-    using Heard = std::remove_reference_t<Observer>;
-    detail::checkObserver<Heard>();
-    detail::Calls<Heard> calls(observer);
-    searchEveryVertex(g, calls);
+    detail::hearing(observer, [&](auto& heard) { searchEveryVertex(g, heard); });
 }
 
 template <typename Observer>
