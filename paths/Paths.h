@@ -43,8 +43,9 @@ namespace varnel {
 /// Memory: a search keeps 9 bytes for each vertex of the graph, reached or
 /// not (a flag, a predecessor and a distance), and sets them all up before
 /// it starts, so that a search that reaches few vertices of a huge graph
-/// costs as the graph's vertex count, not as what it reaches: 2.3 GB and
-/// most of a second for 2^28 vertices. An observer that asks for edge kinds
+/// costs as the graph's vertex count, not as what it reaches: 2.4 GB and
+/// about a second for 2^28 vertices (bench/sparse_reach_bench.cpp). An
+/// observer that asks for edge kinds
 /// adds a byte per vertex. While it runs, a depth-first search keeps 8 bytes
 /// for each vertex on its walk, a breadth-first one 4 for each it reached.
 class Paths {
