@@ -97,7 +97,6 @@ TEST(Growth, PairsSetTheVertexCountByTheirLargestId) {
     const std::vector<std::pair<int, int>> none;
     const std::vector<std::tuple<long long, long long>> wide = {{0, 2}, {2, -1}, {LLONG_MAX, 1}};
     const std::vector<std::array<unsigned, 2>> unsignedIds = {{1, 0}, {4294967295U, 0}};
-    const std::vector<std::pair<int, int>> largest = {{INT_MAX, 0}, {INT_MAX - 1, INT_MAX - 1}};
     const struct {
         const char* name;
         Graph g;
@@ -120,17 +119,27 @@ TEST(Growth, PairsSetTheVertexCountByTheirLargestId) {
             EXPECT_EQ(listOf(c.g, 0), c.firstList) << c.name;
         }
     }
-    // An id of the largest int cannot be counted; one less can, and its
-    // graph's lists, reserved and not written, cost little.
+    // An id of the largest int cannot be counted.
     const Graph huge(quiet, std::vector<std::pair<int, int>>{{INT_MAX, 0}, {7, 3}}, true);
     EXPECT_EQ(huge.vertexCount(), 8);
     EXPECT_EQ(huge.edgeCount(), 1);
+}
+
+// AddressSanitizer's allocator refuses blocks as large as the largest count's lists.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool addressSanitizer = true;
+#elif defined(__has_feature)
+constexpr bool addressSanitizer = __has_feature(address_sanitizer);
+#else
+constexpr bool addressSanitizer = false;
+#endif
+
+TEST(Growth, AGraphOfTheLargestCountIsMadeFromPairsAndCannotGrow) {
+    if (addressSanitizer) GTEST_SKIP() << "AddressSanitizer cannot reserve the lists";
+    const std::vector<std::pair<int, int>> largest = {{INT_MAX, 0}, {INT_MAX - 1, INT_MAX - 1}};
     const Graph widest(quiet, largest, true);
     EXPECT_EQ(widest.vertexCount(), INT_MAX);
     EXPECT_EQ(widest.edgeCount(), 0);
-}
-
-TEST(Growth, AGraphOfTheLargestCountCannotGrow) {
     Graph g(quiet, INT_MAX, true);
     EXPECT_THROW(g.addVertex(), std::length_error);
     EXPECT_EQ(g.vertexCount(), INT_MAX);
