@@ -76,6 +76,24 @@ struct ForwardOrCrossEdgeCall {
         void forwardOrCrossEdge();
     };
 };
+struct ForwardEdgeCall {
+    template <typename O>
+    static auto call(O& o) -> decltype(o.forwardEdge(0, 0));
+    template <typename O>
+    static auto member() -> decltype(&O::forwardEdge);
+    struct Name {
+        void forwardEdge();
+    };
+};
+struct CrossEdgeCall {
+    template <typename O>
+    static auto call(O& o) -> decltype(o.crossEdge(0, 0));
+    template <typename O>
+    static auto member() -> decltype(&O::crossEdge);
+    struct Name {
+        void crossEdge();
+    };
+};
 struct GrayTargetEdgeCall {
     template <typename O>
     static auto call(O& o) -> decltype(o.grayTargetEdge(0, 0));
@@ -199,15 +217,18 @@ constexpr bool fits = !declares<Observer, Call> ||
 template <typename Observer, typename Call>
 constexpr bool asks = declares<Observer, Call>&& fits<Observer, Call>;
 
-// Whether Observer, a class other than SearchObserver, declares none of the
-// calls: each step would go unheard, and the likeliest cause is a misspelled name.
+// Whether Observer, a class other than SearchObserver that asks for no
+// times, declares none of the calls: each step would go unheard, and the
+// likeliest cause is a misspelled name.
 template <typename Observer>
 constexpr bool declaresNoCall =
     !std::is_same_v<std::remove_cv_t<Observer>, SearchObserver> &&
+    !std::is_base_of_v<KeepTimes, std::remove_cv_t<Observer>> &&
     !(declares<Observer, StartVertexCall> || declares<Observer, DiscoverVertexCall> ||
       declares<Observer, ExamineVertexCall> || declares<Observer, TreeEdgeCall> ||
       declares<Observer, NonTreeEdgeCall> || declares<Observer, BackEdgeCall> ||
-      declares<Observer, ForwardOrCrossEdgeCall> || declares<Observer, GrayTargetEdgeCall> ||
+      declares<Observer, ForwardOrCrossEdgeCall> || declares<Observer, ForwardEdgeCall> ||
+      declares<Observer, CrossEdgeCall> || declares<Observer, GrayTargetEdgeCall> ||
       declares<Observer, BlackTargetEdgeCall> || declares<Observer, FinishVertexCall> ||
       declares<Observer, DequeueVertexCall> || declares<Observer, SetDistanceCall>);
 
@@ -248,6 +269,15 @@ constexpr void checkObserver() {
                   "varnel::SearchObserver: its arguments differ, or it is not const and the "
                   "observer is, or it returns neither void nor varnel::SearchControl");
     static_assert(
+        fits<Observer, ForwardEdgeCall>,
+        "this observer's forwardEdge does not fit the call forwardEdge(int va, int vb) of "
+        "varnel::SearchObserver: its arguments differ, or it is not const and the "
+        "observer is, or it returns neither void nor varnel::SearchControl");
+    static_assert(fits<Observer, CrossEdgeCall>,
+                  "this observer's crossEdge does not fit the call crossEdge(int va, int vb) of "
+                  "varnel::SearchObserver: its arguments differ, or it is not const and the "
+                  "observer is, or it returns neither void nor varnel::SearchControl");
+    static_assert(
         fits<Observer, GrayTargetEdgeCall>,
         "this observer's grayTargetEdge does not fit the call grayTargetEdge(int va, int vb) of "
         "varnel::SearchObserver: its arguments differ, or it is not const and the "
@@ -276,18 +306,35 @@ constexpr void checkObserver() {
                   "is a call's name misspelled?");
 }
 
+// Whether the search keeps each vertex's discovery and finish times for
+// Observer: it tells forward edges from cross edges by them, or asks for them.
+template <typename Observer>
+constexpr bool keepsTimes = asks<Observer, ForwardEdgeCall> || asks<Observer, CrossEdgeCall> ||
+                            std::is_base_of_v<KeepTimes, std::remove_cv_t<Observer>>;
+
+// Where the times go, one entry per vertex, and the clock that gives them:
+// each discovery and each finish takes the next time, from 1.
+struct Times {
+    int* discovered = nullptr;
+    int* finished = nullptr;
+    int clock = 0;
+};
+
 // The observer as the search hears it: every call, made on the caller's
 // observer when it declares one of that name, and empty otherwise. So an
 // observer need not derive from SearchObserver to leave calls out.
 template <typename Observer>
 class Calls {
 public:
-    explicit Calls(Observer& observer) : observer_(observer) {}
+    Calls(Observer& observer, Times* times) : observer_(observer), times_(times) {}
 
     decltype(auto) startVertex([[maybe_unused]] int root) const {
         if constexpr (asks<Observer, StartVertexCall>) return observer_.startVertex(root);
     }
     decltype(auto) discoverVertex([[maybe_unused]] int v, [[maybe_unused]] int from) const {
+        if constexpr (keepsTimes<Observer>) {
+            if (times_ != nullptr) times_->discovered[v] = ++times_->clock;
+        }
         if constexpr (asks<Observer, DiscoverVertexCall>) return observer_.discoverVertex(v, from);
     }
     decltype(auto) examineVertex([[maybe_unused]] int v) const {
@@ -303,8 +350,28 @@ public:
         if constexpr (asks<Observer, BackEdgeCall>) return observer_.backEdge(va, vb);
     }
     decltype(auto) forwardOrCrossEdge([[maybe_unused]] int va, [[maybe_unused]] int vb) const {
-        if constexpr (asks<Observer, ForwardOrCrossEdgeCall>)
+        if constexpr (asks<Observer, ForwardEdgeCall> || asks<Observer, CrossEdgeCall>) {
+            if constexpr (asks<Observer, ForwardOrCrossEdgeCall>) {
+                if (stopsAfter([&] { return observer_.forwardOrCrossEdge(va, vb); })) {
+                    return SearchControl::stop;
+                }
+            }
+            // vb, finished, was reached through va exactly when after it.
+            if (times_->discovered[va] < times_->discovered[vb]) {
+                if constexpr (asks<Observer, ForwardEdgeCall>) {
+                    if (stopsAfter([&] { return observer_.forwardEdge(va, vb); })) {
+                        return SearchControl::stop;
+                    }
+                }
+            } else if constexpr (asks<Observer, CrossEdgeCall>) {
+                if (stopsAfter([&] { return observer_.crossEdge(va, vb); })) {
+                    return SearchControl::stop;
+                }
+            }
+            return SearchControl::proceed;
+        } else if constexpr (asks<Observer, ForwardOrCrossEdgeCall>) {
             return observer_.forwardOrCrossEdge(va, vb);
+        }
     }
     decltype(auto) grayTargetEdge([[maybe_unused]] int va, [[maybe_unused]] int vb) const {
         if constexpr (asks<Observer, GrayTargetEdgeCall>) return observer_.grayTargetEdge(va, vb);
@@ -313,6 +380,9 @@ public:
         if constexpr (asks<Observer, BlackTargetEdgeCall>) return observer_.blackTargetEdge(va, vb);
     }
     decltype(auto) finishVertex([[maybe_unused]] int v, [[maybe_unused]] int from) const {
+        if constexpr (keepsTimes<Observer>) {
+            if (times_ != nullptr) times_->finished[v] = ++times_->clock;
+        }
         if constexpr (asks<Observer, FinishVertexCall>) return observer_.finishVertex(v, from);
     }
     decltype(auto) dequeueVertex([[maybe_unused]] int v) const {
@@ -324,17 +394,18 @@ public:
 
 private:
     Observer& observer_;
+    Times* times_;
 };
 
 // Runs search with observer as the search hears it: SearchObserver itself,
 // whose calls are all empty, as it is; any other through its Calls.
 template <typename Observer, typename Search>
-void hearing(Observer& observer, Search&& search) {
+void hearing(Observer& observer, Times* times, Search&& search) {
     checkObserver<Observer>();
     if constexpr (std::is_same_v<std::remove_cv_t<Observer>, SearchObserver>) {
         search(observer);
     } else {
-        Calls<Observer> calls(observer);
+        Calls<Observer> calls(observer, times);
         search(calls);
     }
 }
@@ -351,9 +422,20 @@ struct EdgeKindsAsked {
     static constexpr bool breadthFirst = grayTargetEdge || blackTargetEdge;
     static constexpr bool any = depthFirst || breadthFirst;
 };
-// What the caller's observer asks for, through its Calls.
+// What the caller's observer asks for, through its Calls: forward and cross
+// edges are told apart among those the search finds forward or cross.
 template <typename Observer>
-struct EdgeKindsAsked<Calls<Observer>> : EdgeKindsAsked<Observer> {};
+struct EdgeKindsAsked<Calls<Observer>> {
+    static constexpr bool backEdge = asks<Observer, BackEdgeCall>;
+    static constexpr bool forwardOrCrossEdge = asks<Observer, ForwardOrCrossEdgeCall> ||
+                                               asks<Observer, ForwardEdgeCall> ||
+                                               asks<Observer, CrossEdgeCall>;
+    static constexpr bool grayTargetEdge = asks<Observer, GrayTargetEdgeCall>;
+    static constexpr bool blackTargetEdge = asks<Observer, BlackTargetEdgeCall>;
+    static constexpr bool depthFirst = backEdge || forwardOrCrossEdge;
+    static constexpr bool breadthFirst = grayTargetEdge || blackTargetEdge;
+    static constexpr bool any = depthFirst || breadthFirst;
+};
 
 // Makes one of an observer's calls, given as a function that returns what
 // the call returns, and tells whether it asked the search to stop. A call

@@ -81,7 +81,9 @@ Paths::Paths(Paths&& other) noexcept
       stopped_(std::exchange(other.stopped_, false)),
       wasVisited(std::move(other.wasVisited)),
       fromVertex(std::move(other.fromVertex)),
-      distanceTo(std::move(other.distanceTo)) {}
+      distanceTo(std::move(other.distanceTo)),
+      discoveredAt(std::move(other.discoveredAt)),
+      finishedAt(std::move(other.finishedAt)) {}
 
 Paths& Paths::operator=(Paths&& other) noexcept {
     if (this != &other) {
@@ -92,6 +94,8 @@ Paths& Paths::operator=(Paths&& other) noexcept {
         wasVisited = std::move(other.wasVisited);
         fromVertex = std::move(other.fromVertex);
         distanceTo = std::move(other.distanceTo);
+        discoveredAt = std::move(other.discoveredAt);
+        finishedAt = std::move(other.finishedAt);
     }
     return *this;
 }

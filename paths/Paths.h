@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <initializer_list>
 #include <memory>
@@ -45,9 +46,10 @@ namespace varnel {
 /// it starts, so that a search that reaches few vertices of a huge graph
 /// costs as the graph's vertex count, not as what it reaches: 2.4 GB and
 /// about a second for 2^28 vertices (bench/sparse_reach_bench.cpp). An
-/// observer that asks for edge kinds
-/// adds a byte per vertex. While it runs, a depth-first search keeps 8 bytes
-/// for each vertex on its walk, a breadth-first one 4 for each it reached.
+/// observer that asks for edge kinds adds a byte per vertex, one that has
+/// the times kept (see discoveryTime) 8 more. While it runs, a depth-first
+/// search keeps 8 bytes for each vertex on its walk, a breadth-first one 4
+/// for each it reached.
 class Paths {
 public:
     /// \name Searches, writing nothing
@@ -119,6 +121,17 @@ public:
     /// search grew, a shortest path, distance(v) edges long. Empty when v was
     /// not reached or is out of range; writes nothing.
     std::vector<int> pathTo(int v) const;
+    /// When the search first reached v, on a clock that gives each discovery
+    /// and each finish the next time, from 1, running on from tree to tree,
+    /// as textbooks time a search: kept for an observer that asks for
+    /// forwardEdge or crossEdge or derives from KeepTimes, at 8 bytes a
+    /// vertex. -1 when not kept (as for the search of a later dfs or bfs
+    /// call), for a vertex not reached, and for one out of range.
+    int discoveryTime(int v) const { return timeIn(discoveredAt, v); }
+    /// When the search of v ended (depth-first, with the search of all it
+    /// reached through v); -1 as for discoveryTime, and for a vertex whose
+    /// search a stop cut short.
+    int finishTime(int v) const { return timeIn(finishedAt, v); }
     /// The root the constructor searched from: of several, the first; -1 for
     /// a search with no root.
     int getRoot() const { return rootVid; }
@@ -171,6 +184,9 @@ private:
     template <typename Observer>
     Paths(const Graph& g, const int* first, const int* last, SearchKind kind, Observer& observer);
     bool inRange(int vid) const { return vid >= 0 && vid < N; }
+    int timeIn(const detail::VertexArray<int>& times, int v) const {
+        return inRange(v) && times.get() != nullptr ? times[v] : -1;
+    }
     /// Whether g's ids all index the arrays; if not, says so after prefix.
     bool fitsArrays(const Graph* g, const char* prefix) const;
     /// Sets stopped, and gives each vertex still on a depth-first walk the
@@ -207,6 +223,20 @@ private:
         return std::make_unique<bool[]>(static_cast<std::size_t>(N));
     }
 
+    /// Arrays for each vertex's times, all -1, when Observer has them kept.
+    template <typename Observer>
+    detail::Times timesFor() {
+        if constexpr (detail::keepsTimes<Observer>) {
+            const auto count = static_cast<std::size_t>(N);
+            discoveredAt.reset(new int[count]);
+            finishedAt.reset(new int[count]);
+            std::fill_n(discoveredAt.get(), N, -1);
+            std::fill_n(finishedAt.get(), N, -1);
+            return detail::Times{discoveredAt.get(), finishedAt.get(), 0};
+        }
+        return detail::Times{};
+    }
+
     int rootVid = -1;
     int N;
     SearchKind kind_;
@@ -214,6 +244,9 @@ private:
     detail::VertexArray<bool> wasVisited;
     detail::VertexArray<int> fromVertex;
     detail::VertexArray<int> distanceTo;
+    /// Kept only for an observer that has them kept.
+    detail::VertexArray<int> discoveredAt;
+    detail::VertexArray<int> finishedAt;
 };
 
 namespace detail {
@@ -232,7 +265,9 @@ int checkedRoots(const int* first, const int* last, int vertexCount);
 template <typename Observer>
 Paths::Paths(const Graph& g, int root, SearchKind kind, Observer&& observer)
     : Paths(g, kind, detail::checkedRoot(root, g.vertexCount())) {
-    detail::hearing(observer, [&](auto& heard) { searchFromRoots(g, &root, &root + 1, heard); });
+    detail::Times times = timesFor<std::remove_reference_t<Observer>>();
+    detail::hearing(observer, &times,
+                    [&](auto& heard) { searchFromRoots(g, &root, &root + 1, heard); });
 }
 
 template <typename Observer>
@@ -246,13 +281,15 @@ Paths::Paths(const Graph& g, std::initializer_list<int> roots, SearchKind kind, 
 template <typename Observer>
 Paths::Paths(const Graph& g, const int* first, const int* last, SearchKind kind, Observer& observer)
     : Paths(g, kind, detail::checkedRoots(first, last, g.vertexCount())) {
-    detail::hearing(observer, [&](auto& heard) { searchFromRoots(g, first, last, heard); });
+    detail::Times times = timesFor<Observer>();
+    detail::hearing(observer, &times, [&](auto& heard) { searchFromRoots(g, first, last, heard); });
 }
 
 template <typename Observer>
 Paths::Paths(const Graph& g, EveryVertex, SearchKind kind, Observer&& observer)
     : Paths(g, kind, g.vertexCount() > 0 ? 0 : -1) {
-    detail::hearing(observer, [&](auto& heard) { searchEveryVertex(g, heard); });
+    detail::Times times = timesFor<std::remove_reference_t<Observer>>();
+    detail::hearing(observer, &times, [&](auto& heard) { searchEveryVertex(g, heard); });
 }
 
 template <typename Observer>

@@ -22,8 +22,8 @@ namespace varnel {
 /// Depth-first, from root r: startVertex(r), discoverVertex(r, -1),
 /// examineVertex(r); then, for each cell w of r's list in list order, either
 /// nonTreeEdge(r, w) followed by backEdge(r, w) or forwardOrCrossEdge(r, w)
-/// when w has been reached, or treeEdge(r, w) and the same steps for w from
-/// r, down to finishVertex(w, r); at the end finishVertex(r, -1). A search of
+/// (then forwardEdge(r, w) or crossEdge(r, w)) when w has been reached, or treeEdge(r, w) and the
+/// same steps for w from r, down to finishVertex(w, r); at the end finishVertex(r, -1). A search of
 /// several roots runs these steps from each root that no earlier tree reached.
 ///
 /// Breadth-first, from roots r (one or several): for each, startVertex(r),
@@ -74,6 +74,13 @@ struct SearchObserver {
     void backEdge([[maybe_unused]] int va, [[maybe_unused]] int vb) const {}
     /// Depth-first, after nonTreeEdge: the search from vb has finished.
     void forwardOrCrossEdge([[maybe_unused]] int va, [[maybe_unused]] int vb) const {}
+    /// Depth-first, after forwardOrCrossEdge: vb was reached through va, a
+    /// forward edge. An observer with this call or crossEdge has the search
+    /// keep each vertex's times (see Paths::discoveryTime), by which it tells them.
+    void forwardEdge([[maybe_unused]] int va, [[maybe_unused]] int vb) const {}
+    /// Depth-first, after forwardOrCrossEdge: vb's search ended before va was
+    /// reached, a cross edge.
+    void crossEdge([[maybe_unused]] int va, [[maybe_unused]] int vb) const {}
     /// Breadth-first, after nonTreeEdge: vb is in the queue, not yet taken from it.
     void grayTargetEdge([[maybe_unused]] int va, [[maybe_unused]] int vb) const {}
     /// Breadth-first, after nonTreeEdge: vb has been taken from the queue.
@@ -86,5 +93,13 @@ struct SearchObserver {
     /// Breadth-first only: v lies distance edges from the nearest root.
     void setDistance([[maybe_unused]] int v, [[maybe_unused]] int distance) const {}
 };
+
+/// A base for an observer that has the search keep each vertex's discovery
+/// and finish times, as Paths::discoveryTime and Paths::finishTime answer
+/// them, without a call of its own for them:
+///
+///     struct Timed : varnel::SearchObserver, varnel::KeepTimes {};
+///     const varnel::Paths found(g, varnel::everyVertex, varnel::SearchKind::depthFirst, Timed());
+struct KeepTimes {};
 
 }  // namespace varnel

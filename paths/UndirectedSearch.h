@@ -71,7 +71,8 @@ template <typename Roots, typename Observer>
 Paths searchUndirected(const Graph& g, const Roots& roots, Observer& observer) {
     checkUndirected(g);
     checkObserver<Observer>();
-    Calls<Observer> calls(observer);
+    // It keeps no times: no edge is forward or cross in an undirected search.
+    Calls<Observer> calls(observer, nullptr);
     UndirectedCalls<Calls<Observer>> undirected(calls);
     return Paths(g, roots, SearchKind::depthFirst, undirected);
 }
@@ -84,7 +85,8 @@ Paths searchUndirected(const Graph& g, const Roots& roots, Observer& observer) {
 /// was reached by is not reported again from that vertex, and
 /// forwardOrCrossEdge is never called, so that a back edge is heard exactly
 /// when the graph has a cycle. The other calls, and the answers, are those of
-/// Paths(g, root, SearchKind::depthFirst, observer). A directed graph raises
+/// Paths(g, root, SearchKind::depthFirst, observer), but that it keeps no
+/// times (forwardEdge and crossEdge are never called). A directed graph raises
 /// std::invalid_argument; a root out of range std::out_of_range.
 ///
 ///     struct FirstCycle {

@@ -305,4 +305,47 @@ TEST(UndirectedSearch, AStopAtABackEdgeEndsTheSearch) {
     EXPECT_EQ(observer.log, (Log{"backEdge 2 0"}));
 }
 
+TEST(Times, KeptOnlyWhenAskedForAndTheyRunOnFromTreeToTree) {
+    // 0->1, 2 alone: times 1 to 4 for the first tree, 5 and 6 for 2.
+    Graph g(quiet, 3, true);
+    g.insertEdge(0, 1);
+    struct Timed : SearchObserver, varnel::KeepTimes {};
+    const Paths timed(g, everyVertex, SearchKind::depthFirst, Timed());
+    std::vector<std::pair<int, int>> times;
+    for (int v = 0; v < 3; ++v) times.emplace_back(timed.discoveryTime(v), timed.finishTime(v));
+    EXPECT_EQ(times, (std::vector<std::pair<int, int>>{{1, 4}, {2, 3}, {5, 6}}));
+    EXPECT_EQ(timed.discoveryTime(3), -1);
+    // Breadth-first, 1 is discovered before 0 finishes, and finishes after it.
+    const Paths breadth(g, 0, SearchKind::breadthFirst, Timed());
+    EXPECT_EQ((std::vector<int>{breadth.discoveryTime(1), breadth.finishTime(0),
+                                breadth.finishTime(1), breadth.discoveryTime(2)}),
+              (std::vector<int>{2, 3, 4, -1}));
+    // Not asked for, not kept; nor by a moved-from search.
+    const Paths plain(g, everyVertex, SearchKind::depthFirst, Everything());
+    EXPECT_EQ(plain.discoveryTime(0), -1);
+    Paths moved(g, everyVertex, SearchKind::depthFirst, Timed());
+    const Paths taken(std::move(moved));
+    EXPECT_EQ(taken.finishTime(2), 6);
+    // NOLINTNEXTLINE(bugprone-use-after-move): what a moved-from search answers.
+    EXPECT_EQ(moved.finishTime(2), -1);
+}
+
+TEST(Times, ForwardAndCrossEdgesFollowForwardOrCrossAndCanStop) {
+    const Graph g = mixed();
+    struct Kinds {
+        Log log;
+        void forwardOrCrossEdge(int va, int vb) { note(log, "forwardOrCrossEdge", va, vb); }
+        void forwardEdge(int va, int vb) { note(log, "forwardEdge", va, vb); }
+        SearchControl crossEdge(int va, int vb) {
+            note(log, "crossEdge", va, vb);
+            return va == 4 ? SearchControl::stop : SearchControl::proceed;
+        }
+    };
+    Kinds kinds;
+    const Paths found(g, everyVertex, SearchKind::depthFirst, kinds);
+    EXPECT_EQ(kinds.log, (Log{"forwardOrCrossEdge 3 2", "crossEdge 3 2", "forwardOrCrossEdge 0 2",
+                              "forwardEdge 0 2", "forwardOrCrossEdge 4 3", "crossEdge 4 3"}));
+    EXPECT_TRUE(found.stopped());
+}
+
 }  // namespace
