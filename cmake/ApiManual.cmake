@@ -7,7 +7,7 @@ function(varnel_add_api_manual output)
   set(headers graph/Graph.h graph/EdgeOutcome.h graph/Neighbours.h graph/Node.h graph/Quiet.h
               graph/VertexNames.h
               paths/EveryVertex.h paths/Paths.h paths/SearchControl.h paths/SearchKind.h
-              paths/SearchObserver.h paths/SearchTrace.h paths/UndirectedSearch.h
+              paths/SearchObserver.h paths/SearchTrace.h paths/UndirectedSearch.h paths/NamedCalls.h
               draw/DotDocument.h)
   # The main page first, then a page for each header.
   set(VARNEL_API_INPUT " ${PROJECT_SOURCE_DIR}/doc/api.md")

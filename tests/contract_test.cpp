@@ -12,6 +12,7 @@
 
 #include "CoutCapture.h"
 #include "graph/Graph.h"
+#include "paths/NamedCalls.h"
 #include "paths/Paths.h"
 #include "paths/UndirectedSearch.h"
 
@@ -346,6 +347,33 @@ TEST(Times, ForwardAndCrossEdgesFollowForwardOrCrossAndCanStop) {
     EXPECT_EQ(kinds.log, (Log{"forwardOrCrossEdge 3 2", "crossEdge 3 2", "forwardOrCrossEdge 0 2",
                               "forwardEdge 0 2", "forwardOrCrossEdge 4 3", "crossEdge 4 3"}));
     EXPECT_TRUE(found.stopped());
+}
+
+TEST(NamedCalls, AnObserverOfFunctionsHearsWhatAClassOfThoseCallsHears) {
+    const Graph g = mixed();
+    for (const SearchKind kind : kinds) {
+        const Log all = heard<Everything>(g, kind);
+        Log log;
+        auto observer = varnel::observe(
+            varnel::onStartVertex([&](int r) { note(log, "startVertex", r); }),
+            varnel::onTreeEdge([&](int va, int vb) { note(log, "treeEdge", va, vb); }),
+            varnel::onCrossEdge([&](int va, int vb) { note(log, "crossEdge", va, vb); }),
+            varnel::onGrayTargetEdge([&](int va, int vb) { note(log, "grayTargetEdge", va, vb); }),
+            varnel::onSetDistance([&](int v, int d) { note(log, "setDistance", v, d); }));
+        const Paths found(g, everyVertex, kind, observer);
+        EXPECT_EQ(only(log, {"startVertex", "treeEdge", "grayTargetEdge", "setDistance"}),
+                  only(all, {"startVertex", "treeEdge", "grayTargetEdge", "setDistance"}));
+        EXPECT_EQ(only(log, {"crossEdge"}).size(), kind == SearchKind::depthFirst ? 2U : 0U);
+    }
+    // A function's SearchControl ends the search; a const observer is heard too.
+    int examined = 0;
+    const auto stopAtTwo = varnel::observe(varnel::onExamineVertex([&](int v) {
+        ++examined;
+        return v == 2 ? SearchControl::stop : SearchControl::proceed;
+    }));
+    const Paths found(g, 0, SearchKind::depthFirst, stopAtTwo);
+    EXPECT_TRUE(found.stopped());
+    EXPECT_EQ(examined, 3);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <varnel/graph/Quiet.h>
 #include <varnel/graph/VertexNames.h>
 #include <varnel/paths/EveryVertex.h>
+#include <varnel/paths/NamedCalls.h>
 #include <varnel/paths/Paths.h>
 #include <varnel/paths/SearchControl.h>
 #include <varnel/paths/SearchKind.h>
@@ -58,5 +59,9 @@ int main() {
     }
     const varnel::Paths undirected = varnel::undirectedDepthFirst(g, varnel::everyVertex, observer);
     total += undirected.pathTo(2).size() + observer.heard;
+    const auto named = varnel::observe(
+        varnel::onForwardEdge([&](int va, int vb) { total += static_cast<std::size_t>(va + vb); }));
+    total += static_cast<std::size_t>(
+        varnel::Paths(g, varnel::everyVertex, varnel::SearchKind::depthFirst, named).finishTime(0));
     return total > 0 ? 0 : 1;
 }
