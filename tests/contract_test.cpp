@@ -137,13 +137,22 @@ TEST(Observers, AnyOfTheCallsAreHeardWithoutDerivingFromSearchObserver) {
         const Paths found(g, everyVertex, kind, constant);
         EXPECT_EQ(log, only(all, {"startVertex", "setDistance"}));
     }
-    // Each kind of edge occurs in the graph, so each observer above hears something.
+    // Each call is made on this graph, so each observer above hears something;
+    // and each of the 7 cells is walked once, as a tree edge or not.
     const Log depth = heard<Everything>(g, SearchKind::depthFirst);
     const Log breadth = heard<Everything>(g, SearchKind::breadthFirst);
-    for (const char* call : {"backEdge", "forwardOrCrossEdge"})
-        EXPECT_FALSE(only(depth, {call}).empty());
-    for (const char* call : {"grayTargetEdge", "blackTargetEdge"})
-        EXPECT_FALSE(only(breadth, {call}).empty());
+    for (const char* call : {"startVertex", "discoverVertex", "examineVertex", "treeEdge",
+                             "nonTreeEdge", "backEdge", "forwardOrCrossEdge", "finishVertex"}) {
+        EXPECT_FALSE(only(depth, {call}).empty()) << call;
+    }
+    for (const char* call :
+         {"startVertex", "discoverVertex", "examineVertex", "treeEdge", "nonTreeEdge",
+          "grayTargetEdge", "blackTargetEdge", "finishVertex", "dequeueVertex", "setDistance"}) {
+        EXPECT_FALSE(only(breadth, {call}).empty()) << call;
+    }
+    for (const Log& log : {depth, breadth}) {
+        EXPECT_EQ(only(log, {"treeEdge", "nonTreeEdge"}).size(), 7U);
+    }
 }
 
 // What each way of writing the roots searches from, as getRoot and the
