@@ -77,7 +77,7 @@ public:
 
     /// The graph's cells are handed out by address; a copy would hold other cells.
     Graph(const Graph&) = delete;
-    /// Not copied, as it is not copy-constructed.
+    /// Not assigned from a copy either.
     Graph& operator=(const Graph&) = delete;
     /// Takes other's lists, whose cells stay where they are: a Neighbours or a
     /// cell had from other now reads this graph. other is left a graph of no

@@ -93,7 +93,7 @@ public:
 
     /// One search's answers, not to be copied.
     Paths(const Paths&) = delete;
-    /// Not copied, as it is not copy-constructed.
+    /// Not assigned from a copy either.
     Paths& operator=(const Paths&) = delete;
     /// Takes other's answers, leaving it as a search of no vertices.
     Paths(Paths&& other) noexcept;
@@ -162,7 +162,7 @@ public:
     /// 0); a root reached before keeps its predecessor and distance, and is
     /// walked again from there, which, after an earlier search that was not
     /// stopped, finds nothing new. So predecessor, distance and pathTo agree
-    /// after any sequence of searches. A graph with more vertices than the
+    /// after any sequence of searches none of which was stopped. A graph with more vertices than the
     /// constructor's, or a root out of range, gets one diagnostic line and no
     /// search.
     void dfs(const Graph* g, int vid);
