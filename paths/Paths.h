@@ -162,9 +162,9 @@ public:
     /// 0); a root reached before keeps its predecessor and distance, and is
     /// walked again from there, which, after an earlier search that was not
     /// stopped, finds nothing new. So predecessor, distance and pathTo agree
-    /// after any sequence of searches none of which was stopped. A graph with more vertices than the
-    /// constructor's, or a root out of range, gets one diagnostic line and no
-    /// search.
+    /// after any sequence of searches none of which was stopped. A graph
+    /// with more vertices than the constructor's, or a root out of range,
+    /// gets one diagnostic line and no search.
     void dfs(const Graph* g, int vid);
     /// Breadth-first search from rootVid, recording distances, with its trace;
     /// added to what earlier searches recorded, as dfs is.
