@@ -8,7 +8,8 @@ function(varnel_add_api_manual output)
               graph/VertexNames.h
               paths/EveryVertex.h paths/Paths.h paths/SearchControl.h paths/SearchKind.h
               paths/SearchObserver.h paths/SearchTrace.h paths/UndirectedSearch.h paths/NamedCalls.h
-              draw/DotDocument.h)
+              paths/FindCycle.h paths/TopologicalOrder.h paths/StronglyConnectedParts.h
+              paths/ConnectedParts.h paths/VertexParts.h draw/DotDocument.h draw/DotMarks.h)
   # The main page first, then a page for each header.
   set(VARNEL_API_INPUT " ${PROJECT_SOURCE_DIR}/doc/api.md")
   foreach(header ${headers})
