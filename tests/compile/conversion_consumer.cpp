@@ -4,20 +4,26 @@
 // compiled here too.
 
 #include <varnel/draw/DotDocument.h>
+#include <varnel/draw/DotMarks.h>
 #include <varnel/graph/EdgeOutcome.h>
 #include <varnel/graph/Graph.h>
 #include <varnel/graph/Neighbours.h>
 #include <varnel/graph/Node.h>
 #include <varnel/graph/Quiet.h>
 #include <varnel/graph/VertexNames.h>
+#include <varnel/paths/ConnectedParts.h>
 #include <varnel/paths/EveryVertex.h>
+#include <varnel/paths/FindCycle.h>
 #include <varnel/paths/NamedCalls.h>
 #include <varnel/paths/Paths.h>
 #include <varnel/paths/SearchControl.h>
 #include <varnel/paths/SearchKind.h>
 #include <varnel/paths/SearchObserver.h>
 #include <varnel/paths/SearchTrace.h>
+#include <varnel/paths/StronglyConnectedParts.h>
+#include <varnel/paths/TopologicalOrder.h>
 #include <varnel/paths/UndirectedSearch.h>
+#include <varnel/paths/VertexParts.h>
 
 #include <cstddef>
 #include <utility>
@@ -63,5 +69,7 @@ int main() {
         varnel::onForwardEdge([&](int va, int vb) { total += static_cast<std::size_t>(va + vb); }));
     total += static_cast<std::size_t>(
         varnel::Paths(g, varnel::everyVertex, varnel::SearchKind::depthFirst, named).finishTime(0));
+    total += findCycle(g).has_value() ? 1U : 0U;
+    total += static_cast<std::size_t>(varnel::connectedParts(g).count());
     return total > 0 ? 0 : 1;
 }
