@@ -220,7 +220,9 @@ private:
     template <typename Observer>
     std::unique_ptr<bool[]> edgeKindFlags() const {
         if (!detail::EdgeKindsAsked<Observer>::any) return nullptr;
-        return std::make_unique<bool[]>(static_cast<std::size_t>(N));
+        std::unique_ptr<bool[]> flags(new bool[static_cast<std::size_t>(N)]);
+        std::fill_n(flags.get(), N, false);
+        return flags;
     }
 
     /// Arrays for each vertex's times, all -1, when Observer has them kept.

@@ -8,6 +8,7 @@
 #include <array>
 #include <climits>
 #include <cstdint>
+#include <new>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -136,10 +137,16 @@ constexpr bool addressSanitizer = false;
 
 TEST(Growth, AGraphOfTheLargestCountIsMadeFromPairsAndCannotGrow) {
     if (addressSanitizer) GTEST_SKIP() << "AddressSanitizer cannot reserve the lists";
-    const std::vector<std::pair<int, int>> largest = {{INT_MAX, 0}, {INT_MAX - 1, INT_MAX - 1}};
-    const Graph widest(quiet, largest, true);
-    EXPECT_EQ(widest.vertexCount(), INT_MAX);
-    EXPECT_EQ(widest.edgeCount(), 0);
+    // Reserved without being committed where the system allows it (POSIX);
+    // elsewhere the reservation itself is refused.
+    try {
+        const std::vector<std::pair<int, int>> largest = {{INT_MAX, 0}, {INT_MAX - 1, INT_MAX - 1}};
+        const Graph widest(quiet, largest, true);
+        EXPECT_EQ(widest.vertexCount(), INT_MAX);
+        EXPECT_EQ(widest.edgeCount(), 0);
+    } catch (const std::bad_alloc&) {
+        GTEST_SKIP() << "this system cannot reserve lists for the largest count";
+    }
     Graph g(quiet, INT_MAX, true);
     EXPECT_THROW(g.addVertex(), std::length_error);
     EXPECT_EQ(g.vertexCount(), INT_MAX);
