@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -72,6 +73,10 @@ Paths::Paths(const Graph* g, int vid, bool doBreadthFirstSearch)
     } else {
         dfs(g, vid);
     }
+}
+
+std::unique_ptr<bool[]> Paths::falseFlags() const {
+    return std::unique_ptr<bool[]>(new bool[static_cast<std::size_t>(N)]());
 }
 
 Paths::Paths(Paths&& other) noexcept

@@ -220,10 +220,10 @@ private:
     template <typename Observer>
     std::unique_ptr<bool[]> edgeKindFlags() const {
         if (!detail::EdgeKindsAsked<Observer>::any) return nullptr;
-        std::unique_ptr<bool[]> flags(new bool[static_cast<std::size_t>(N)]);
-        std::fill_n(flags.get(), N, false);
-        return flags;
+        return falseFlags();
     }
+    /// A flag per vertex, all false.
+    std::unique_ptr<bool[]> falseFlags() const;
 
     /// Arrays for each vertex's times, all -1, when Observer has them kept.
     template <typename Observer>
