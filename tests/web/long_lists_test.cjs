@@ -133,12 +133,20 @@ runPageTest(site, failures, async (browser, server) => {
                  Math.abs(from / shownRows.length - 0.5) < 0.15, true);
         }
       }
-      // Scrolled back to where the step put it: the current row as it stood.
-      await page.evaluate(({ box, top }) => { document.querySelector(box).scrollTop = top; },
-                          { box: BOXES[panel].box, top: first.scrollTop });
-      await frames(page);
-      expect(`step ${at}, ${panel}, scrolled back: the current row`,
-             (await rows(page, panel)).rows.filter((r) => r.current).map((r) => r.text),
+      // Scrolled back to the step's row, as a user would, by the rows
+      // between: the current row as it stood.
+      const target = shownRows.findIndex((r) => r.current);
+      let seenBack = [];
+      for (let tries = 0; tries < 40 && target !== -1; ++tries) {
+        seenBack = (await rows(page, panel)).rows.filter((r) => !r.spacer && !r.hidden && r.inBox);
+        const indices = seenBack.map((r) => shownRows.findIndex((w) => w.text === r.text || (r.current && w.current)));
+        if (indices.length === 0 || (target >= indices[0] && target <= indices[indices.length - 1])) break;
+        const rowsAway = target - (indices[0] + indices[indices.length - 1]) / 2;
+        await page.evaluate(({ box, by }) => { document.querySelector(box).scrollTop += by; },
+                            { box: BOXES[panel].box, by: rowsAway * seenBack[0].height });
+        await frames(page);
+      }
+      expect(`step ${at}, ${panel}, scrolled back: the current row`, seenBack.filter((r) => r.current).map((r) => r.text),
              whole[panel].filter((r) => r.current).map((r) => r.text));
     }
   }

@@ -1,9 +1,9 @@
 // The rows of a long list or table mounted only near its box: those in
-// view and a margin either side, the rest stood in for by padding or by
-// spacer rows of their height, so that a step on a graph of thousands of
-// vertices lays out a few hundred rows, not all of them. A list short
+// view and a margin either side, the rest stood in for by a spacer above
+// and one below of their height, so that a step on a graph of thousands
+// of vertices lays out a few dozen rows, not all of them. A list short
 // enough is mounted whole, and so is every list in print (a printed page
-// shows every line, and Print steps draws the player's parts too).
+// shows every line).
 //
 // The view says what a row holds: make(i) builds row i's element, and the
 // view fills it as it fills a row it draws; shown(i) says whether row i
