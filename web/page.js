@@ -42,8 +42,9 @@ import { DrawingClient } from "./drawing_client.js";
 import { Transcript } from "./transcript.js";
 
 // Emscripten's program (a classic script, loaded after this module) takes
-// its settings from this object, and the page's calls from it.
-const Module = { noInitialRun: false };
+// its settings from this object, and the page's calls from it. The page
+// starts the program itself, once the runtime is ready (below).
+const Module = { noInitialRun: true };
 window.Module = Module;
 
 const varnelPage = { events: new EventTarget(), linkSuffix: () => "", resumed: () => null };
@@ -544,19 +545,23 @@ Module.onRuntimeInitialized = function () {
     replayOver();
     terminal.focus();
   }
+  startProgram();
 };
 
 // The exit throws ExitStatus to stop the program, as exit() must not return.
-// After a read has waited, the program runs again from a promise's callback
-// in the runtime, which nothing catches: the throw would end as an uncaught
-// rejection. It is how the session ends, not an error: onExit has said so.
-window.addEventListener("unhandledrejection", (event) => {
-  if (event.reason && event.reason.name === "ExitStatus" && event.reason.status === exitStatus) event.preventDefault();
-});
-let exitStatus = null;
+// Once a read has waited, the program runs on from a promise's callback in
+// the runtime: started as an asynchronous call, its end comes back here, as
+// the call's rejection, rather than as a rejection nobody handles (which
+// Firefox reports as an error whatever the page does with it). onExit has
+// already said how the session ended; anything else thrown is an error.
+function startProgram() {
+  new Promise((resolve) => resolve(Module.ccall("main", "number", [], [], { async: true })))
+    .catch((thrown) => {
+      if (!(thrown && thrown.name === "ExitStatus")) throw thrown;
+    });
+}
 
 Module.onExit = function (status) {
-  exitStatus = status;
   flushOutput();
   replayOver();
   performance.mark("varnel-end");

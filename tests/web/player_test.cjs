@@ -30,6 +30,21 @@ function expect(what, actual, expected) {
   if (a !== e) failures.push(`${what}:\n  expected ${e}\n  actual   ${a}`);
 }
 
+// The vertices whose places ([v, x, y], in px) differ from one reading to
+// the next by more than a rounding of the layout's, "v from x,y to x,y".
+function moved(before, after) {
+  const at = (place) => `${place[1].toFixed(2)},${place[2].toFixed(2)}`;
+  const found = [];
+  after.forEach((place, i) => {
+    const was = before[i];
+    if (!was || was[0] !== place[0] || Math.hypot(was[1] - place[1], was[2] - place[2]) > 0.05) {
+      found.push(`${place[0]} from ${was ? at(was) : "nowhere"} to ${at(place)}`);
+    }
+  });
+  if (before.length !== after.length) found.push(`${before.length} vertices, then ${after.length}`);
+  return found;
+}
+
 // ---- Sessions: the oracle's kind of random graph, from a seeded generator.
 
 function generator(seed) {
@@ -176,9 +191,11 @@ async function everyStep(page) {
         kindsTable: Array.from(document.querySelectorAll("#player-edges tbody tr:not([hidden])"), (row) =>
           `${row.cells[0].textContent.replace(" → ", " ")} ${kindOfWords[row.cells[1].textContent]}`).sort(),
         line: (document.querySelector("#player-trace li.current") || {}).textContent || null,
+        // Its box's centre: Firefox's box takes in the strokes, which a
+        // step's marks thicken.
         places: Array.from(drawing.querySelectorAll("g.v"), (g) => {
           const box = g.getBoundingClientRect();
-          return `${g.dataset.v}@${box.x.toFixed(2)},${box.y.toFixed(2)}`;
+          return [Number(g.dataset.v), box.x + box.width / 2, box.y + box.height / 2];
         }),
       });
     }
@@ -250,7 +267,7 @@ async function checkSession(browser, url, name, bytes) {
     expect(`${at}, the walk's edges`, got.walkEdges,
            read.walk.slice(1).map((v, i) => `${read.walk[i]} ${v}`).sort());
     expect(`${at}, edges drawn`, got.edges, finalEdges);
-    if (k > 0) expect(`${at}, places of the vertices`, got.places, shown[pairs.length + k - 1].places);
+    if (k > 0) expect(`${at}, vertices moved`, moved(shown[pairs.length + k - 1].places, got.places), []);
   });
   // The search walks every edge out of a vertex it reaches once: each that
   // is not a tree edge is marked examined at one step exactly.
@@ -892,24 +909,25 @@ async function takeScreenshot(browser, url) {
   const section = await page.$("#player");
   await section.screenshot({ path: screenshot });
 
-  // Dragging the drawing's background pans it, zoomed past its box.
+  // Dragging the drawing's background pans it, zoomed past its box; the
+  // drag stays inside the window, where WebDriver moves the mouse.
   await page.setViewport({ width: 400, height: 800 });
   for (let i = 0; i < 8; ++i) await page.click("#player-zoom-in");
   const box = await page.$eval("#player-drawing", (b) => {
-    b.scrollLeft = 0;
-    b.scrollTop = 0;
+    b.scrollLeft = 60;
+    b.scrollTop = 40;
     b.scrollIntoView();
     const r = b.getBoundingClientRect();
-    return { x: r.x + 5, y: r.y + 5, larger: [b.scrollWidth - b.clientWidth > 40, b.scrollHeight - b.clientHeight > 30],
+    return { x: r.x + 5, y: r.y + 5, larger: [b.scrollWidth - b.clientWidth > 60, b.scrollHeight - b.clientHeight > 40],
              onVertex: document.elementFromPoint(r.x + 5, r.y + 5).closest(".v") !== null };
   });
   expect("pan: the drawing larger than its box, and a corner of background", [...box.larger, box.onVertex],
          [true, true, false]);
   await page.mouse.move(box.x, box.y);
   await page.mouse.down();
-  await page.mouse.move(box.x - 40, box.y - 30);
+  await page.mouse.move(box.x + 40, box.y + 30);
   await page.mouse.up();
-  expect("pan: scrolled", await page.$eval("#player-drawing", (b) => [b.scrollLeft, b.scrollTop]), [40, 30]);
+  expect("pan: scrolled", await page.$eval("#player-drawing", (b) => [b.scrollLeft, b.scrollTop]), [20, 10]);
   // The focused drawing pans by its arrows and zooms by + and -, and the
   // arrows do not step.
   const stepBefore = await stepShown(page);

@@ -81,7 +81,6 @@ function watchDrawings() {
 async function openPage(browser, url) {
   const page = await browser.newPage();
   await page.setViewport({ width: 1280, height: 800 });
-  await page.setBypassCSP(true);
   await page.evaluateOnNewDocument(watchDrawings);
   await page.goto(url);
   await page.waitForFunction(() => document.getElementById("status").textContent.startsWith("Running"));
@@ -169,7 +168,7 @@ async function act(page, step) {
   if (await page.$eval(id, (button) => button.disabled)) return { notOffered: "not offered" };
   const byKey = step.do.endsWith("-key");
   if (byKey && !(await tabTo(page, id))) return { notOffered: "not reached by Tab" };
-  const press = byKey ? () => page.keyboard.press(undo ? "Enter" : "Space") : () => page.click(id);
+  const press = byKey ? () => page.keyboard.press(undo ? "Enter" : " ") : () => page.click(id);
   await Promise.all([page.waitForNavigation(), press()]);
   const said = undo ? `Pair ${step.said} taken back: the session has been replayed without it.`
                     : `Pair ${step.said} put back: the session has been replayed with it.`;
