@@ -95,7 +95,66 @@ const replayShown = new Promise((resolve) => { replaying.shown = resolve; });
   await nextTask();
   await replayShown;
   terminal.options.screenReaderMode = true;
+  // Its rows stay, to be read line by line; the page speaks for it (below).
+  const own = element("terminal").querySelector(".live-region");
+  if (own) {
+    own.setAttribute("aria-live", "off");
+    own.setAttribute("aria-hidden", "true");
+  }
 })();
+
+// ---- What a screen reader hears of the dialogue.
+//
+// xterm.js's own live region reads out all the terminal shows as it shows
+// it: the listing after every pair, even a pair whose choice the drawing's
+// words announce, and the whole trace of the search at once. The page reads
+// the dialogue out instead, in #terminal-voice, a turn at a time (what it
+// writes from a read to its next wait): the turn's lines, the most a screen
+// reader is given at once; nothing of a turn that a part of the page typing
+// at the prompt announces itself (a pair chosen); after the search, the
+// page's words for it, then the prompt. Nothing of a replay, nor what is
+// typed at the keys (which a screen reader echoes). The terminal's rows
+// stay to be read line by line.
+const MOST_LINES_SAID = 20;
+const voice = {
+  region: element("terminal-voice"),
+  heard: "",           // what the turn has written so far
+  pageSpeaks: false,   // a part of the page typed the turn's line, and says what became of it
+  searched: null,      // the page's words for a search the turn made
+  decoder: new TextDecoder(),
+};
+
+function hear(text) {
+  if (!replaying.running) voice.heard += text;
+}
+
+// The dialogue waits (or has ended): the turn is said, or not.
+function endTurn() {
+  const heard = voice.heard + voice.decoder.decode();
+  const said = voice.pageSpeaks ? "" : voice.searched !== null ? `${voice.searched} ${lastLine(heard)}` : linesOf(heard);
+  Object.assign(voice, { heard: "", pageSpeaks: false, searched: null });
+  if (replaying.running) return;
+  voice.region.textContent = said.trim();
+}
+
+const lastLine = (text) => text.slice(text.lastIndexOf("\n") + 1);
+
+// The turn's lines, the blank ones it begins with left out; past
+// MOST_LINES_SAID, how many more there are, then the prompt.
+function linesOf(text) {
+  const lines = text.replace(/\r/g, "").replace(/^\n+/, "").split("\n");
+  if (lines.length <= MOST_LINES_SAID + 1) return lines.join("\n");
+  const more = lines.length - MOST_LINES_SAID - 1;
+  return `${lines.slice(0, MOST_LINES_SAID).join("\n")}\n(${more} lines more, and the prompt: the terminal ` +
+         `holds them, to be read line by line.) ${lines[lines.length - 1]}`;
+}
+
+Module.varnelSearched = function (breadthFirst, root, reached, vertices) {
+  if (replaying.running) return;
+  voice.searched = `The ${breadthFirst ? "breadth" : "depth"}-first search from vertex ${root} is over: it ` +
+    `reached ${reached} of the graph's ${vertices === 1 ? "1 vertex" : `${vertices} vertices`}. Its trace ` +
+    "stands in the terminal, to be read line by line.";
+};
 
 // The replay is over: once the terminal has taken in all it wrote, screen
 // reader mode may come.
@@ -153,6 +212,7 @@ function wakeReader() {
 Module.varnelRead = async function (size) {
   while (input.queue.length === 0 && !input.ended) {
     replayOver();
+    endTurn();
     line.show();
     await new Promise((resolve) => { input.waiting = resolve; });
   }
@@ -165,7 +225,11 @@ Module.varnelRead = async function (size) {
     first.bytes = piece.subarray(size);
     piece = piece.subarray(0, size);
   }
-  if (!first.echoed) writeText(visible(input.echo.decode(piece, { stream: true })));
+  if (!first.echoed) {
+    const echo = visible(input.echo.decode(piece, { stream: true }));
+    writeText(echo);
+    hear(echo);
+  }
   readBytes.push(piece);
   announce("read", { bytes: piece });
   updateControls();
@@ -174,6 +238,7 @@ Module.varnelRead = async function (size) {
 
 function typed(data) {
   if (input.ended) return;
+  voice.pageSpeaks = false;
   line.typed(data);
   lineEdited();
 }
@@ -197,6 +262,7 @@ terminal.attachCustomKeyEventHandler((event) => {
   if (event.type === "keydown") {
     event.preventDefault();
     if (edit && !input.ended) {
+      voice.pageSpeaks = false;
       edit();
       lineEdited();
     }
@@ -235,6 +301,7 @@ Module.varnelWrite = function (bytes) {
   if (transcript.length === 0) performance.mark("varnel-first-output");
   transcript.append(bytes);
   writeOutput(bytes);
+  hear(voice.decoder.decode(bytes, { stream: true }));
   scheduleTranscriptLink();
 };
 
@@ -494,9 +561,13 @@ varnelPage.input = () => {
 // The same, as an array of numbers.
 varnelPage.handedOver = () => Array.from(varnelPage.input());
 // The line at the prompt, for a part of the page that types on it as keys
-// do: type(data) as the terminal delivers keys, text(), and erase().
+// do, and says itself what became of what it typed: type(data) as the
+// terminal delivers keys, text(), and erase().
 varnelPage.line = {
-  type: typed,
+  type(data) {
+    typed(data);
+    voice.pageSpeaks = true;
+  },
   text: () => line.chars.join(""),
   erase() {
     line.end();
@@ -564,6 +635,7 @@ function startProgram() {
 Module.onExit = function (status) {
   flushOutput();
   replayOver();
+  endTurn();
   performance.mark("varnel-end");
   endInput();
   updateTranscriptLink();

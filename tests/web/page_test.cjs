@@ -774,7 +774,11 @@ async function endWithoutErrors(browser, url) {
       await page.waitForSelector("#terminal .live-region");
       await page.evaluate(() => new Promise((resolve) =>
         window.varnelPage.terminal.write("", () => setTimeout(resolve, 300))));
-      expect(`${c.name}: the terminal's live region`, await page.$eval("#terminal .live-region", (r) => r.textContent), "");
+      expect(`${c.name}: the terminal's voice, and its own live region hidden`,
+             await page.evaluate(() => JSON.stringify([document.getElementById("terminal-voice").textContent,
+                                                       document.querySelector("#terminal .live-region")
+                                                         .getAttribute("aria-hidden")])),
+             JSON.stringify(["", "true"]));
     }
     await page.close();
   }

@@ -192,10 +192,12 @@ async function act(page, step) {
            focusExpected: offered ? id.slice(1) : "the terminal", ...seen, ...(await page.evaluate(heard)) };
 }
 
-// What the terminal's live region says, and the dialogue's last line; or,
-// to wait for, whether the one says the other.
+// What the terminal's voice says (xterm.js's own region, hidden from screen
+// readers, says nothing to them), and the dialogue's last line; or, to wait
+// for, whether the one says the other.
 function heard(saysPrompt) {
-  const region = document.querySelector("#terminal .live-region");
+  const own = document.querySelector("#terminal .live-region");
+  const region = own && own.getAttribute("aria-hidden") === "true" ? document.getElementById("terminal-voice") : own;
   const written = window.varnelPage.writtenText().split("\n");
   const seen = { live: region ? region.textContent : null, prompt: written[written.length - 1].trim() };
   return saysPrompt ? seen.live !== null && seen.live.includes(seen.prompt) : seen;
