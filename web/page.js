@@ -145,8 +145,8 @@ function linesOf(text) {
   const lines = text.replace(/\r/g, "").replace(/^\n+/, "").split("\n");
   if (lines.length <= MOST_LINES_SAID + 1) return lines.join("\n");
   const more = lines.length - MOST_LINES_SAID - 1;
-  return `${lines.slice(0, MOST_LINES_SAID).join("\n")}\n(${more} lines more, and the prompt: the terminal ` +
-         `holds them, to be read line by line.) ${lines[lines.length - 1]}`;
+  return `${lines.slice(0, MOST_LINES_SAID).join("\n")}\n(${more} ${more === 1 ? "line" : "lines"} more, and the ` +
+         `prompt: the terminal holds them, to be read line by line.) ${lines[lines.length - 1]}`;
 }
 
 Module.varnelSearched = function (breadthFirst, root, reached, vertices) {
@@ -262,7 +262,6 @@ terminal.attachCustomKeyEventHandler((event) => {
   if (event.type === "keydown") {
     event.preventDefault();
     if (edit && !input.ended) {
-      voice.pageSpeaks = false;
       edit();
       lineEdited();
     }

@@ -7,13 +7,16 @@
 // from the page's start. A session is typed and chosen: each event must be
 // said once, by one region, in the page's words where the page has them. A
 // pair chosen in the drawing is said by the drawing's words alone, never
-// with the listing the dialogue writes for it; a pair typed is read out by
-// the terminal's voice, its listing and the next prompt, cut short past 20
-// lines on a larger graph; the search typed is said by the page's words for
-// it and then the prompt, none of its trace lines (which stay in the
-// terminal's rows, to be read line by line); a step of the player, and its
-// last, by the player's region alone. xterm.js's own live region, which would
-// read all of it again, must be hidden from screen readers.
+// with the listing the dialogue writes for it; a pair begun in the drawing
+// and typed on at the keys, and lines pasted (the second echoed as it is
+// read), are read out by the terminal's voice; so is a pair typed on graphs
+// whose listing runs to 20 lines and past (cut short, with a word of the
+// rest, and the prompt); the search typed is said by the page's words for it
+// and then the prompt, none of its trace lines (which stay in the terminal's
+// rows, to be read line by line); a query left on the line as the input
+// ends is answered aloud; the player's opening, a step and its last step by
+// the player's region alone. xterm.js's own live region, which would read all
+// of it again, must be hidden from screen readers.
 "use strict";
 
 const { runPageTest } = require("./PageServer.cjs");
@@ -120,18 +123,33 @@ async function checkTheExample(browser, url) {
   expect("a pair chosen: the terminal's voice silent",
          await page.$eval("#terminal-voice", (p) => p.textContent), "");
 
-  await typeLine(page, "1 2");
+  // A first vertex chosen, then the pair typed on at the keys: the drawing
+  // lets go of it, and the terminal reads the answer out.
+  await page.click('#drawing g.node[data-vertex="1"] ellipse');
+  await typeLine(page, "2");
   heard = await heardSince(page);
-  expect("a pair typed: the terminal's voice alone", regionsOf(heard), ["terminal-voice"]);
+  expect("a vertex chosen, then the pair typed: the drawing lets go, and the terminal reads on",
+         heard.map((h) => h.region), ["pick-words", "pick-words", "terminal-voice"]);
+  expect("a vertex chosen, then the pair typed: the drawing's words",
+         heard.slice(0, 2).map((h) => h.text), ["Vertex 1 chosen; choose the pair's second vertex.",
+                                                "Vertex 1 is no longer chosen: the line was edited."]);
+  heard = heard.slice(2);
   expect("a pair typed: its listing and the next prompt, once",
          heard.length === 1 && heard[0].text.split("\n").map((l) => l.trimEnd()),
          ["Adjacencies: All Vertices and their respective adj lists:", "0-> 1,", "1-> 2,", "2->", "",
           "Enter 2 vertex IDs (an edge pair), each between 0 and 2 (separated by a space, then return):"]);
 
-  await typeLine(page, "-1 -1");
+  // Two lines pasted: the second is echoed as the dialogue reads it, and
+  // said with the turn.
+  await page.evaluate(() => window.varnelPage.terminal.paste("2 2\r-1 -1\r"));
+  await waitForInput(page);
+  await settle(page);
   heard = await heardSince(page);
-  expect("the pairs ended: the root's prompt said once, by the terminal",
-         [regionsOf(heard), saying(heard, /would you like to study \?$/).length], [["terminal-voice"], 1]);
+  const pasted = heard.length === 1 ? heard[0].text.split("\n").map((l) => l.trimEnd()) : [];
+  expect("two lines pasted: said once, by the terminal", regionsOf(heard), ["terminal-voice"]);
+  expect("two lines pasted: the second's echo and the root's prompt",
+         [pasted.some((l) => l.endsWith("then return): -1 -1")), /would you like to study \?$/.test(pasted.pop())],
+         [true, true]);
 
   await typeLine(page, "1");
   heard = await heardSince(page);
@@ -160,13 +178,16 @@ async function checkTheExample(browser, url) {
          [["terminal-voice", "Yes there is a path from 1 to 2.",
            "Which vertex would you like to test against 1,  between 0 and 2 (enter a space, then return):"]]);
 
+  // The last query on the line as the input ends: its answer is said at
+  // the session's end.
   await focusTerminal(page);
-  await page.keyboard.down("Control");
-  await page.keyboard.press("KeyD");
-  await page.keyboard.up("Control");
+  await page.keyboard.type("0");
+  await page.click("#end-input");
   await page.waitForSelector("#player:not([hidden])");
   await settle(page);
   heard = await heardSince(page);
+  expect("the input ended with a query on the line: its answer said, by the terminal",
+         saying(heard, /NO path from 1 to 0/).map((h) => h.region), ["terminal-voice"]);
   expect("the player opened: said once", saying(heard, /The player has opened/).map((h) => h.region), ["player-live"]);
 
   await page.keyboard.press("ArrowRight");
@@ -182,35 +203,47 @@ async function checkTheExample(browser, url) {
   await page.close();
 }
 
-// A graph whose listing runs past what is said at once: the lines said, a
-// word of those left, and the prompt; a pair chosen there still says none.
-async function checkALongListing(browser, url) {
-  const page = await browser.newPage();
-  await page.setViewport({ width: 1280, height: 800 });
-  await page.evaluateOnNewDocument(recordLiveRegions);
-  await page.goto(url);
-  await page.waitForFunction(() => /^Running/.test(document.getElementById("status").textContent));
-  await page.click("#terminal");
-  await typeLine(page, "25");
-  await heardSince(page);
-  await typeLine(page, "3 4");
-  let heard = await heardSince(page);
-  const lines = heard.length === 1 ? heard[0].text.split("\n").map((l) => l.trimEnd()) : [];
-  expect("a long listing: said once, by the terminal", regionsOf(heard), ["terminal-voice"]);
-  expect("a long listing: 20 lines, then those left and the prompt",
-         [lines.length, lines[0], lines[4], lines[20]],
-         [21, "Adjacencies: All Vertices and their respective adj lists:", "3-> 4,",
-          "(7 lines more, and the prompt: the terminal holds them, to be read line by line.) Enter 2 vertex IDs " +
-          "(an edge pair), each between 0 and 24 (separated by a space, then return):"]);
-  await choosePair(page, 7, 2);
-  heard = await heardSince(page);
-  expect("a pair chosen on the larger graph: the drawing's words alone, nothing of the listing",
-         [regionsOf(heard), saying(heard, LISTING).length], [["pick-words"], 0]);
-  await page.close();
+// Graphs whose listing, with the prompt, runs to what is said at once and
+// past it: the lines said, a word of those left, and the prompt; a pair
+// chosen there still says none.
+const listings = [
+  { vertices: 18, lines: 21, last: "Enter 2 vertex IDs (an edge pair), each between 0 and 17 (separated by a space, " +
+                                   "then return):" },
+  { vertices: 19, lines: 21, last: "(1 line more, and the prompt: the terminal holds them, to be read line by line.) " +
+                                   "Enter 2 vertex IDs (an edge pair), each between 0 and 18 (separated by a space, " +
+                                   "then return):" },
+  { vertices: 25, lines: 21, last: "(7 lines more, and the prompt: the terminal holds them, to be read line by line.) " +
+                                   "Enter 2 vertex IDs (an edge pair), each between 0 and 24 (separated by a space, " +
+                                   "then return):" },
+];
+
+async function checkLongListings(browser, url) {
+  for (const c of listings) {
+    const at = `a listing of ${c.vertices} vertices`;
+    const page = await browser.newPage();
+    await page.setViewport({ width: 1280, height: 800 });
+    await page.evaluateOnNewDocument(recordLiveRegions);
+    await page.goto(url);
+    await page.waitForFunction(() => /^Running/.test(document.getElementById("status").textContent));
+    await page.click("#terminal");
+    await typeLine(page, String(c.vertices));
+    await heardSince(page);
+    await typeLine(page, "3 4");
+    let heard = await heardSince(page);
+    const lines = heard.length === 1 ? heard[0].text.split("\n").map((l) => l.trimEnd()) : [];
+    expect(`${at}: said once, by the terminal`, regionsOf(heard), ["terminal-voice"]);
+    expect(`${at}: the lines said, and the last`, [lines.length, lines[0], lines[4], lines[lines.length - 1]],
+           [c.lines, "Adjacencies: All Vertices and their respective adj lists:", "3-> 4,", c.last]);
+    await choosePair(page, 7, 2);
+    heard = await heardSince(page);
+    expect(`${at}: a pair chosen, the drawing's words alone, nothing of the listing`,
+           [regionsOf(heard), saying(heard, LISTING).length], [["pick-words"], 0]);
+    await page.close();
+  }
 }
 
 runPageTest(site, failures, async (browser, server) => {
   await checkTheExample(browser, server.url);
-  await checkALongListing(browser, server.url);
-  console.log("live regions heard through the example and a long listing");
+  await checkLongListings(browser, server.url);
+  console.log(`live regions heard through the example and ${listings.length} long listings`);
 });
