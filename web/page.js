@@ -217,9 +217,14 @@ Module.varnelRead = async function (size) {
     await new Promise((resolve) => { input.waiting = resolve; });
   }
   if (input.queue.length === 0) return new Uint8Array(0);
+  if (progress.due()) {
+    progress.show();
+    await nextTask();
+  }
   const first = input.queue[0];
   let piece = first.bytes;
-  if (piece.length <= size) {
+  const whole = piece.length <= size;
+  if (whole) {
     input.queue.shift();
   } else {
     first.bytes = piece.subarray(size);
@@ -231,6 +236,7 @@ Module.varnelRead = async function (size) {
     hear(echo);
   }
   readBytes.push(piece);
+  progress.read(whole);
   announce("read", { bytes: piece });
   updateControls();
   return piece;
@@ -503,8 +509,58 @@ function replay(bytes, keepOpen = false) {
     }
   }
   handOver(bytes.subarray(start), false);
+  progress.begin(input.queue.length, keepOpen);
   if (!keepOpen) endInput();
 }
+
+// ---- A replay's progress: nothing can be typed at the prompt until it is
+// over, so the status says so; beside it a bar and, not read out at every
+// change, how many of its lines the dialogue has read and, once it has run
+// long enough to tell, about how long is left (each line a pair, mostly,
+// which costs the dialogue about as much as the one before). A long replay
+// gives the page a task now and then (every YIELD_MS) to show it.
+const YIELD_MS = 100;
+const TELLS_AFTER_MS = 500;
+const progress = {
+  lines: 0, linesRead: 0, started: 0, shownAt: 0, running: false,
+  begin(lines, keepOpen) {
+    Object.assign(this, { lines, linesRead: 0, started: performance.now(), running: true });
+    this.shownAt = this.started;
+    element("status").textContent = `Replaying the session, ${count(lines, "line")}` +
+                                    (keepOpen ? ": the prompt takes typing once the replay is over." : ".");
+    element("replay-bar").max = Math.max(1, lines);
+    element("replay-progress").hidden = false;
+    this.show();
+  },
+  // The dialogue has read from the replay, to a line's end or not.
+  read(lineEnded) {
+    if (!this.running) return;
+    if (lineEnded) this.linesRead += 1;
+    if (this.linesRead === this.lines) this.end();
+  },
+  // Whether to give the page a task to show the progress in.
+  due() { return this.running && performance.now() - this.shownAt >= YIELD_MS; },
+  show() {
+    const now = performance.now();
+    this.shownAt = now;
+    element("replay-bar").value = this.linesRead;
+    const elapsed = now - this.started;
+    let left = "";
+    if (elapsed >= TELLS_AFTER_MS && this.linesRead > 0) {
+      const seconds = Math.max(1, Math.round((elapsed * (this.lines - this.linesRead)) / this.linesRead / 1000));
+      left = seconds < 90 ? `, about ${count(seconds, "second")} left` : `, about ${count(Math.round(seconds / 60), "minute")} left`;
+    }
+    element("replay-words").textContent = `${this.linesRead.toLocaleString("en")} of ` +
+                                          `${this.lines.toLocaleString("en")} lines read${left}.`;
+  },
+  end() {
+    this.running = false;
+    element("replay-progress").hidden = true;
+    if (!input.ended) element("status").textContent = RUNNING;
+  },
+};
+const count = (n, one) => `${n.toLocaleString("en")} ${n === 1 ? one : one + "s"}`;
+
 
 const replayed = linkedBytes(location.hash);
 
@@ -604,10 +660,11 @@ varnelPage.screenText = () => {
 
 // ---- The program's start and end.
 
+const RUNNING = "Running: type at the prompt. Ending the input (Ctrl-D on an empty line, or End input) opens " +
+                "a player that steps through the session.";
+
 Module.onRuntimeInitialized = function () {
-  element("status").textContent =
-    "Running: type at the prompt. Ending the input (Ctrl-D on an empty line, or End input) opens " +
-    "a player that steps through the session.";
+  element("status").textContent = RUNNING;
   const resumed = varnelPage.resumed();
   if (resumed !== null) replay(resumed, true);
   else if (replayed !== null) replay(replayed);
@@ -637,6 +694,7 @@ Module.onExit = function (status) {
   endTurn();
   performance.mark("varnel-end");
   endInput();
+  progress.end();
   updateTranscriptLink();
   const said = element("status");
   said.textContent = "The session has ended, with status " + status + ".";
