@@ -50,8 +50,20 @@ function removeView() {
   document.documentElement.classList.remove("printing-steps");
 }
 
-// The print view of steps from to to (counted from 0).
-function buildView(from, to) {
+// A print of many steps takes seconds to make (a few ms a page on a large
+// graph): past SLICE_MS its pages are made a slice at a time, each in a task
+// of its own, so that the page can show how far it has come: the status says
+// the print opens once they are made, and beside it a bar, the pages made and,
+// from TELLS_AFTER_MS on, about how long is left. A print made within one
+// slice opens at once.
+const SLICE_MS = 100;
+const STEPS_A_TURN = 8;
+const TELLS_AFTER_MS = 500;
+const nextTask = () => new Promise((resolve) => setTimeout(resolve, 0));
+let making = false;
+
+// The print view of steps from to to (counted from 0), once made.
+async function buildView(from, to) {
   removeView();
   const view = made("section");
   view.id = "handouts";
@@ -59,10 +71,37 @@ function buildView(from, to) {
   const styles = new StyleCache();
   const waiting = `${$("player-waiting-title").textContent}, ${$("player-waiting-note").textContent}`;
   const marks = legendMarks(document.querySelector(".player-legend"));
-  window.Player.lesson.eachStep(from, to, (facts) => view.appendChild(handout(facts, styles, waiting, marks)));
+  const pages = to - from + 1;
+  const started = performance.now();
+  let slice = started;
+  for (let i = from; i <= to; i += STEPS_A_TURN) {
+    if (performance.now() - slice >= SLICE_MS) {
+      showProgress(i - from, pages, performance.now() - started);
+      await nextTask();
+      slice = performance.now();
+    }
+    window.Player.lesson.eachStep(i, Math.min(to, i + STEPS_A_TURN - 1),
+                                  (facts) => view.appendChild(handout(facts, styles, waiting, marks)));
+  }
+  $("handouts-progress").hidden = true;
   document.body.appendChild(view);
   document.documentElement.classList.add("printing-steps");
   return view;
+}
+
+function showProgress(done, pages, elapsed) {
+  if ($("handouts-progress").hidden) {
+    $("lesson-status").textContent = `Making ${pages} pages for print: the print opens once they are made.`;
+    $("handouts-bar").max = pages;
+    $("handouts-progress").hidden = false;
+  }
+  $("handouts-bar").value = done;
+  let left = "";
+  if (elapsed >= TELLS_AFTER_MS && done > 0) {
+    const seconds = Math.max(1, Math.round((elapsed * (pages - done)) / done / 1000));
+    left = `, about ${seconds} ${seconds === 1 ? "second" : "seconds"} left`;
+  }
+  $("handouts-words").textContent = `${done} of ${pages} pages made${left}.`;
 }
 
 // The steps the fields ask for, counted from 0, in order and within the
@@ -80,13 +119,20 @@ function stepsAsked(count) {
   return [from - 1, to - 1];
 }
 
-function printSteps() {
+// One print at a time: Print steps pressed while the pages are made waits
+// for them.
+async function printSteps() {
   const player = window.Player;
   const count = player ? player.lesson.count() : 0;
-  if (count === 0) return;
+  if (count === 0 || making) return;
   for (const field of [$("handouts-from"), $("handouts-to")]) field.max = String(count);
   const [from, to] = stepsAsked(count);
-  buildView(from, to);
+  making = true;
+  try {
+    await buildView(from, to);
+  } finally {
+    making = false;
+  }
   const pages = to - from + 1;
   $("lesson-status").textContent = `Steps ${from + 1} to ${to + 1} sent to print: ${pages} ${pages === 1 ? "page" : "pages"}.`;
   window.print();

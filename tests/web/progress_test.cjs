@@ -11,7 +11,12 @@
 // session's end, the bar gone. A pair taken back replays the rest with the
 // input left open: the status says that the prompt takes typing once the
 // replay is over, then that the pair was taken back and that the prompt
-// takes typing. A session typed never shows the bar.
+// takes typing. A session typed never shows the bar. Print steps of all
+// 448 steps of a chain of 150 vertices (some seconds of pages made) must say
+// the print opens once they are made and show, painted as they are made,
+// the pages made (the bar in step) and the time left once it can be told;
+// then print once, every page in the view, and the player as it stood. A
+// print of a few steps opens at once, with no bar.
 "use strict";
 
 const { runPageTest, replayFragment, endOfSession } = require("./PageServer.cjs");
@@ -129,8 +134,109 @@ async function checkAPairTakenBack(browser, url) {
   await page.close();
 }
 
+// Runs in the page: window.printSeen gets { status, shown, words, value,
+// max, at } at every change of the print's progress, window.printPainted
+// the words shown every 20 ms.
+function recordPrint() {
+  window.printSeen = [];
+  window.printPainted = [];
+  let last = "";
+  const state = () => ({
+    status: document.getElementById("lesson-status").textContent,
+    shown: !document.getElementById("handouts-progress").hidden,
+    words: document.getElementById("handouts-words").textContent,
+    value: document.getElementById("handouts-bar").value, max: document.getElementById("handouts-bar").max,
+  });
+  new MutationObserver(() => {
+    const now = state();
+    const text = JSON.stringify(now);
+    if (text !== last) window.printSeen.push({ ...now, at: performance.now() });
+    last = text;
+  }).observe(document.getElementById("player"), { subtree: true, childList: true, characterData: true, attributes: true });
+  window.printPainted = [];
+  setInterval(() => { if (state().shown) window.printPainted.push(state().words); }, 20);
+  window.printed = 0;
+  window.print = () => { ++window.printed; };
+}
+
+const PAGES_MADE = /^(\d+) of (\d+) pages made(, about (\d+) seconds? left)?\.$/;
+
+async function checkALongPrint(browser, url) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1280, height: 900 });
+  await page.goto(url + replayFragment(chain(150)));
+  await endOfSession(page);
+  await page.waitForSelector("#player[data-drawn]");
+  const steps = await page.evaluate(() => Player.steps().length);
+  expect("a long print: the steps", steps, 448);
+  await page.evaluate(() => Player.show(5));
+  await page.evaluate(recordPrint);
+  const before = await page.$eval("#player", (p) => p.dataset.step);
+  // Pressed twice: the second press waits for the pages the first makes.
+  const started = Date.now();
+  await page.evaluate(() => {
+    window.pressedAt = performance.now();
+    document.getElementById("handouts-print").click();
+  });
+  await page.click("#handouts-print");
+  await page.waitForFunction(() => window.printed > 0);
+  const took = Date.now() - started;
+  const seen = await page.evaluate(() => window.printSeen);
+  const pressedAt = await page.evaluate(() => window.pressedAt);
+  const shown = seen.filter((s) => s.shown);
+  const made = shown.map((s) => PAGES_MADE.exec(s.words));
+  expect("a long print: its progress shown several times, painted", [shown.length >= 3,
+         new Set(await page.evaluate(() => window.printPainted)).size >= 3], [true, true]);
+  expect("a long print: the status while it is made", [...new Set(shown.map((s) => s.status))],
+         ["Making 448 pages for print: the print opens once they are made."]);
+  expect("a long print: its words, and the bar at the pages made", shown.filter((s, i) => !made[i] ||
+    made[i][2] !== "448" || Number(made[i][1]) !== s.value || s.max !== 448).map((s) => `${s.value}/${s.max}: ${s.words}`), []);
+  const done = made.map((m) => (m ? Number(m[1]) : -1));
+  expect("a long print: pages made, never fewer, never all", done.every((n, i) => n < 448 && (i === 0 || n >= done[i - 1])),
+         true);
+  expect("a long print: the time left, told from half a second on, at the pace so far", [
+    made.some((m, i) => m && m[4] && shown[i].at - pressedAt < 400),
+    made.some((m) => m && m[4]),
+    shown.filter((s, i) => {
+      if (!made[i] || !made[i][4]) return false;
+      const left = Math.max(1, ((s.at - pressedAt) / done[i]) * (448 - done[i]) / 1000);
+      return Math.abs(Number(made[i][4]) - left) > 0.5 + 0.25 * left;
+    }).length === 0], [false, true, true]);
+  const after = await page.evaluate(() => ({
+    printed: window.printed, status: document.getElementById("lesson-status").textContent,
+    bar: !document.getElementById("handouts-progress").hidden, pages: document.querySelectorAll("#handouts .handout").length,
+    step: document.getElementById("player").dataset.step,
+  }));
+  expect("a long print: printed once, every page, the bar gone, the player as it stood", after,
+         { printed: 1, status: "Steps 1 to 448 sent to print: 448 pages.", bar: false, pages: 448, step: before });
+  await page.waitForFunction(() => window.printed > 1, { timeout: took + 2000 }).catch(() => {});
+  expect("a long print pressed twice: printed once", await page.evaluate(() => window.printed), 1);
+  await page.close();
+}
+
+// A print of a few steps of a small graph (two turns' worth) opens before
+// any other task comes round, with no bar.
+async function checkAShortPrint(browser, url) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1280, height: 900 });
+  await page.goto(url + replayFragment(Buffer.from("4\n0 1\n1 2\n2 3\n3 0\n-1 -1\n0\n")));
+  await endOfSession(page);
+  await page.waitForSelector("#player[data-drawn]");
+  await page.evaluate(recordPrint);
+  const steps = await page.evaluate(() => Player.steps().length);
+  const atOnce = await page.evaluate(() => new Promise((resolve) => {
+    setTimeout(() => resolve([window.printed, window.printSeen.some((s) => s.shown),
+                              document.querySelectorAll("#handouts .handout").length]), 0);
+    document.getElementById("handouts-print").click();
+  }));
+  expect(`a print of ${steps} steps: printed at once, no bar`, atOnce, [1, false, steps]);
+  await page.close();
+}
+
 runPageTest(site, failures, async (browser, server) => {
   await checkALongReplay(browser, server.url);
   await checkAPairTakenBack(browser, server.url);
-  console.log("a long replay's progress and a pair taken back");
+  await checkALongPrint(browser, server.url);
+  await checkAShortPrint(browser, server.url);
+  console.log("a long replay's progress, a pair taken back and a long print's progress");
 });
