@@ -381,14 +381,20 @@ const Player = (() => {
 
   function choose(v) {
     state.chosen = state.chosen === v ? -1 : v;
-    const search = state.search;
+    markChosenLines();
+    show(state.at);
+  }
+
+  // The trace lines about the vertex chosen in the table, marked: again
+  // for the other search's trace, once it is chosen.
+  function markChosenLines() {
+    const search = state.search, v = state.chosen;
     for (const line of $("player-trace").children) {
       const k = Number(line.dataset.step) - 1 - state.pairs;
       const edge = search.stepEdge(k);
       const about = search.vertex[k] === v || (edge && edge.includes(v));
       line.classList.toggle("about", state.chosen !== -1 && Boolean(about));
     }
-    show(state.at);
   }
 
   // ---- Play and pause.
@@ -643,6 +649,7 @@ const Player = (() => {
     }
     edgeTableOf(search);
     traceOf(search);
+    markChosenLines();
     state.tablesAt = null;
   }
 

@@ -566,6 +566,14 @@ async function checkControls(browser, url) {
   // The data-KEY of each element marked, or its text.
   const marked = (selector, key) => linked.page.$$eval(selector, (all, k) => all.map((e) => (k ? e.dataset[k] : e.textContent)), key);
   expect("vertex 2 chosen", await marked("#player-drawing g.v.chosen", "v"), ["2"]);
+  // The other search chosen, and chosen back: its trace's lines about 2.
+  await linked.page.click('input[name=player-kind][value=breadth]');
+  expect("vertex 2 chosen, the breadth-first search: its lines", await marked("#player-trace li.about", ""),
+         ["bfs(): Distance to 2 = 1", "Dequeue  2", "getAdjVertices() find vertices adjacent to 2: "]);
+  await linked.page.click('input[name=player-kind][value=depth]');
+  expect("vertex 2 chosen, back to the depth-first search: its lines", await marked("#player-trace li.about", ""),
+         ["getAdjVertices() find vertices adjacent to 2: ", "dfs() setting fromVertex for 2 to 1"]);
+  expect("vertex 2 chosen, back to the depth-first search: chosen", await marked("#player-drawing g.v.chosen", "v"), ["2"]);
   await linked.page.click('#player-table tbody tr:nth-child(3) button');
   expect("vertex 2 chosen again: its lines", await marked("#player-trace li.about", ""), []);
   expect("vertex 2 chosen again: not chosen", await marked("#player-drawing g.v.chosen", "v"), []);
