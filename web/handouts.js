@@ -108,8 +108,10 @@ function showProgress(done, pages, elapsed) {
 // player's; an empty field stands for the first step, or the last. The
 // fields show what is printed.
 function stepsAsked(count) {
+  // A number field's value is a number as HTML writes one ("1e3" included);
+  // a step is a whole one.
   const read = (field, otherwise) => {
-    const n = Number.parseInt(field.value, 10);
+    const n = field.value.trim() === "" ? NaN : Math.trunc(Number(field.value));
     return Number.isFinite(n) ? Math.max(1, Math.min(count, n)) : otherwise;
   };
   const [first, last] = [read($("handouts-from"), 1), read($("handouts-to"), count)];

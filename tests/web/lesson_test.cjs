@@ -327,6 +327,9 @@ const rangeCases = [
   { search: "", from: "6", to: "11", steps: [6, 11] },
   { search: "", from: "12", to: "9", steps: [9, 12] },
   { search: "", from: "99", to: "", steps: [0, 0] },
+  { search: "", from: "0", to: "2", steps: [1, 2] },
+  { search: "", from: "-4", to: "-1", steps: [1, 1] },
+  { search: "", from: "3.7", to: "1e3", steps: [3, 0] },
   { search: "&search=breadth", from: String(PAIRS), to: "", steps: [PAIRS, 0] },
 ];
 
