@@ -126,7 +126,13 @@ async function checkTheExample(browser, url) {
   // A first vertex chosen, then the pair typed on at the keys: the drawing
   // lets go of it, and the terminal reads the answer out.
   await page.click('#drawing g.node[data-vertex="1"] ellipse');
-  await typeLine(page, "2");
+  await focusTerminal(page);
+  await page.keyboard.type("2");
+  expect("a vertex chosen, then a key typed: let go of at once", await page.$eval("#pick-words", (p) => p.textContent),
+         "Vertex 1 is no longer chosen: the line was edited.");
+  await page.keyboard.press("Enter");
+  await waitForInput(page);
+  await settle(page);
   heard = await heardSince(page);
   expect("a vertex chosen, then the pair typed: the drawing lets go, and the terminal reads on",
          heard.map((h) => h.region), ["pick-words", "pick-words", "terminal-voice"]);
