@@ -5,12 +5,30 @@
 // Performance, accessibility and best practices, each the median of ROUNDS
 // runs (3 by default); mobile is Lighthouse's own profile (a slow 4G network
 // and a CPU slowed 4x, simulated), desktop its desktop preset. The page is
-// served gzip-compressed, as static hosts serve it, with no caching headers.
+// served as the README serves it, by web/serve.py (gzip-compressed, with no
+// caching headers).
 "use strict";
 
 const path = require("path");
+const { spawn } = require("child_process");
+const readline = require("readline");
 const { pathToFileURL } = require("url");
-const { serve, launch } = require("../tests/web/PageServer.cjs");
+const { launch } = require("../tests/web/PageServer.cjs");
+
+// Starts web/serve.py on a free port: resolves to { url, close } once it
+// says where it listens.
+function serve(site) {
+  const server = spawn("python3", [path.join(__dirname, "..", "web", "serve.py"), site, "--port", "0"],
+                       { stdio: ["ignore", "pipe", "ignore"] });
+  return new Promise((resolve, reject) => {
+    server.on("error", reject);
+    server.on("exit", (status) => reject(new Error(`web/serve.py ended with status ${status}`)));
+    readline.createInterface({ input: server.stdout }).once("line", (line) => resolve({
+      url: line.slice(line.lastIndexOf(" at ") + 4),
+      close: async () => { server.kill(); },
+    }));
+  });
+}
 
 const [site, roundsText] = process.argv.slice(2);
 const rounds = Number(roundsText || 3);
@@ -27,7 +45,7 @@ function median(values) {
   const load = (file) => import(pathToFileURL(path.join(home, file)).href).then((m) => m.default);
   const lighthouse = await load("core/index.js");
   const desktopConfig = await load("core/config/desktop-config.js");
-  const server = await serve(site, { gzip: true });
+  const server = await serve(site);
   const browser = await launch(["--remote-debugging-port=0"]);
   const port = Number(new URL(browser.wsEndpoint()).port);
   try {

@@ -5,7 +5,9 @@ function(varnel_add_api_manual output)
   find_program(DOXYGEN doxygen REQUIRED)
   set(headers graph/Graph.h graph/EdgeOutcome.h graph/Neighbours.h graph/Node.h graph/Quiet.h
               paths/EveryVertex.h paths/Paths.h paths/SearchControl.h paths/SearchKind.h
-              paths/SearchObserver.h paths/SearchTrace.h draw/DotDocument.h)
+              paths/SearchObserver.h paths/SearchTrace.h paths/FindCycle.h
+              paths/TopologicalOrder.h paths/StronglyConnectedParts.h paths/ConnectedParts.h
+              paths/VertexParts.h draw/DotDocument.h draw/DotMarks.h)
   # The main page first, then a page for each header.
   set(VARNEL_API_INPUT " ${PROJECT_SOURCE_DIR}/doc/api.md")
   foreach(header ${headers})

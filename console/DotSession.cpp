@@ -114,7 +114,9 @@ void readSession(Session& session) {
 
 }  // namespace
 
-int runDotSession() {
+int runDotSession() { return runDotSession(varnel::DotMarks()); }
+
+int runDotSession(varnel::DotMarks marks) {
     Session session;
     try {
         readSession(session);
@@ -132,7 +134,7 @@ int runDotSession() {
     const Graph none(0, true);
     const Graph& g = session.graph ? *session.graph : none;
     if (session.found) {
-        writeDot(std::cout, g, *session.found);
+        writeDot(std::cout, g, *session.found, marks);
     } else {
         writeDot(std::cout, g);
     }

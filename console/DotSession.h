@@ -1,5 +1,7 @@
 #pragma once
 
+#include "draw/DotMarks.h"
+
 // The session of varnel-dot, on std::cin and std::cout: it reads what varnel
 // reads, the vertex count, the pairs up to a pair with a negative value and
 // the root, exactly as varnel reads them; builds the same graph and runs the
@@ -10,3 +12,5 @@
 // of range or memory that cannot be had is one line on standard error and
 // status 1. Returns the exit status.
 int runDotSession();
+// The same, the document marking besides what marks asks for.
+int runDotSession(varnel::DotMarks marks);

@@ -3,10 +3,13 @@
 #include <cstddef>
 #include <ostream>
 #include <streambuf>
+#include <vector>
 
 #include "graph/Graph.h"
 #include "graph/OutputLine.h"
+#include "paths/ConnectedParts.h"
 #include "paths/Paths.h"
+#include "paths/StronglyConnectedParts.h"
 
 namespace varnel {
 
@@ -56,11 +59,53 @@ private:
 
 using DotWriter = BasicOutputLine<ToStreamInPieces>;
 
+// How an edge is drawn.
+enum class EdgeMark { plain, tree, back, forward, cross };
+
+// When a depth-first search reached each vertex and when it finished it, on
+// one clock: which tells an edge's kind.
+class SearchTimes : public SearchObserver {
+public:
+    explicit SearchTimes(int vertexCount)
+        : discovered_(static_cast<std::size_t>(vertexCount), -1),
+          finished_(static_cast<std::size_t>(vertexCount), -1) {}
+
+    void discoverVertex(int v, int /*from*/) { discovered_[index(v)] = clock_++; }
+    void finishVertex(int v, int /*from*/) { finished_[index(v)] = clock_++; }
+
+    bool reached(int v) const { return discovered_[index(v)] >= 0; }
+    // The kind of va -> vb, not a tree edge, once the search is done; va reached.
+    EdgeMark kindOf(int va, int vb) const {
+        if (discovered_[index(vb)] < discovered_[index(va)]) {
+            // vb is on va's walk exactly when it finished after va.
+            return finished_[index(va)] < finished_[index(vb)] ? EdgeMark::back : EdgeMark::cross;
+        }
+        return EdgeMark::forward;
+    }
+
+private:
+    static std::size_t index(int v) { return static_cast<std::size_t>(v); }
+
+    std::vector<int> discovered_;
+    std::vector<int> finished_;
+    int clock_ = 0;
+};
+
 // What a search found, as the drawing marks it; nothing when drawn alone.
 class Marks {
 public:
     // found may be null.
-    explicit Marks(const Paths* found) : found_(found) {}
+    Marks(const Graph& g, const Paths* found, DotMarks asked) : found_(found), times_(0) {
+        if (found == nullptr) return;
+        const int root = found->getRoot();
+        if (asked.edgeKinds && found->kind() == SearchKind::depthFirst && root >= 0 &&
+            root < g.vertexCount()) {
+            times_ = SearchTimes(g.vertexCount());
+            const Paths again(g, root, SearchKind::depthFirst, times_);
+            kinds_ = sameTree(again, *found, g.vertexCount());
+        }
+        if (asked.strongParts) colourParts(g);
+    }
 
     bool any() const { return found_ != nullptr; }
     bool isRoot(int vid) const { return found_ != nullptr && vid == found_->getRoot(); }
@@ -70,22 +115,74 @@ public:
     bool isTreeEdge(int va, int vb) const {
         return found_ != nullptr && searched(vb) && found_->getFromVertex(vb) == va;
     }
+    // va -> vb, or, undirected, va -- vb drawn from va.
+    EdgeMark edgeMark(int va, int vb, bool directed) const {
+        if (isTreeEdge(va, vb) || (!directed && isTreeEdge(vb, va))) return EdgeMark::tree;
+        if (!kinds_ || !times_.reached(va)) return EdgeMark::plain;
+        // Undirected, an edge off the tree joins a vertex to one on its walk.
+        if (!directed) return EdgeMark::back;
+        return times_.kindOf(va, vb);
+    }
+    // The palette's colour of vid's part, from 1; 0 when it has none.
+    int partColour(int vid) const { return colours_.empty() ? 0 : colours_[index(vid)]; }
 
 private:
+    static constexpr int paletteSize = 8;
+
+    static std::size_t index(int v) { return static_cast<std::size_t>(v); }
     // The search's answers cover the vertices of the graph it searched.
     bool searched(int vid) const { return vid < found_->vertexCount(); }
+    // Whether a and b reached the same vertices of g, each from the same one.
+    static bool sameTree(const Paths& a, const Paths& b, int vertexCount) {
+        for (int v = 0; v < vertexCount; ++v) {
+            if (a.reaches(v) != b.reaches(v) || a.predecessor(v) != b.predecessor(v)) return false;
+        }
+        return true;
+    }
+    // Each part of two vertices or more a colour, in the parts' order.
+    void colourParts(const Graph& g) {
+        const VertexParts parts = g.directed() ? stronglyConnectedParts(g) : connectedParts(g);
+        std::vector<int> size(index(parts.count()));
+        for (const int part : parts.byVertex()) ++size[index(part)];
+        std::vector<int> colourOfPart(index(parts.count()));
+        int shared = 0;
+        for (std::size_t part = 0; part < size.size(); ++part) {
+            if (size[part] > 1) colourOfPart[part] = shared++ % paletteSize + 1;
+        }
+        colours_.resize(index(g.vertexCount()));
+        for (int v = 0; v < g.vertexCount(); ++v) {
+            colours_[index(v)] = colourOfPart[index(parts.partOf(v))];
+        }
+    }
 
     const Paths* found_;
+    bool kinds_ = false;
+    SearchTimes times_;
+    std::vector<int> colours_;  // empty unless the parts were asked for
 };
 
 void writeVertex(DotWriter& dot, int vid, const Marks& marks) {
     dot.add("  ");
     dot.add(vid);
-    if (marks.isRoot(vid)) {
-        dot.add(" [shape=doublecircle]");
-    } else if (marks.unreached(vid)) {
-        dot.add(" [color=grey, fontcolor=grey]");
+    const int colour = marks.partColour(vid);
+    const bool root = marks.isRoot(vid);
+    const bool grey = !root && marks.unreached(vid);
+    if (root) {
+        dot.add(" [shape=doublecircle");
+    } else if (grey) {
+        dot.add(" [color=grey, fontcolor=grey");
     }
+    if (colour > 0) {
+        if (root || grey) {
+            dot.add(", ");
+        } else {
+            dot.add(" [");
+        }
+        dot.add("style=filled, fillcolor=\"/pastel28/");
+        dot.add(colour);
+        dot.add("\"");
+    }
+    if (root || grey || colour > 0) dot.add("]");
     dot.add(";\n");
 }
 
@@ -114,11 +211,27 @@ public:
         }
         ++grouped_;
     }
-    void addBold(int vb) {
+    void addMarked(int vb, EdgeMark mark) {
         closeGroup();
         openStatement();
         dot_.add(vb);
-        dot_.add(" [style=bold];\n");
+        switch (mark) {
+            case EdgeMark::tree:
+                dot_.add(" [style=bold];\n");
+                return;
+            case EdgeMark::back:
+                dot_.add(" [style=dashed, label=\"back\"];\n");
+                return;
+            case EdgeMark::forward:
+                dot_.add(" [style=dotted, label=\"forward\"];\n");
+                return;
+            case EdgeMark::cross:
+                dot_.add(" [style=dotted, label=\"cross\"];\n");
+                return;
+            case EdgeMark::plain:
+                break;
+        }
+        dot_.add(";\n");
     }
 
 private:
@@ -185,17 +298,18 @@ void writeEdges(DotWriter& dot, const Graph& g, const Marks& marks, const std::o
              cell = cell->next) {
             const int vb = cell->id;
             if (!directed && vb < va) continue;
-            if (marks.isTreeEdge(va, vb) || (!directed && marks.isTreeEdge(vb, va))) {
-                edges.addBold(vb);
-            } else {
+            const EdgeMark mark = marks.edgeMark(va, vb, directed);
+            if (mark == EdgeMark::plain) {
                 edges.add(vb);
+            } else {
+                edges.addMarked(vb, mark);
             }
         }
     }
 }
 
-void writeDocument(std::ostream& out, const Graph& g, const Paths* found) {
-    const Marks marks(found);
+void writeDocument(std::ostream& out, const Graph& g, const Paths* found, DotMarks asked) {
+    const Marks marks(g, found, asked);
     FlushedInPieces pieces(out.rdbuf());
     DotWriter dot{ToStreamInPieces(out, pieces)};
     if (g.directed()) {
@@ -223,10 +337,14 @@ void writeDocument(std::ostream& out, const Graph& g, const Paths* found) {
 
 }  // namespace
 
-void writeDot(std::ostream& out, const Graph& g) { writeDocument(out, g, nullptr); }
+void writeDot(std::ostream& out, const Graph& g) { writeDocument(out, g, nullptr, DotMarks()); }
 
 void writeDot(std::ostream& out, const Graph& g, const Paths& found) {
-    writeDocument(out, g, &found);
+    writeDocument(out, g, &found, DotMarks());
+}
+
+void writeDot(std::ostream& out, const Graph& g, const Paths& found, DotMarks marks) {
+    writeDocument(out, g, &found, marks);
 }
 
 }  // namespace varnel

@@ -2,6 +2,9 @@
 
 #include <iosfwd>
 
+// A neighbouring header by file name: installed, it stands in varnel/draw/.
+#include "DotMarks.h"
+
 namespace varnel {
 
 class Graph;
@@ -30,5 +33,15 @@ void writeDot(std::ostream& out, const Graph& g);
 /// vertices it did not reach in grey, and a label that names the root and
 /// the search, as found.kind() tells it.
 void writeDot(std::ostream& out, const Graph& g, const Paths& found);
+
+/// The same, with the marks asked for besides (see DotMarks). The edge kinds
+/// are those of found's own search, which a depth-first search of g from
+/// found's root walks again: when its tree is not found's (found was a
+/// breadth-first search, one from several roots, or of g as it was before
+/// its last edges), no edge is given a kind. The parts are those of the whole
+/// graph, stronglyConnectedParts' (connectedParts' when undirected). Either
+/// mark costs a search of the graph besides; asked for nothing, the document
+/// is the one above, byte for byte.
+void writeDot(std::ostream& out, const Graph& g, const Paths& found, DotMarks marks);
 
 }  // namespace varnel

@@ -1,25 +1,12 @@
-// A cycle of a directed graph or, when it has none, a topological order. The
-// search of the whole graph stops at the first back edge, an edge to a vertex
-// still on the walk; without one, the vertices in reverse order of finishing
-// are in topological order. Reads the vertex count, then pairs of ids.
+// A topological order of a directed graph or, when a cycle stands in the
+// way, the cycle, each in one call: both come from a depth-first search of
+// the whole graph. Reads the vertex count, then pairs of ids.
 
 #include <varnel/graph/Graph.h>
-#include <varnel/paths/Paths.h>
+#include <varnel/paths/FindCycle.h>
+#include <varnel/paths/TopologicalOrder.h>
 
-#include <algorithm>
 #include <iostream>
-#include <vector>
-
-struct CycleOrOrder : varnel::SearchObserver {
-    int from = -1, to = -1;  // the back edge, once found
-    std::vector<int> finished;
-    varnel::SearchControl backEdge(int va, int vb) {
-        from = va;
-        to = vb;
-        return varnel::SearchControl::stop;
-    }
-    void finishVertex(int v, int /*from*/) { finished.push_back(v); }
-};
 
 int main() {
     int n = 0, va = 0, vb = 0;
@@ -27,19 +14,12 @@ int main() {
     varnel::Graph g(varnel::quiet, n, true);
     while (std::cin >> va >> vb) g.insertEdge(va, vb);
 
-    CycleOrOrder walk;
-    const varnel::Paths forest(g, varnel::everyVertex, varnel::SearchKind::depthFirst, walk);
-    if (forest.stopped()) {
-        // The tree's path to the edge's start passes through its end.
-        const std::vector<int> path = forest.pathTo(walk.from);
-        std::cout << "cycle";
-        for (auto v = std::find(path.begin(), path.end(), walk.to); v != path.end(); ++v) {
-            std::cout << ' ' << *v;
-        }
-    } else {
+    if (const auto order = varnel::topologicalOrder(g)) {
         std::cout << "order";
-        for (auto v = walk.finished.rbegin(); v != walk.finished.rend(); ++v)
-            std::cout << ' ' << *v;
+        for (const int v : *order) std::cout << ' ' << v;
+    } else if (const auto cycle = varnel::findCycle(g)) {
+        std::cout << "cycle";  // each vertex has an edge to the next, the last to the first
+        for (const int v : *cycle) std::cout << ' ' << v;
     }
     std::cout << '\n';
 }

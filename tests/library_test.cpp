@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -334,6 +336,108 @@ TEST(EarlyStop, EveryCallCanEndTheSearch) {
     }
 }
 
+// 0->1, 1->2, 2->3, 3->1, 0->3, then 4->5, 5->4 apart: depth-first from 0,
+// the walk goes four deep before 3->1 closes a cycle and 0->3 leaps ahead.
+Graph deepWalkAndAPair() {
+    Graph g(quiet, 6, true);
+    for (const auto& [va, vb] : {std::pair{0, 1}, {1, 2}, {2, 3}, {3, 1}, {0, 3}, {4, 5}, {5, 4}}) {
+        g.insertEdge(va, vb);
+    }
+    return g;
+}
+
+// The vertices reached, each as vertex/predecessor/distance.
+std::string reached(const Paths& found) {
+    std::string text;
+    for (int v = 0; v < found.vertexCount(); ++v) {
+        if (!found.reaches(v)) continue;
+        if (!text.empty()) text += ' ';
+        text += std::to_string(v) + '/' + std::to_string(found.predecessor(v)) + '/' +
+                std::to_string(found.distance(v));
+    }
+    return text;
+}
+
+// A stop ends every kind of search there, however it started: no later root
+// or tree starts, and every vertex reached has its predecessor and distance,
+// those still on a depth-first walk too.
+TEST(EarlyStop, EndsEveryKindOfSearchAndLeavesWhatWasReachedWhole) {
+    const Graph g = deepWalkAndAPair();
+    const char* const walkedToThree = "0/-1/-1 1/0/-1 2/1/-1 3/2/-1";
+    const struct {
+        Ids roots;  // empty: every vertex
+        SearchKind kind;
+        const char* event;
+        int vertex;
+        const char* reached;
+    } cases[] = {
+        // Depth-first from a list of roots: deep in the first tree's walk.
+        {{0, 4}, SearchKind::depthFirst, "tree", 2, "0/-1/-1 1/0/-1"},
+        {{0, 4}, SearchKind::depthFirst, "back", 1, walkedToThree},
+        {{0, 4}, SearchKind::depthFirst, "finish", 3, walkedToThree},
+        {{0, 4}, SearchKind::depthFirst, "finish", 1, walkedToThree},
+        {{4, 0}, SearchKind::depthFirst, "finish", 5, "4/-1/-1 5/4/-1"},
+        // Breadth-first from a list of roots: before the second root is in
+        // the queue, at a tree edge, at a non-tree edge.
+        {{0, 4}, SearchKind::breadthFirst, "start", 4, "0/-1/0"},
+        {{0, 4}, SearchKind::breadthFirst, "tree", 2, "0/-1/0 1/0/1 3/0/1 4/-1/0 5/4/1"},
+        {{4, 0}, SearchKind::breadthFirst, "nontree", 4, "0/-1/0 1/0/1 3/0/1 4/-1/0 5/4/1"},
+        // The whole graph: the tree of 4 never starts.
+        {{}, SearchKind::depthFirst, "tree", 3, "0/-1/-1 1/0/-1 2/1/-1"},
+        {{}, SearchKind::depthFirst, "back", 1, walkedToThree},
+        {{}, SearchKind::depthFirst, "finish", 2, walkedToThree},
+        {{}, SearchKind::breadthFirst, "tree", 2, "0/-1/0 1/0/1 3/0/1"},
+        {{}, SearchKind::breadthFirst, "nontree", 1, "0/-1/0 1/0/1 2/1/2 3/0/1"},
+        {{}, SearchKind::breadthFirst, "finish", 0, "0/-1/0 1/0/1 3/0/1"},
+        {{}, SearchKind::breadthFirst, "start", 4, "0/-1/0 1/0/1 2/1/2 3/0/1"},
+    };
+    for (const auto& c : cases) {
+        const StopAt stop{{}, c.event, c.vertex};
+        const Paths found =
+            c.roots.empty() ? Paths(g, everyVertex, c.kind, stop) : Paths(g, c.roots, c.kind, stop);
+        const std::string what =
+            std::string(c.event) + ' ' + std::to_string(c.vertex) +
+            (c.kind == SearchKind::depthFirst ? " depth-first" : " breadth-first") +
+            (c.roots.empty() ? " of every vertex" : " from a list");
+        EXPECT_TRUE(found.stopped()) << what;
+        EXPECT_EQ(reached(found), c.reached) << what;
+        // The path to each vertex reached runs back to its tree's root.
+        for (int v = 0; v < g.vertexCount(); ++v) {
+            const Ids path = found.pathTo(v);
+            EXPECT_EQ(path.empty(), !found.reaches(v)) << what << ", path to " << v;
+            if (!path.empty()) {
+                EXPECT_EQ(found.predecessor(path.front()), -1) << what << ", path to " << v;
+            }
+        }
+    }
+}
+
+// The roots that start a search, and the vertices taken from its queue.
+struct StartsAndDequeues : SearchObserver {
+    Ids starts;
+    Ids dequeued;
+    void startVertex(int root) { starts.push_back(root); }
+    void dequeueVertex(int v) { dequeued.push_back(v); }
+};
+
+// A root listed twice starts once; depth-first, one an earlier tree reached
+// starts nothing, while breadth-first every root enters the queue before
+// any is taken from it. Every vertex leaves the queue once.
+TEST(Forests, ARootListedTwiceStartsOnce) {
+    const Graph g = deepWalkAndAPair();
+    for (const auto& [kind, starts] : {std::pair{SearchKind::depthFirst, Ids{0, 4}},
+                                       std::pair{SearchKind::breadthFirst, Ids{0, 4, 1}}}) {
+        StartsAndDequeues heard;
+        const Paths found(g, Ids{0, 0, 4, 1, 4}, kind, heard);
+        EXPECT_EQ(heard.starts, starts);
+        EXPECT_EQ(found.getRoot(), 0);
+        if (kind == SearchKind::breadthFirst) {
+            EXPECT_EQ(heard.dequeued, (Ids{0, 4, 1, 3, 5, 2}));
+            EXPECT_EQ(found.distance(1), 0);
+        }
+    }
+}
+
 // Taken by construction or by assignment, a stopped search's answers go
 // with it, and what it leaves never stopped and has no vertex.
 TEST(Moves, EitherMoveTakesTheStopAndLeavesASearchOfNoVertices) {
@@ -376,6 +480,117 @@ TEST(Moves, AGraphAssignedTakesTheOthersDirectionAndCounts) {
     EXPECT_EQ(undirected.insertEdge(0, 1), EdgeOutcome::outOfRange);
     EXPECT_THROW(undirected.neighbours(0), std::out_of_range);
     // NOLINTEND(bugprone-use-after-move)
+}
+
+// Each list's ids, one line per vertex.
+std::string lists(const Graph& g) {
+    std::string text;
+    for (int v = 0; v < g.vertexCount(); ++v) {
+        for (const int w : g.neighbours(v)) text += std::to_string(w) + ' ';
+        text += '\n';
+    }
+    return text;
+}
+
+// A graph keeps, through either move, how it was made: its direction, its
+// count, lists laid out from an array or grown pair by pair, and the index of
+// a long list; the graph it came from gone, its cells stay the taker's. A
+// graph assigned to had a long list of its own at the same vertex.
+TEST(Moves, AMovedGraphKeepsHowItWasMade) {
+    constexpr int n = 200;
+    // A hub 0 -> 1 .. 150, long enough to be indexed, and 2 -> 3.
+    std::vector<int> hub;
+    for (int w = 1; w <= 150; ++w) hub.insert(hub.end(), {0, w});
+    hub.insert(hub.end(), {2, 3});
+    const auto hubPairs = static_cast<int>(hub.size() / 2);
+    const struct {
+        const char* how;
+        bool directed;
+        bool laidOut;
+    } cases[] = {
+        {"directed, pair by pair", true, false},
+        {"undirected, pair by pair", false, false},
+        {"directed, laid out from an array", true, true},
+        {"undirected, laid out from an array", false, true},
+    };
+    for (const auto& c : cases) {
+        const auto make = [&] {
+            if (c.laidOut) return Graph(quiet, n, hubPairs, hub.data(), c.directed);
+            Graph g(quiet, n, c.directed);
+            for (int i = 0; i < hubPairs; ++i) g.insertEdge(hub[2 * i], hub[2 * i + 1]);
+            return g;
+        };
+        // What the graph answers unmoved: a repeat refused, an edge added to
+        // the long list, to a short one and to an empty one.
+        const auto addMore = [](Graph& g) {
+            return std::vector<EdgeOutcome>{g.insertEdge(0, 150), g.insertEdge(0, 199),
+                                            g.insertEdge(2, 4), g.insertEdge(198, 5)};
+        };
+        Graph unmoved = make();
+        const std::vector<EdgeOutcome> unmovedOutcomes = addMore(unmoved);
+        for (const bool byAssignment : {false, true}) {
+            const std::string what =
+                std::string(c.how) + (byAssignment ? ", assigned" : ", constructed");
+            std::optional<Graph> taker;
+            if (byAssignment) {
+                taker.emplace(quiet, 250, !c.directed);
+                for (int w = 1; w < 250; ++w) taker->insertEdge(0, w);
+                Graph source = make();
+                *taker = std::move(source);
+            } else {
+                Graph source = make();
+                taker.emplace(std::move(source));
+            }
+            EXPECT_EQ(taker->directed(), c.directed) << what;
+            EXPECT_EQ(taker->vertexCount(), n) << what;
+            EXPECT_EQ(taker->edgeCount(), hubPairs) << what;
+            EXPECT_EQ(addMore(*taker), unmovedOutcomes) << what;
+            EXPECT_EQ(taker->edgeCount(), unmoved.edgeCount()) << what;
+            EXPECT_EQ(lists(*taker), lists(unmoved)) << what;
+            EXPECT_EQ(Paths(*taker, 199, SearchKind::breadthFirst).reaches(0), !c.directed) << what;
+        }
+    }
+}
+
+// A list of one cell is neither empty nor longer, however it came to be:
+// one pair, the mirror of an undirected one, laid out from an array, or the
+// first of a vertex whose neighbour's list has grown past one.
+TEST(Neighbours, AListOfOneCellIsOneCellLong) {
+    const struct {
+        const char* how;
+        bool directed;
+        std::vector<int> pairs;
+        const char* lists;
+    } cases[] = {
+        {"one pair", true, {0, 1}, "1 \n\n\n\n"},
+        {"an undirected pair", false, {0, 1}, "1 \n0 \n\n\n"},
+        {"the first of the next vertex after a list of two",
+         true,
+         {0, 1, 0, 2, 1, 3},
+         "1 2 \n3 \n\n\n"},
+        {"between lists of two", false, {0, 1, 0, 2, 3, 1}, "1 2 \n0 3 \n0 \n1 \n"},
+    };
+    for (const auto& c : cases) {
+        const auto pairCount = static_cast<int>(c.pairs.size() / 2);
+        Graph byPairs(quiet, 4, c.directed);
+        for (int i = 0; i < pairCount; ++i) byPairs.insertEdge(c.pairs[2 * i], c.pairs[2 * i + 1]);
+        const Graph laidOut(quiet, 4, pairCount, c.pairs.data(), c.directed);
+        const Graph moved(std::move(byPairs));
+        for (const Graph* g : {&laidOut, &moved}) {
+            const std::string what =
+                std::string(c.how) + (g == &laidOut ? ", from an array" : ", moved");
+            EXPECT_EQ(lists(*g), c.lists) << what;
+            for (int v = 0; v < g->vertexCount(); ++v) {
+                const varnel::Neighbours list = g->neighbours(v);
+                const auto cells =
+                    static_cast<std::size_t>(std::distance(list.begin(), list.end()));
+                EXPECT_EQ(list.empty(), cells == 0) << what << ", vertex " << v;
+                EXPECT_EQ(list.size(), cells) << what << ", vertex " << v;
+                EXPECT_EQ(g->getAdjVerticesWithoutTrace(v) == nullptr, cells == 0)
+                    << what << ' ' << v;
+            }
+        }
+    }
 }
 
 // Each edge kind heard by an observer of that call alone.

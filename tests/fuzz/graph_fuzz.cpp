@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "CoutCapture.h"
+#include "FuzzGraph.h"
 #include "graph/Graph.h"
 #include "paths/Paths.h"
 
@@ -19,19 +20,6 @@ using varnel::Paths;
 using varnel::quiet;
 
 namespace {
-
-// Reads the fuzzer's bytes front to back; past the end, zeros.
-class ByteReader {
-public:
-    ByteReader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-    bool done() const { return at_ >= size_; }
-    unsigned next() { return at_ < size_ ? data_[at_++] : 0; }
-
-private:
-    const std::uint8_t* data_;
-    std::size_t size_;
-    std::size_t at_ = 0;
-};
 
 // Pairs as raw numbers, mapped to ids once the vertex count is known: each
 // raw number r becomes r mod (n + 4) - 2, so ids run from -2 to n + 1.
@@ -73,39 +61,6 @@ std::vector<int> idsOf(const std::vector<unsigned>& raw, int n) {
     ids.reserve(raw.size());
     for (const unsigned r : raw) ids.push_back(static_cast<int>(r % (n + 4U)) - 2);
     return ids;
-}
-
-// The plain model: what addEdge stores and counts.
-class Model {
-public:
-    Model(int n, bool isDirected) : lists_(static_cast<std::size_t>(n)), isDirected_(isDirected) {}
-
-    void addEdge(int va, int vb) {
-        const int n = static_cast<int>(lists_.size());
-        if (va < 0 || vb < 0 || va >= n || vb >= n || va == vb) return;
-        add(va, vb);
-        if (!isDirected_) add(vb, va);
-        ++edges_;
-    }
-    const std::vector<std::vector<int>>& lists() const { return lists_; }
-    int edgeCount() const { return edges_; }
-
-private:
-    void add(int va, int vb) {
-        std::vector<int>& list = lists_[static_cast<std::size_t>(va)];
-        for (const int id : list) {
-            if (id == vb) return;
-        }
-        list.push_back(vb);
-    }
-
-    std::vector<std::vector<int>> lists_;
-    bool isDirected_;
-    int edges_ = 0;
-};
-
-void require(bool holds) {
-    if (!holds) __builtin_trap();
 }
 
 std::vector<std::vector<int>> listsOf(const Graph& g) {

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Runs varnel or varnel-dot under conditions a transcript file cannot set up.
 
-    run_case.py PROGRAM CASE GOLDEN_DIR [EDGE_ARRAY_PROBE]
+    run_case.py PROGRAM CASE GOLDEN_DIR [PROBE]
 
 PROGRAM is varnel, or varnel-dot for the cases whose names begin with dot_.
 
@@ -46,6 +46,12 @@ dot_output_fails     standard output /dev/full, then closed: a document of
                      2,147,483,647 vertices, --help and --version each end
                      at the first failed write with status 1 and one line on
                      standard error, within a few seconds of CPU time.
+dot_marked_output_fails
+                     through the API (DOT_PROBE), the document of
+                     2,147,483,647 vertices drawn undirected, then with a
+                     search to mark, ten times each to /dev/full: each ends
+                     at the first failed write, within a few seconds of CPU
+                     time.
 sparse_edge_array    through the API (EDGE_ARRAY_PROBE), an edge array of one
                      pair over 50,000,000 vertices, under a 1 GiB address-space
                      limit: the constructor adds it alone instead of taking
@@ -358,6 +364,22 @@ def dot_output_fails(varnel_dot, golden_dir):
                        b"varnel-dot: write to standard output failed: " + error + b"\n")
 
 
+def dot_marked_output_fails(probe, golden_dir):
+    # The loop over the lists that marks edges, which an undirected graph and
+    # a search both take, stopped after a failed write as the others do.
+    skip_unless_overcommitted()
+
+    def limit_cpu():
+        resource.setrlimit(resource.RLIMIT_CPU, (5, 5))
+
+    with open("/dev/full", "wb") as full:
+        for mode in ("undirected", "marked"):
+            run = subprocess.run([probe, mode], stdout=full, stderr=subprocess.PIPE,
+                                 preexec_fn=limit_cpu, timeout=120)
+            expect(f"{mode}: exit status", run.returncode, 1)
+            expect(f"{mode}: standard error", run.stderr, b"dot_probe: write failed\n")
+
+
 def sparse_edge_array(probe, golden_dir):
     def limit_address_space():
         resource.setrlimit(resource.RLIMIT_AS, (1024 * MiB, 1024 * MiB))
@@ -373,7 +395,7 @@ CASES = {f.__name__: f for f in (huge_garbage_line, input_is_a_folder, largest_c
                                  write_boundaries, short_write, fails_on_a_listing,
                                  dot_short_write, dot_streams_the_document,
                                  dot_input_is_a_folder, dot_no_memory, dot_output_fails)}
-PROBE_CASES = {f.__name__: f for f in (sparse_edge_array,)}
+PROBE_CASES = {f.__name__: f for f in (sparse_edge_array, dot_marked_output_fails)}
 
 if __name__ == "__main__":
     if len(sys.argv) == 5 and sys.argv[2] in PROBE_CASES:

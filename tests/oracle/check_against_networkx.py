@@ -26,7 +26,20 @@ topological order exactly when topological_sort has one, and an undirected
 graph's trees must be its connected_components; breadth-first, the edges
 must read as bfs_labeled_edges from the roots, a target gray exactly when it
 stands after the edge's source in NetworkX's queue, with NetworkX's
-multi-source distances. NetworkX keeps
+multi-source distances. What a search finds: on the same table and random
+graphs, and a few more (parts leading one into another, an undirected tree,
+a square with a chord), search_probe found calls findCycle, topologicalOrder,
+stronglyConnectedParts and connectedParts; a cycle must be given exactly
+when find_cycle finds one, be a cycle of the graph (three vertices or more,
+undirected) and be the one the first back edge of dfs_labeled_edges with no
+source closes, the tree edge seen from its other end passed over; an order
+must be given exactly when there is no cycle, take every edge forward,
+checked edge by edge, and be the reverse finishing order; the strongly
+connected parts must be strongly_connected_components, each edge between
+two leading to a higher number, numbered by decreasing finish time of each
+part's first vertex reached; the connected parts must be
+connected_components, numbered by their lowest vertex; and each call must
+refuse the kind of graph it is not for. NetworkX keeps
 neighbours in insertion order, as varnel's lists do, so the predecessors and
 the order of the edges must agree exactly.
 """
@@ -461,6 +474,142 @@ def check_whole_breadth_first(g, events, answers):
         return f"vertices {sorted(left)} in no tree"
     return None
 
+# More graphs for what a search finds: (name, vertex count, directed, pairs).
+FOUND_GRAPHS = [
+    ("parts leading one into another", 9, True,
+     [(0, 1), (1, 0), (1, 2), (2, 3), (3, 4), (4, 2), (5, 4), (5, 6), (6, 7), (7, 5), (8, 8)]),
+    ("an undirected tree", 7, False, [(0, 1), (0, 2), (2, 3), (2, 4), (5, 6)]),
+    ("an undirected square with a chord", 5, False, [(0, 1), (1, 2), (2, 3), (3, 0), (0, 2)]),
+    ("a lone edge each way", 2, True, [(0, 1), (1, 0)]),
+    ("no vertices", 0, True, []),
+    ("no vertices, undirected", 0, False, []),
+]
+
+
+def first_cycle(g):
+    """The cycle the first back edge of the whole-graph search closes, the
+    walk from its end to its start; undirected, the edge back to the vertex
+    a vertex was reached from passed over. None when there is none."""
+    walk = []
+    for event in labelled_depth_first(g):
+        if event[0] == "discover":
+            walk.append(event[1])
+        elif event[0] == "finish":
+            walk.pop()
+        elif event[0] == "back":
+            _, a, b = event
+            if not g.is_directed() and len(walk) >= 2 and walk[-2] == b:
+                continue
+            return walk[walk.index(b):]
+    return None
+
+
+def finishing_order(g):
+    return [e[1] for e in labelled_depth_first(g) if e[0] == "finish"]
+
+
+def check_cycle(g, cycle):
+    try:
+        nx.find_cycle(g)
+        has_cycle = True
+    except nx.NetworkXNoCycle:
+        has_cycle = False
+    if (cycle is not None) != has_cycle:
+        return f"cycle {cycle}, but find_cycle finds one: {has_cycle}"
+    if cycle is None:
+        return None
+    closes = all(g.has_edge(a, b) for a, b in zip(cycle, cycle[1:] + cycle[:1]))
+    if not closes or len(set(cycle)) != len(cycle) or len(cycle) < (2 if g.is_directed() else 3):
+        return f"cycle {cycle} is no cycle of the graph"
+    if cycle != first_cycle(g):
+        return f"cycle {cycle}, the first back edge closes {first_cycle(g)}"
+    return None
+
+
+def check_order(g, order):
+    if (order is None) != (first_cycle(g) is not None):
+        return f"order {order}, with a cycle {first_cycle(g)}"
+    if order is None:
+        try:
+            list(nx.topological_sort(g))
+            return "no order, but topological_sort has one"
+        except nx.NetworkXUnfeasible:
+            return None
+    position = {v: i for i, v in enumerate(order)}
+    if sorted(order) != list(g):
+        return f"order {order} is not every vertex once"
+    backward = [(a, b) for a, b in g.edges if position[a] >= position[b]]
+    if backward:
+        return f"order {order} takes edges {backward} backward"
+    if order != finishing_order(g)[::-1]:
+        return f"order {order}, not the reverse finishing order {finishing_order(g)[::-1]}"
+    return None
+
+
+def check_numbered_parts(g, numbers, parts, numbering):
+    """numbers, each vertex's part, must split g as parts do, each part's
+    number its place in numbering (the parts as lists, in order)."""
+    if len(numbers) != g.number_of_nodes():
+        return f"parts {numbers} for {g.number_of_nodes()} vertices"
+    got = {}
+    for v, number in enumerate(numbers):
+        got.setdefault(number, set()).add(v)
+    if sorted(map(sorted, got.values())) != sorted(map(sorted, parts)):
+        return f"parts {sorted(map(sorted, got.values()))}, NetworkX {sorted(map(sorted, parts))}"
+    want = [numbering.index(next(p for p in numbering if v in p)) for v in range(len(numbers))]
+    if numbers != want:
+        return f"parts numbered {numbers}, not {want}"
+    return None
+
+
+def check_strong_parts(g, numbers):
+    parts = list(nx.strongly_connected_components(g))
+    finished = {v: i for i, v in enumerate(finishing_order(g))}
+    discovered = [e[1] for e in labelled_depth_first(g) if e[0] == "discover"]
+    first = {min(part, key=discovered.index): part for part in parts}
+    numbering = [first[v] for v in sorted(first, key=finished.get, reverse=True)]
+    problem = check_numbered_parts(g, numbers, parts, numbering)
+    if problem:
+        return problem
+    upward = [(a, b) for a, b in g.edges if numbers[a] > numbers[b]]
+    return f"edges {upward} lead to a lower part" if upward else None
+
+
+def check_connected_parts(g, numbers):
+    parts = list(nx.connected_components(g))
+    return check_numbered_parts(g, numbers, parts, sorted(parts, key=min))
+
+
+def check_found(search_probe, n, directed, pairs):
+    flat = " ".join(f"{a} {b}" for a, b in pairs)
+    run = subprocess.run([search_probe, "found"],
+                         input=f"{n} {len(pairs)} {int(directed)}\n{flat}\n".encode(),
+                         capture_output=True, timeout=60)
+    if run.returncode != 0 or run.stderr:
+        return f"search_probe found exit status {run.returncode}, {run.stderr!r}"
+    g = graph_of(n, directed, pairs)
+    found = {}
+    for line in run.stdout.decode().splitlines():
+        name, *rest = line.split()
+        found[name] = (None if rest == ["none"] else "refused" if rest == ["refused"]
+                       else list(map(int, rest)))
+    if sorted(found) != ["cycle", "order", "parts", "strong"]:
+        return f"search_probe found wrote {sorted(found)}"
+    refused = {name for name, answer in found.items() if answer == "refused"}
+    if refused != ({"parts"} if directed else {"order", "strong"}):
+        return f"refused {sorted(refused)} of a {'directed' if directed else 'undirected'} graph"
+    checks = [("cycle", check_cycle)]
+    if directed:
+        checks += [("order", check_order), ("strong", check_strong_parts)]
+    else:
+        checks += [("parts", check_connected_parts)]
+    for name, check in checks:
+        problem = check(g, found[name])
+        if problem:
+            return f"{name}: {problem}"
+    return None
+
+
 def main():
     varnel, probe, varnel_dot, search_probe = sys.argv[1:5]
     graphs = int(sys.argv[5]) if len(sys.argv) > 5 else 300
@@ -480,7 +629,13 @@ def main():
                 failures += 1
                 print(f"graph {number}: n={n} root={root} pairs={pairs}\n  {problem}")
     for name, n, directed, pairs, roots in KIND_GRAPHS:
-        problem = check_kinds(search_probe, n, directed, pairs, roots)
+        for problem in (check_kinds(search_probe, n, directed, pairs, roots),
+                        check_found(search_probe, n, directed, pairs)):
+            if problem:
+                failures += 1
+                print(f"{name}: {problem}")
+    for name, n, directed, pairs in FOUND_GRAPHS:
+        problem = check_found(search_probe, n, directed, pairs)
         if problem:
             failures += 1
             print(f"{name}: {problem}")
@@ -489,10 +644,27 @@ def main():
         directed = number % 2 == 0
         pairs = random_pairs(rng, n)
         roots = [rng.randrange(n) for _ in range(rng.randint(0, 3))]
-        problem = check_kinds(search_probe, n, directed, pairs, roots)
+        for problem in (check_kinds(search_probe, n, directed, pairs, roots),
+                        check_found(search_probe, n, directed, pairs)):
+            if problem:
+                failures += 1
+                print(f"kinds, graph {number}: n={n} directed={directed} pairs={pairs} "
+                      f"roots={roots}\n  {problem}")
+    # Random graphs with no cycle, or few: each pair led from the lower to the
+    # higher of random ranks, and sparse undirected ones.
+    for number in range(graphs):
+        n = rng.randint(1, 30)
+        pairs = random_pairs(rng, n)
+        if number % 2 == 0:
+            rank = list(range(n + 3))
+            rng.shuffle(rank)
+            graph = (True, [(a, b) if rank[a] < rank[b] else (b, a) for a, b in pairs])
+        else:
+            graph = (False, pairs[:rng.randint(0, n)])
+        problem = check_found(search_probe, n, *graph)
         if problem:
             failures += 1
-            print(f"kinds, graph {number}: n={n} directed={directed} pairs={pairs} roots={roots}\n"
+            print(f"found, graph {number}: n={n} directed={graph[0]} pairs={graph[1]}\n"
                   f"  {problem}")
     problem = check_long_chain(search_probe, 1000000)
     if problem:

@@ -13,8 +13,13 @@ cycle_or_order's cycle must close at the first back edge of
 dfs_labeled_edges with no source, and be a cycle of the graph, and its order
 exist exactly when find_cycle finds none and topological_sort has one, and be
 the reverse finishing order; parts must be the connected_components, each in
-the order the depth-first search discovers it; lists must refuse what the
-graph refuses and list each vertex's neighbours in the graph's order.
+the order the depth-first search discovers it; strong_parts must be the
+strongly_connected_components, each in increasing id, in decreasing finish
+time of each part's first vertex reached, every edge between two leading to
+a later one; connected_parts must be the connected_components, each in
+increasing id, by their lowest vertex, and say whether 0 and the last vertex
+share one as has_path does; lists must refuse what the graph refuses and list each vertex's
+neighbours in the graph's order.
 """
 import pathlib
 import random
@@ -113,6 +118,28 @@ def expect_parts(n, pairs):
     return "".join(" ".join(map(str, part)) + " \n" for part in parts)
 
 
+def expect_strong_parts(n, pairs):
+    g = graph_of(n, True, pairs)
+    events = labelled_depth_first(g)
+    discovered = [e[1] for e in events if e[0] == "discover"]
+    finished = [e[1] for e in events if e[0] == "finish"]
+    parts = list(nx.strongly_connected_components(g))
+    first = {min(part, key=discovered.index): sorted(part) for part in parts}
+    order = [first[v] for v in sorted(first, key=finished.index, reverse=True)]
+    line = {v: i for i, part in enumerate(order) for v in part}
+    assert all(line[a] <= line[b] for a, b in g.edges)
+    return "".join(" ".join(map(str, part)) + " \n" for part in order)
+
+
+def expect_connected_parts(n, pairs):
+    g = graph_of(n, False, pairs)
+    parts = sorted((sorted(part) for part in nx.connected_components(g)), key=min)
+    text = "".join(" ".join(map(str, part)) + " \n" for part in parts)
+    if n > 1:
+        text += f"0 and {n - 1} {'are' if nx.has_path(g, 0, n - 1) else 'are not'} joined\n"
+    return text
+
+
 def expect_lists(n, pairs):
     g = nx.DiGraph()
     g.add_nodes_from(range(n))
@@ -150,6 +177,8 @@ def check_run(examples, graphs):
             ("distances", typed(n, pairs, root), lambda: expect_distances(n, pairs, root)),
             ("cycle_or_order", typed(n, pairs), lambda: expect_cycle_or_order(n, pairs)),
             ("parts", typed(n, pairs), lambda: expect_parts(n, pairs)),
+            ("strong_parts", typed(n, pairs), lambda: expect_strong_parts(n, pairs)),
+            ("connected_parts", typed(n, pairs), lambda: expect_connected_parts(n, pairs)),
             ("lists", typed(n, pairs), lambda: expect_lists(n, pairs)),
         ]
         for name, text, expect in checks:
@@ -168,7 +197,7 @@ def main():
     failures, count = check_run(sys.argv[2], int(sys.argv[3]) if len(sys.argv) > 3 else 200)
     for failure in failures:
         print(failure)
-    print(f"{count} graphs, 4 examples each, {len(failures)} disagreements")
+    print(f"{count} graphs, 6 examples each, {len(failures)} disagreements")
     return 1 if failures else 0
 
 

@@ -9,6 +9,8 @@
 //     search_probe kinds     reads "N E D S", E pairs, S roots (D: 1 directed,
 //                            0 undirected); searches the whole graph and from
 //                            the roots, both ways, with the edge kinds
+//     search_probe found     reads "N E D", E pairs; writes what the calls that
+//                            search the whole graph find
 //
 // Each search opens with "dfs ROOT" or "bfs ROOT" ("dfs all", "bfs all", "dfs
 // roots", "bfs roots") and closes with one line per vertex, "= v reached
@@ -16,15 +18,27 @@
 // "tree a b", "nontree a b", "finish v from", "dequeue v", "distance v d";
 // with the kinds, after each "nontree a b", one of "back a b", "fwdcross a b"
 // (depth-first), "gray a b", "black a b" (breadth-first).
+//
+// What the whole-graph calls find, one line each: "cycle v ..." or "cycle
+// none"; "order v ..." or "order none"; "strong p0 p1 ..." and "parts p0 p1
+// ...", each vertex's part by id. A call the graph's kind refuses writes its
+// name and "refused".
 
 #include <cstdio>
 #include <cstring>
 #include <iostream>
+#include <optional>
+#include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "graph/Graph.h"
+#include "paths/ConnectedParts.h"
+#include "paths/FindCycle.h"
 #include "paths/Paths.h"
+#include "paths/StronglyConnectedParts.h"
+#include "paths/TopologicalOrder.h"
 
 using varnel::Graph;
 using varnel::Paths;
@@ -101,6 +115,47 @@ int searchKinds() {
     return 0;
 }
 
+void printIds(const char* name, const std::optional<std::vector<int>>& ids) {
+    std::printf("%s", name);
+    if (!ids) std::printf(" none");
+    for (const int v : ids ? *ids : std::vector<int>()) std::printf(" %d", v);
+    std::printf("\n");
+}
+
+// Writes what call answers, or that it refused the graph.
+template <typename Call>
+void printFound(const char* name, Call&& call) {
+    try {
+        const auto answer = call();
+        if constexpr (std::is_same_v<std::decay_t<decltype(answer)>, varnel::VertexParts>) {
+            printIds(name, answer.byVertex());
+        } else {
+            printIds(name, answer);
+        }
+    } catch (const std::invalid_argument&) {
+        std::printf("%s refused\n", name);
+    }
+}
+
+int searchFound() {
+    int n = 0;
+    int e = 0;
+    int directed = 1;
+    if (std::scanf("%d %d %d", &n, &e, &directed) != 3 || n < 0 || e < 0) return 2;
+    Graph g(quiet, n, directed != 0);
+    for (int i = 0; i < e; ++i) {
+        int va = 0;
+        int vb = 0;
+        if (std::scanf("%d %d", &va, &vb) != 2) return 2;
+        g.insertEdge(va, vb);
+    }
+    printFound("cycle", [&] { return varnel::findCycle(g); });
+    printFound("order", [&] { return varnel::topologicalOrder(g); });
+    printFound("strong", [&] { return varnel::stronglyConnectedParts(g); });
+    printFound("parts", [&] { return varnel::connectedParts(g); });
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -112,6 +167,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (argc == 2 && std::strcmp(argv[1], "kinds") == 0) return searchKinds();
+    if (argc == 2 && std::strcmp(argv[1], "found") == 0) return searchFound();
     int n = 0;
     int e = 0;
     if (std::scanf("%d %d", &n, &e) != 2 || n < 1 || e < 0) return 2;

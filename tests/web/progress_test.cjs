@@ -12,7 +12,7 @@
 // input left open: the status says that the prompt takes typing once the
 // replay is over, then that the pair was taken back and that the prompt
 // takes typing. A session typed never shows the bar. Print steps of all
-// 448 steps of a chain of 150 vertices (some seconds of pages made) must say
+// 299 steps of the search of a chain of 150 vertices (some seconds of pages made) must say
 // the print opens once they are made and show, painted as they are made,
 // the pages made (the bar in step) and the time left once it can be told;
 // then print once, every page in the view, and the player as it stood. A
@@ -167,8 +167,6 @@ async function checkALongPrint(browser, url) {
   await page.goto(url + replayFragment(chain(150)));
   await endOfSession(page);
   await page.waitForSelector("#player[data-drawn]");
-  const steps = await page.evaluate(() => Player.steps().length);
-  expect("a long print: the steps", steps, 448);
   await page.evaluate(() => Player.show(5));
   await page.evaluate(recordPrint);
   const before = await page.$eval("#player", (p) => p.dataset.step);
@@ -183,23 +181,25 @@ async function checkALongPrint(browser, url) {
   const took = Date.now() - started;
   const seen = await page.evaluate(() => window.printSeen);
   const pressedAt = await page.evaluate(() => window.pressedAt);
+  // The search's 299 steps (the 149 pairs' are numbered apart).
+  const steps = 299;
   const shown = seen.filter((s) => s.shown);
   const made = shown.map((s) => PAGES_MADE.exec(s.words));
   expect("a long print: its progress shown several times, painted", [shown.length >= 3,
          new Set(await page.evaluate(() => window.printPainted)).size >= 3], [true, true]);
   expect("a long print: the status while it is made", [...new Set(shown.map((s) => s.status))],
-         ["Making 448 pages for print: the print opens once they are made."]);
+         [`Making ${steps} pages for print: the print opens once they are made.`]);
   expect("a long print: its words, and the bar at the pages made", shown.filter((s, i) => !made[i] ||
-    made[i][2] !== "448" || Number(made[i][1]) !== s.value || s.max !== 448).map((s) => `${s.value}/${s.max}: ${s.words}`), []);
+    made[i][2] !== String(steps) || Number(made[i][1]) !== s.value || s.max !== steps).map((s) => `${s.value}/${s.max}: ${s.words}`), []);
   const done = made.map((m) => (m ? Number(m[1]) : -1));
-  expect("a long print: pages made, never fewer, never all", done.every((n, i) => n < 448 && (i === 0 || n >= done[i - 1])),
+  expect("a long print: pages made, never fewer, never all", done.every((n, i) => n < steps && (i === 0 || n >= done[i - 1])),
          true);
   expect("a long print: the time left, told from half a second on, at the pace so far", [
     made.some((m, i) => m && m[4] && shown[i].at - pressedAt < 400),
     made.some((m) => m && m[4]),
     shown.filter((s, i) => {
       if (!made[i] || !made[i][4]) return false;
-      const left = Math.max(1, ((s.at - pressedAt) / done[i]) * (448 - done[i]) / 1000);
+      const left = Math.max(1, ((s.at - pressedAt) / done[i]) * (steps - done[i]) / 1000);
       return Math.abs(Number(made[i][4]) - left) > 0.5 + 0.25 * left;
     }).length === 0], [false, true, true]);
   const after = await page.evaluate(() => ({
@@ -208,7 +208,7 @@ async function checkALongPrint(browser, url) {
     step: document.getElementById("player").dataset.step,
   }));
   expect("a long print: printed once, every page, the bar gone, the player as it stood", after,
-         { printed: 1, status: "Steps 1 to 448 sent to print: 448 pages.", bar: false, pages: 448, step: before });
+         { printed: 1, status: `Steps 1 to ${steps} sent to print: ${steps} pages.`, bar: false, pages: steps, step: before });
   await page.waitForFunction(() => window.printed > 1, { timeout: took + 2000 }).catch(() => {});
   expect("a long print pressed twice: printed once", await page.evaluate(() => window.printed), 1);
   await page.close();
@@ -219,17 +219,18 @@ async function checkALongPrint(browser, url) {
 async function checkAShortPrint(browser, url) {
   const page = await browser.newPage();
   await page.setViewport({ width: 1280, height: 900 });
-  await page.goto(url + replayFragment(Buffer.from("4\n0 1\n1 2\n2 3\n3 0\n-1 -1\n0\n")));
+  await page.goto(url + replayFragment(Buffer.from("6\n0 1\n1 2\n2 3\n3 4\n4 5\n-1 -1\n0\n")));
   await endOfSession(page);
   await page.waitForSelector("#player[data-drawn]");
   await page.evaluate(recordPrint);
-  const steps = await page.evaluate(() => Player.steps().length);
   const atOnce = await page.evaluate(() => new Promise((resolve) => {
     setTimeout(() => resolve([window.printed, window.printSeen.some((s) => s.shown),
-                              document.querySelectorAll("#handouts .handout").length]), 0);
+                              document.querySelectorAll("#handouts .handout").length,
+                              Number(document.getElementById("handouts-to").value)]), 0);
     document.getElementById("handouts-print").click();
   }));
-  expect(`a print of ${steps} steps: printed at once, no bar`, atOnce, [1, false, steps]);
+  expect("a print of every step of a small graph: printed at once, no bar, more than a turn's steps",
+         [atOnce[0], atOnce[1], atOnce[2] === atOnce[3], atOnce[2] > 8], [1, false, true, true]);
   await page.close();
 }
 

@@ -8,7 +8,7 @@
 // that no link can make the terminal clear, colour or link anything; and
 // nothing of a link becomes HTML.
 //
-// Other parts of the page follow the session through varnelPage.events,
+// Other parts of the page follow the session through dialogue.events,
 // whose events (CustomEvent, the detail named) are:
 //   "read"       { bytes }          bytes the dialogue has just read
 //   "inputended" {}                 the dialogue's input has ended
@@ -30,28 +30,23 @@
 //   "line"       { text }           the line being typed may have changed
 // and whose queries are input(), handedOver(), waitsForInput(),
 // drawingSettled(), screenText() and writtenText(), with layout(),
-// Graphviz's layout by the drawing's worker (below). A part of the page that adds to a
-// shared link sets varnelPage.linkSuffix, a function that returns the text to
-// add ("&step=4", say); the link's parts are split at "&". A part that starts
-// the session again sets varnelPage.resumed, a function that returns the
-// bytes to replay with the input left open, or null; it puts the focus
-// where it belongs once the replay is over.
+// Graphviz's layout by the drawing's worker (below). The page's entry
+// (main.js) hands connect() the program's Module, which the dialogue's
+// calls go through, the bytes the address replays (replay, or null), and
+// what the other parts add: linkSuffix, a function
+// that returns the text a shared link adds ("&at=4", say; the link's parts
+// are split at "&"), and resumed, a function that returns the bytes to
+// replay with the input left open, or null (the part that starts the
+// session again puts the focus where it belongs once the replay is over).
 import { LineEditor, visible } from "./line_editor.js";
-import { LONGEST_LINK, linkText, linkedBytes, sameBytes } from "./links.js";
-import { DrawingClient } from "./drawing_client.js";
+import { LONGEST_LINK, linkText } from "../address/links.js";
+import { DrawingClient } from "../drawing/drawing_client.js";
 import { Transcript } from "./transcript.js";
 
-// Emscripten's program (a classic script, loaded after this module) takes
-// its settings from this object, and the page's calls from it. The page
-// starts the program itself, once the runtime is ready (below).
-const Module = { noInitialRun: true };
-window.Module = Module;
-
-const varnelPage = { events: new EventTarget(), linkSuffix: () => "", resumed: () => null };
-window.varnelPage = varnelPage;
+export const dialogue = { events: new EventTarget(), linkSuffix: () => "", resumed: () => null };
 
 function announce(name, detail) {
-  varnelPage.events.dispatchEvent(new CustomEvent(name, { detail: detail || {} }));
+  dialogue.events.dispatchEvent(new CustomEvent(name, { detail: detail || {} }));
 }
 
 const encoder = new TextEncoder();
@@ -71,7 +66,7 @@ const fit = new FitAddon.FitAddon();
 terminal.loadAddon(fit);
 terminal.open(element("terminal"));
 fit.fit();
-varnelPage.terminal = terminal;
+dialogue.terminal = terminal;
 
 // The rest of the terminal's setup comes a step at a time, each in a task
 // of its own, so that none holds a slow phone's page for long: the fit on
@@ -89,7 +84,8 @@ const replayShown = new Promise((resolve) => { replaying.shown = resolve; });
     fitScheduled = true;
     requestAnimationFrame(() => {
       fitScheduled = false;
-      fit.fit();
+      // Hidden (the page practising), the box has no width to fit to.
+      if (element("terminal").clientWidth > 0) fit.fit();
     });
   }).observe(element("terminal"));
   await nextTask();
@@ -149,12 +145,12 @@ function linesOf(text) {
          `prompt: the terminal holds them, to be read line by line.) ${lines[lines.length - 1]}`;
 }
 
-Module.varnelSearched = function (breadthFirst, root, reached, vertices) {
+function varnelSearched(breadthFirst, root, reached, vertices) {
   if (replaying.running) return;
   voice.searched = `The ${breadthFirst ? "breadth" : "depth"}-first search from vertex ${root} is over: it ` +
     `reached ${reached} of the graph's ${vertices === 1 ? "1 vertex" : `${vertices} vertices`}. Its trace ` +
     "stands in the terminal, to be read line by line.";
-};
+}
 
 // The replay is over: once the terminal has taken in all it wrote, screen
 // reader mode may come.
@@ -209,7 +205,7 @@ function wakeReader() {
 }
 
 // Called by the dialogue's reads: up to size bytes, or none at the end.
-Module.varnelRead = async function (size) {
+async function varnelRead(size) {
   while (input.queue.length === 0 && !input.ended) {
     replayOver();
     endTurn();
@@ -240,7 +236,7 @@ Module.varnelRead = async function (size) {
   announce("read", { bytes: piece });
   updateControls();
   return piece;
-};
+}
 
 function typed(data) {
   if (input.ended) return;
@@ -301,14 +297,14 @@ element("end-input").addEventListener("click", () => {
 
 // ---- Output: the terminal shows it, the transcript keeps it.
 
-Module.varnelWrite = function (bytes) {
+function varnelWrite(bytes) {
   // For the benchmark: how long the page takes to its first prompt.
   if (transcript.length === 0) performance.mark("varnel-first-output");
   transcript.append(bytes);
   writeOutput(bytes);
   hear(voice.decoder.decode(bytes, { stream: true }));
   scheduleTranscriptLink();
-};
+}
 
 // The dialogue writes a line at a time; the terminal takes its bytes in
 // pieces of 64 KiB, or at the end of the task, in order with the page's own
@@ -417,19 +413,19 @@ const drawing = new DrawingClient({
 let drawingShown = false;
 
 // Called after every pair and after the search.
-Module.varnelDraw = function (dot, text) {
+function varnelDraw(dot, text) {
   announce("drawing", { dot, text });
   element("drawing-status").textContent = "Drawing…";
   drawing.draw(dot, text);
-};
+}
 
 // Called at each pair's prompt, with how many bytes of the last read the
 // dialogue has not taken yet (blanks only, and it reads a new pair) and
 // whether its stream has failed.
-Module.varnelPairAsked = function (vertices, unread, failed) {
+function varnelPairAsked(vertices, unread, failed) {
   announce("pairasked", { vertices, unread, failed, fresh: blankRest(unread) });
-};
-Module.varnelPairRead = (va, vb, outcome) => announce("pairread", { va, vb, outcome });
+}
+const varnelPairRead = (va, vb, outcome) => announce("pairread", { va, vb, outcome });
 // Whether the last count bytes read are blanks, as the dialogue skips them;
 // from the first on, so that a prompt costs as much as the dialogue's own
 // parse of the rest.
@@ -440,10 +436,10 @@ function blankRest(count) {
   }
   return true;
 }
-Module.varnelPairsEnded = () => announce("pairsended");
+const varnelPairsEnded = () => announce("pairsended");
 
 // Called instead when the graph is past what is drawn.
-Module.varnelTooLarge = function (mostVertices, mostEdges) {
+function varnelTooLarge(mostVertices, mostEdges) {
   drawing.drop();
   announce("toolarge");
   const note = document.createElement("p");
@@ -453,7 +449,7 @@ Module.varnelTooLarge = function (mostVertices, mostEdges) {
   element("drawing").replaceChildren(note);
   element("drawing-status").textContent = "";
   setSavedDrawing(null);
-};
+}
 
 function showDrawing(svgText, text) {
   const parsed = new DOMParser().parseFromString(svgText, "image/svg+xml").documentElement;
@@ -478,7 +474,7 @@ function setSavedDrawing(svgText) {
 // ---- Sharing and replaying a session.
 
 function sessionLink() {
-  return location.href.split("#")[0] + "#input=" + linkText(readBytes) + varnelPage.linkSuffix();
+  return location.href.split("#")[0] + "#input=" + linkText(readBytes) + dialogue.linkSuffix();
 }
 
 element("share").addEventListener("click", () => {
@@ -562,13 +558,9 @@ const progress = {
 const count = (n, one) => `${n.toLocaleString("en")} ${n === 1 ? one : one + "s"}`;
 
 
-const replayed = linkedBytes(location.hash);
-
-// A new link opened in this tab replays its own session.
-window.addEventListener("hashchange", () => {
-  const bytes = linkedBytes(location.hash);
-  if (bytes !== null && !sameBytes(bytes, replayed)) location.reload();
-});
+// The session the page's address replays, if any (connect() is handed it;
+// a new one reloads the page).
+let replayed = null;
 
 // New session starts again; the session left stays one Back away, as the
 // link that replays it (when it is short enough to be one).
@@ -604,7 +596,7 @@ updateControls();
 // ---- What other parts of the page, and its tests, may ask.
 
 // The bytes the dialogue has read so far, in one array.
-varnelPage.input = () => {
+dialogue.input = () => {
   const all = new Uint8Array(readBytes.reduce((length, piece) => length + piece.length, 0));
   let at = 0;
   for (const piece of readBytes) {
@@ -614,11 +606,11 @@ varnelPage.input = () => {
   return all;
 };
 // The same, as an array of numbers.
-varnelPage.handedOver = () => Array.from(varnelPage.input());
+dialogue.handedOver = () => Array.from(dialogue.input());
 // The line at the prompt, for a part of the page that types on it as keys
 // do, and says itself what became of what it typed: type(data) as the
 // terminal delivers keys, text(), and erase().
-varnelPage.line = {
+dialogue.line = {
   type(data) {
     typed(data);
     voice.pageSpeaks = true;
@@ -631,18 +623,18 @@ varnelPage.line = {
   },
 };
 // Whether the dialogue waits for a line that nobody has handed over yet.
-varnelPage.waitsForInput = () => input.waiting !== null && input.queue.length === 0;
+dialogue.waitsForInput = () => input.waiting !== null && input.queue.length === 0;
 // What the dialogue has written so far, decoded as UTF-8.
-varnelPage.writtenText = () => transcript.text();
+dialogue.writtenText = () => transcript.text();
 // Graphviz's JSON layout of a DOT document, made by the drawing's worker
 // (so that Graphviz is loaded once) with the vertices where the newest
 // drawing placed them: a promise of the layout.
-varnelPage.layout = (dot) => drawing.layout(dot);
+dialogue.layout = (dot) => drawing.layout(dot);
 // Whether the newest drawing is shown (or none is due).
-varnelPage.drawingSettled = () => drawing.settled();
+dialogue.drawingSettled = () => drawing.settled();
 // The terminal's text, a line for each line written, however many rows it
 // wraps over, without the spaces at its end.
-varnelPage.screenText = () => {
+dialogue.screenText = () => {
   const buffer = terminal.buffer.active;
   const lines = [];
   for (let row = 0; row < buffer.length; ++row) {
@@ -663,9 +655,9 @@ varnelPage.screenText = () => {
 const RUNNING = "Running: type at the prompt. Ending the input (Ctrl-D on an empty line, or End input) opens " +
                 "a player that steps through the session.";
 
-Module.onRuntimeInitialized = function () {
+function onRuntimeInitialized() {
   element("status").textContent = RUNNING;
-  const resumed = varnelPage.resumed();
+  const resumed = dialogue.resumed();
   if (resumed !== null) replay(resumed, true);
   else if (replayed !== null) replay(replayed);
   else {
@@ -673,7 +665,7 @@ Module.onRuntimeInitialized = function () {
     terminal.focus();
   }
   startProgram();
-};
+}
 
 // The exit throws ExitStatus to stop the program, as exit() must not return.
 // Once a read has waited, the program runs on from a promise's callback in
@@ -682,13 +674,13 @@ Module.onRuntimeInitialized = function () {
 // Firefox reports as an error whatever the page does with it). onExit has
 // already said how the session ended; anything else thrown is an error.
 function startProgram() {
-  new Promise((resolve) => resolve(Module.ccall("main", "number", [], [], { async: true })))
+  new Promise((resolve) => resolve(runtime.ccall("main", "number", [], [], { async: true })))
     .catch((thrown) => {
       if (!(thrown && thrown.name === "ExitStatus")) throw thrown;
     });
 }
 
-Module.onExit = function (status) {
+function onExit(status) {
   flushOutput();
   replayOver();
   endTurn();
@@ -700,4 +692,15 @@ Module.onExit = function (status) {
   said.textContent = "The session has ended, with status " + status + ".";
   said.dataset.ended = String(status);
   announce("ended", { status });
-};
+}
+
+// The program's calls into the page, and the page's settings for it, on
+// the runtime's Module.
+let runtime = null;
+export function connect(Module, { linkSuffix, resumed, replay }) {
+  runtime = Module;
+  Object.assign(dialogue, { linkSuffix, resumed });
+  replayed = replay;
+  Object.assign(Module, { noInitialRun: true, varnelRead, varnelWrite, varnelDraw, varnelPairAsked, varnelSearched,
+                          varnelPairRead, varnelPairsEnded, varnelTooLarge, onRuntimeInitialized, onExit });
+}
