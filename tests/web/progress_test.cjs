@@ -175,8 +175,8 @@ async function checkALongPrint(browser, url) {
   await page.evaluate(() => {
     window.pressedAt = performance.now();
     document.getElementById("handouts-print").click();
+    document.getElementById("handouts-print").click();
   });
-  await page.click("#handouts-print");
   await page.waitForFunction(() => window.printed > 0);
   const took = Date.now() - started;
   const seen = await page.evaluate(() => window.printSeen);
