@@ -232,8 +232,7 @@ async function varnelRead(size) {
   }
   if (!first.echoed) {
     const echo = visible(input.echo.decode(piece, { stream: true }));
-    // Echoed whole, never edited after: its words wrap as the dialogue's do.
-    writeText(echo, true);
+    writeText(echo);
     hear(echo);
   }
   readBytes.push(piece);
@@ -364,15 +363,13 @@ function flushOutput(fullOnly = false) {
   }
 }
 
-// The page's own text for the terminal: the line editor's, followed for
-// the column (it counts its own), or, wrapped, a line echoed whole.
-function writeText(text, wrapped = false) {
+// The page's own text for the terminal (the echo, the line editor's
+// moves): followed for the column, never wrapped, since the editor counts
+// its own columns.
+function writeText(text) {
   const bytes = encoder.encode(text);
-  if (wrapped) queueOutput(words.wrap(bytes));
-  else {
-    words.follow(bytes);
-    queueOutput(bytes);
-  }
+  words.follow(bytes);
+  queueOutput(bytes);
   flushOutput();
 }
 
