@@ -269,12 +269,38 @@ async function checkLinks(browser, url) {
   await counted.close();
 }
 
+// "What comes next?" on the whole graph: a question before every step but
+// the first and the trees' roots (each the next vertex in id order, which
+// the lists do not decide), each answered right by what the step shows.
+async function checkExercise(browser, url, session) {
+  const page = await openWhole(browser, url, bytesOf(session), "&exercise=1");
+  const errors = [];
+  page.on("pageerror", (error) => errors.push(error.message));
+  const lines = await page.$$eval("#player-trace li", (items) => items.map((li) => li.textContent));
+  const steps = readWholeGraph(session.n, lines, failures);
+  const asked = steps.map((read, k) => k).filter((k) => k > 0 && !steps[k].root);
+  const question = () => page.$eval("#exercise-question", (p) => p.textContent);
+  expect(`${session.name}, the exercise: its questions`, /^Question 1 of (\d+)\./.exec(await question())?.[1],
+         String(asked.length));
+  for (const [i, k] of asked.entries()) {
+    const read = steps[k];
+    const label = read.line === "finish" ? `Back to ${read.back}` : String(read.vertex);
+    await page.evaluate((text) => [...document.querySelectorAll("#exercise-choices button")]
+      .find((b) => !b.hidden && b.textContent === text).click(), label);
+    expect(`${session.name}, the exercise: question ${i + 1}, ${label}`,
+           (await page.$eval("#exercise-verdict", (p) => p.textContent)).startsWith("Right"), true);
+  }
+  expect(`${session.name}, the exercise: errors`, errors, []);
+  await page.close();
+}
+
 runPageTest(site, failures, async (browser, server) => {
   const url = server.url;
   let steps = 0;
   const sessions = [...table, ...Array.from({ length: 16 }, (_, i) => randomSession(i + 1))];
   for (const session of sessions) steps += await checkSession(browser, url, session);
   await checkLinks(browser, url);
+  for (const session of [table[0], table[1], table[4]]) await checkExercise(browser, url, session);
   console.log(`${sessions.length} sessions, ${steps} steps of the whole graph's search checked: ${seen.trees} trees, ` +
               `${seen.backEdges} back edges' cycles, ${seen.cycles} graphs with a cycle, ${seen.orders} with an order`);
 }, { shown: 40 });
