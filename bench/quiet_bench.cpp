@@ -3,15 +3,21 @@
 // edge-array constructor and searched quietly, depth-first then
 // breadth-first, beside compressed rows written here (an int offset per
 // vertex, an int per edge, repeats dropped, the same lists in the same
-// order, searched by the same steps into the same three arrays) and the Boost Graph Library's
-// adjacency_list with no visitor. Each round times all three in turn; the
-// medians and their ratios go to standard error.
+// order, searched by the same steps into the same three arrays) and two of the
+// Boost Graph Library's graphs with no visitor: compressed_sparse_row_graph,
+// built from the same array of pairs, and adjacency_list, built from the
+// rows. Each round times all of them in turn; the medians and their ratios
+// go to standard error.
 //
-//     varnel_quiet_bench [ROUNDS [VERTICES]]   (3 rounds, 1,000,000 vertices)
+//     varnel_quiet_bench [ROUNDS [VERTICES [WHICH]]]   (3 rounds, 1,000,000 vertices)
+//
+// WHICH, say "varnel,rows", runs only those of varnel, rows, csr and list:
+// for counting one of them under valgrind.
 
 #include <algorithm>
 #include <boost/graph/adjacency_list.hpp>
 #include <boost/graph/breadth_first_search.hpp>
+#include <boost/graph/compressed_sparse_row_graph.hpp>
 #include <boost/graph/depth_first_search.hpp>
 #include <boost/graph/visitors.hpp>
 #include <boost/property_map/property_map.hpp>
@@ -19,6 +25,7 @@
 #include <cstdlib>
 #include <memory>
 #include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -133,6 +140,58 @@ struct CompressedRows {
 };
 
 using Digraph = boost::adjacency_list<boost::vecS, boost::vecS, boost::directedS>;
+using CompressedDigraph = boost::compressed_sparse_row_graph<boost::directedS>;
+
+// BGL's search of either graph from vertex 0, as a user who wants only the
+// colours would write it.
+template <typename BoostGraph>
+struct BoostSearches {
+    explicit BoostSearches(int n) : color(static_cast<std::size_t>(n)) {}
+    std::vector<boost::default_color_type> color;
+
+    template <typename Search>
+    double time(const BoostGraph& g, Search&& search) {
+        const auto colors =
+            boost::make_iterator_property_map(color.begin(), boost::get(boost::vertex_index, g));
+        return secondsFor([&] {
+            std::fill(color.begin(), color.end(), boost::white_color);
+            search(colors);
+        });
+    }
+    [[gnu::noinline]] double depthFirst(const BoostGraph& g) {
+        return time(g, [&](auto colors) {
+            boost::depth_first_visit(g, 0, boost::dfs_visitor<>(), colors);
+        });
+    }
+    [[gnu::noinline]] double breadthFirst(const BoostGraph& g) {
+        return time(g, [&](auto colors) {
+            boost::breadth_first_visit(g, 0,
+                                       boost::visitor(boost::bfs_visitor<>()).color_map(colors));
+        });
+    }
+};
+
+// Each piece timed is a function of its own, kept out of line, so that a
+// count under callgrind splits by piece: its inclusive cost is the piece's.
+[[gnu::noinline]] std::unique_ptr<Graph> varnelBuild(int n, const std::vector<int>& edges) {
+    return std::make_unique<Graph>(quiet, n, static_cast<int>(edges.size() / 2), edges.data(),
+                                   true);
+}
+[[gnu::noinline]] int varnelDepthFirst(const Graph& g) {
+    return Paths(g, 0, SearchKind::depthFirst).predecessor(g.vertexCount() - 1);
+}
+[[gnu::noinline]] int varnelBreadthFirst(const Graph& g) {
+    return Paths(g, 0, SearchKind::breadthFirst).distance(g.vertexCount() - 1);
+}
+[[gnu::noinline]] std::unique_ptr<CompressedRows> rowsBuild(int n, const std::vector<int>& edges) {
+    return std::make_unique<CompressedRows>(n, edges);
+}
+[[gnu::noinline]] int rowsDepthFirst(const CompressedRows& rows) {
+    return rows.depthFirst(0).from[rows.vertexCount() - 1];
+}
+[[gnu::noinline]] int rowsBreadthFirst(const CompressedRows& rows) {
+    return rows.breadthFirst(0).distance[rows.vertexCount() - 1];
+}
 
 double median(std::vector<double> values) {
     std::sort(values.begin(), values.end());
@@ -143,11 +202,27 @@ struct Times {
     std::vector<double> build, dfs, bfs;
 };
 
-void report(const char* what, const Times& t, const Times& floor) {
-    std::fprintf(stderr, "  %-22s build %.3f s (%.2fx)  dfs %.3f s (%.2fx)  bfs %.3f s (%.2fx)\n",
-                 what, median(t.build), median(t.build) / median(floor.build), median(t.dfs),
-                 median(t.dfs) / median(floor.dfs), median(t.bfs),
-                 median(t.bfs) / median(floor.bfs));
+// The median of the round-by-round ratios of a to b: each round's figures
+// are measured moments apart, so the ratio shakes off the machine's drift
+// better than a ratio of medians.
+double medianRatio(const std::vector<double>& a, const std::vector<double>& b) {
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) ratios.push_back(a[i] / b[i]);
+    return median(ratios);
+}
+
+void report(const char* what, const Times& t, const Times& floor, const char* floorName) {
+    if (t.build.empty()) return;
+    if (floor.build.empty()) {
+        std::fprintf(stderr, "  %-22s build %.3f s  dfs %.3f s  bfs %.3f s\n", what,
+                     median(t.build), median(t.dfs), median(t.bfs));
+        return;
+    }
+    std::fprintf(
+        stderr,
+        "  %-22s build %.3f s (%.2fx)  dfs %.3f s (%.2fx)  bfs %.3f s (%.2fx)  against %s\n", what,
+        median(t.build), medianRatio(t.build, floor.build), median(t.dfs),
+        medianRatio(t.dfs, floor.dfs), median(t.bfs), medianRatio(t.bfs, floor.bfs), floorName);
 }
 
 }  // namespace
@@ -155,68 +230,85 @@ void report(const char* what, const Times& t, const Times& floor) {
 int main(int argc, char** argv) {
     const int rounds = argc > 1 ? std::atoi(argv[1]) : 3;
     const int n = argc > 2 ? std::atoi(argv[2]) : 1000000;
+    const std::string which = argc > 3 ? argv[3] : "varnel,rows,csr,list";
+    const auto runs = [&](const char* name) { return which.find(name) != std::string::npos; };
     const std::vector<int> edges = randomPairs(n, 10 * n);
     const int pairs = static_cast<int>(edges.size() / 2);
+    // The pairs as BGL's compressed graph takes them, made before any clock starts.
+    std::vector<std::pair<int, int>> pairList(static_cast<std::size_t>(pairs));
+    for (std::size_t i = 0; i < pairList.size(); ++i) {
+        pairList[i] = {edges[2 * i], edges[2 * i + 1]};
+    }
     Times varnel;
     Times rows;
+    Times csr;
     Times boost;
     std::size_t graphBytes = 0;
     std::size_t cells = 0;
     long answers = 0;
 
     for (int round = 0; round < rounds; ++round) {
-        const std::size_t before = heapInUse();
+        // Each round builds every graph, then searches them by turns: each
+        // search of one graph stands moments from the same search of the others.
         std::unique_ptr<Graph> g;
-        varnel.build.push_back(
-            secondsFor([&] { g = std::make_unique<Graph>(quiet, n, pairs, edges.data(), true); }));
-        graphBytes = heapInUse() - before;
-        varnel.dfs.push_back(secondsFor(
-            [&] { answers += Paths(*g, 0, SearchKind::depthFirst).predecessor(n - 1); }));
-        varnel.bfs.push_back(
-            secondsFor([&] { answers += Paths(*g, 0, SearchKind::breadthFirst).distance(n - 1); }));
-        g.reset();
-
         std::unique_ptr<CompressedRows> compressed;
-        rows.build.push_back(
-            secondsFor([&] { compressed = std::make_unique<CompressedRows>(n, edges); }));
-        cells = compressed->ids.size();
-        rows.dfs.push_back(secondsFor([&] { answers += compressed->depthFirst(0).from[n - 1]; }));
-        rows.bfs.push_back(
-            secondsFor([&] { answers += compressed->breadthFirst(0).distance[n - 1]; }));
-
-        std::unique_ptr<Digraph> bgl;
-        boost.build.push_back(secondsFor([&] {
-            bgl = std::make_unique<Digraph>(n);
-            for (int v = 0; v < n; ++v) {
-                for (int i = compressed->offset[v]; i < compressed->offset[v + 1]; ++i) {
-                    boost::add_edge(v, compressed->ids[i], *bgl);
+        std::unique_ptr<CompressedDigraph> csrGraph;
+        std::unique_ptr<Digraph> listGraph;
+        if (runs("varnel")) {
+            const std::size_t before = heapInUse();
+            varnel.build.push_back(secondsFor([&] { g = varnelBuild(n, edges); }));
+            graphBytes = heapInUse() - before;
+        }
+        if (runs("rows") || runs("list")) {
+            rows.build.push_back(secondsFor([&] { compressed = rowsBuild(n, edges); }));
+            cells = compressed->ids.size();
+        }
+        if (runs("csr")) {
+            csr.build.push_back(secondsFor([&] {
+                csrGraph = std::make_unique<CompressedDigraph>(boost::edges_are_unsorted_multi_pass,
+                                                               pairList.begin(), pairList.end(),
+                                                               static_cast<std::size_t>(n));
+            }));
+        }
+        if (runs("list")) {
+            boost.build.push_back(secondsFor([&] {
+                listGraph = std::make_unique<Digraph>(n);
+                for (int v = 0; v < n; ++v) {
+                    for (int i = compressed->offset[v]; i < compressed->offset[v + 1]; ++i) {
+                        boost::add_edge(v, compressed->ids[i], *listGraph);
+                    }
                 }
-            }
-        }));
-        compressed.reset();
-        std::vector<boost::default_color_type> color(n, boost::white_color);
-        const auto colors =
-            boost::make_iterator_property_map(color.begin(), boost::get(boost::vertex_index, *bgl));
-        boost.dfs.push_back(secondsFor([&] {
-            std::fill(color.begin(), color.end(), boost::white_color);
-            boost::depth_first_visit(*bgl, 0, boost::dfs_visitor<>(), colors);
-        }));
-        boost.bfs.push_back(secondsFor([&] {
-            std::fill(color.begin(), color.end(), boost::white_color);
-            boost::breadth_first_visit(*bgl, 0,
-                                       boost::visitor(boost::bfs_visitor<>()).color_map(colors));
-        }));
-        answers += color[n - 1];
+            }));
+        }
+        BoostSearches<CompressedDigraph> csrSearch(n);
+        BoostSearches<Digraph> listSearch(n);
+        if (g) varnel.dfs.push_back(secondsFor([&] { answers += varnelDepthFirst(*g); }));
+        if (runs("rows")) {
+            rows.dfs.push_back(secondsFor([&] { answers += rowsDepthFirst(*compressed); }));
+        }
+        if (csrGraph) csr.dfs.push_back(csrSearch.depthFirst(*csrGraph));
+        if (listGraph) boost.dfs.push_back(listSearch.depthFirst(*listGraph));
+        if (g) varnel.bfs.push_back(secondsFor([&] { answers += varnelBreadthFirst(*g); }));
+        if (runs("rows")) {
+            rows.bfs.push_back(secondsFor([&] { answers += rowsBreadthFirst(*compressed); }));
+        }
+        if (csrGraph) csr.bfs.push_back(csrSearch.breadthFirst(*csrGraph));
+        if (listGraph) boost.bfs.push_back(listSearch.breadthFirst(*listGraph));
+        answers += csrSearch.color[static_cast<std::size_t>(n - 1)] +
+                   listSearch.color[static_cast<std::size_t>(n - 1)];
     }
 
     std::fprintf(stderr,
                  "quiet, random graph: %d vertices, %d pairs, %zu cells, %d rounds, medians "
-                 "(ratio to compressed rows)\n",
+                 "(median of each round's ratio)\n",
                  n, pairs, cells, rounds);
-    report("Varnel, quiet", varnel, rows);
-    report("compressed rows", rows, rows);
-    report("BGL adjacency_list", boost, rows);
-    std::fprintf(stderr, "  Varnel's graph heap %zu bytes, %.2f per cell (checksum %ld)\n",
-                 graphBytes, static_cast<double>(graphBytes) / static_cast<double>(cells), answers);
+    report("Varnel, quiet", varnel, rows, "compressed rows");
+    report("compressed rows", rows, rows, "compressed rows");
+    report("BGL compressed rows", csr, rows, "compressed rows");
+    report("BGL adjacency_list", boost, rows, "compressed rows");
+    report("Varnel, quiet", varnel, csr, "BGL compressed rows");
+    std::fprintf(
+        stderr, "  Varnel's graph heap %zu bytes, %.2f per cell (checksum %ld)\n", graphBytes,
+        cells > 0 ? static_cast<double>(graphBytes) / static_cast<double>(cells) : 0.0, answers);
     return 0;
 }

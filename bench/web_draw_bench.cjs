@@ -8,6 +8,13 @@
 // of ROUNDS (3 by default) is taken, milliseconds from the message to its
 // answer; layouts vary with the graph, so each size is drawn for five
 // graphs, and the slowest and the median of them are printed. The first drawing, which also loads Graphviz, is timed apart.
+//
+// Then a session typed pair by pair (VARNEL_DRAW_TYPED, 200 vertices and 200
+// distinct pairs by default): the document after each pair is drawn in turn,
+// each drawing awaited and handed the places of the one before as the
+// page's drawing client hands them (those of the vertices with an edge, held,
+// and every vertex's), and the median and slowest drawing are printed, with
+// how many of them moved no vertex, and how many a vertex that had an edge.
 "use strict";
 
 const { spawnSync } = require("child_process");
@@ -21,6 +28,7 @@ const sizes = process.env.VARNEL_DRAW_SIZES
   : [[30, 60], [50, 100], [50, 150], [50, 200], [75, 150], [75, 200], [100, 100], [100, 150],
      [100, 200], [100, 250], [101, 200], [150, 150], [200, 200]];
 const graphsPerSize = 5;
+const typed = process.env.VARNEL_DRAW_TYPED ? JSON.parse(process.env.VARNEL_DRAW_TYPED) : [200, 200];
 
 // The same graphs on every run.
 function randomSession(vertices, edges, seed) {
@@ -53,6 +61,30 @@ function median(values) {
                                                        : resolve(performance.now() - start);
         worker.postMessage({ number: ++number, dot });
       });
+      // One drawing of a typed session, with the places the client would
+      // hand it; resolves to its time and whether any vertex moved.
+      let held = {}, drawn = {};
+      window.startTyping = () => { held = {}; drawn = {}; };
+      window.timeTypedDrawing = (dot) => new Promise((resolve, reject) => {
+        const start = performance.now();
+        worker.onmessage = (event) => {
+          if (event.data.error) return reject(new Error(event.data.error));
+          const time = performance.now() - start;
+          const { places, linked } = event.data;
+          // Graphviz may shift a whole drawing: a vertex moved when its
+          // shift differs from the others'.
+          const movedOf = (before) => {
+            const shifts = Object.entries(before).filter(([name]) => places[name] !== undefined)
+              .map(([name, [x, y]]) => [places[name][0] - x, places[name][1] - y]);
+            return shifts.some(([dx, dy]) => Math.hypot(dx - shifts[0][0], dy - shifts[0][1]) > 0.5);
+          };
+          const [moved, heldMoved] = [movedOf(drawn), movedOf(held)];
+          drawn = places;
+          for (const name of linked) held[name] = places[name];
+          resolve({ time, moved, heldMoved });
+        };
+        worker.postMessage({ number: ++number, dot, places: held, drawn });
+      });
     });
     const first = await page.evaluate((dot) => window.timeDrawing(dot), dotOf("3\n0 1\n1 2\n-1 -1\n1\n"));
     console.log(`first drawing, Graphviz loaded with it: ${first.toFixed(0)} ms`);
@@ -68,6 +100,23 @@ function median(values) {
                   `slowest ${Math.max(...perGraph).toFixed(0).padStart(6)} ms, ` +
                   `median ${median(perGraph).toFixed(0).padStart(6)} ms`);
     }
+    const [vertices, edges] = typed;
+    const pairs = distinctPairs(vertices, edges, 4099);
+    const documents = pairs.map((_, k) => dotOf(`${vertices}\n${pairs.slice(0, k + 1).join("\n")}\n-1 -1\n0\n`));
+    await page.evaluate(() => window.startTyping());
+    // The drawing before the first pair: every vertex, no edge.
+    await page.evaluate((d) => window.timeTypedDrawing(d), dotOf(`${vertices}\n-1 -1\n0\n`));
+    const times = [];
+    let still = 0, heldMoves = 0;
+    for (const dot of documents) {
+      const { time, moved, heldMoved } = await page.evaluate((d) => window.timeTypedDrawing(d), dot);
+      times.push(time);
+      if (!moved) ++still;
+      if (heldMoved) ++heldMoves;
+    }
+    console.log(`typed pair by pair, ${vertices} vertices, ${edges} pairs: median ${median(times).toFixed(0)} ms, ` +
+                `slowest ${Math.max(...times).toFixed(0)} ms; ${still} of ${times.length} drawings moved no vertex, ` +
+                `${heldMoves} moved a vertex that had an edge`);
   } finally {
     await browser.close();
     await server.close();

@@ -90,11 +90,12 @@ bool Graph::costsLessPairByPair(const Layout& layout) const {
     const std::size_t directions = isDirected ? 1 : 2;
     const auto halfTheVertices = static_cast<std::size_t>(p_vertexCount) / 2;
     if (directions * layout.pairCount < halfTheVertices) return true;
-    std::size_t accepted = 0;
-    for (std::size_t i = 0; i < layout.pairCount; ++i) {
-        if (acceptsEdge(layout.from(i), layout.to(i), p_vertexCount)) ++accepted;
+    // Counting stops once enough pairs pass: a large array is not read twice.
+    std::size_t adjacencies = 0;
+    for (std::size_t i = 0; i < layout.pairCount && adjacencies < halfTheVertices; ++i) {
+        if (acceptsEdge(layout.from(i), layout.to(i), p_vertexCount)) adjacencies += directions;
     }
-    return directions * accepted < halfTheVertices;
+    return adjacencies < halfTheVertices;
 }
 
 void Graph::countCells(Layout& layout) const {

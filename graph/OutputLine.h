@@ -52,8 +52,11 @@ public:
     // Every id of the list, each followed by a comma and a space, the last one too.
     void addList(const Node* cell) {
         for (; cell != nullptr; cell = cell->next) {
-            add(cell->id);
-            add(", ");
+            makeRoom();
+            char* const end = writeId(text_ + used_, cell->id);
+            end[0] = ',';
+            end[1] = ' ';
+            used_ = static_cast<std::size_t>(end + 2 - text_);
         }
     }
     // A flushed line end.
@@ -73,6 +76,32 @@ public:
 private:
     // The longest piece added at once: an int, or a short text.
     static constexpr std::size_t pieceRoom = 48;
+
+    // A vertex id's digits at out, giving their end. Ids are never negative,
+    // and most have three digits or fewer: those are written from a table of
+    // digit pairs, with none of to_chars' counting and checks (listings are
+    // mostly ids, so a third of a session's instructions went there).
+    static char* writeId(char* out, int id) {
+        static constexpr char pairs[] =
+            "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+            "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+            "8081828384858687888990919293949596979899";
+        const auto value = static_cast<std::size_t>(id);
+        if (value < 10) {
+            out[0] = static_cast<char>('0' + value);
+            return out + 1;
+        }
+        if (value < 100) {
+            std::memcpy(out, pairs + 2 * value, 2);
+            return out + 2;
+        }
+        if (value < 1000) {
+            out[0] = static_cast<char>('0' + value / 100);
+            std::memcpy(out + 1, pairs + 2 * (value % 100), 2);
+            return out + 3;
+        }
+        return std::to_chars(out, out + pieceRoom, id).ptr;
+    }
 
     void makeRoom() {
         if (used_ + pieceRoom > sizeof text_) handOver();

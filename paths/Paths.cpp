@@ -96,17 +96,6 @@ Paths& Paths::operator=(Paths&& other) noexcept {
     return *this;
 }
 
-bool Paths::stopWalk(const std::vector<const Node*>& walks, int root) {
-    // Entry i's vertex is named by entry i-1's cell; the root's by root.
-    int from = root;
-    for (std::size_t i = 1; i < walks.size(); ++i) {
-        const int v = walks[i - 1]->id;
-        fromVertex[v] = from;
-        from = v;
-    }
-    return stop();
-}
-
 void Paths::dfs(const Graph* g, int vid) {
     constexpr bool debug = true;
     if (!fitsArrays(g, "dfs(): vertex count ")) return;
@@ -114,7 +103,7 @@ void Paths::dfs(const Graph* g, int vid) {
         reportVertexOutOfBounds("dfs(): vertex ", vid, N);
         return;
     }
-    std::vector<const Node*> walks;
+    DepthFirstWalks walks;
     if (debug) {
         SearchTrace trace(*g, SearchKind::depthFirst);
         searchDepthFirst(*g, vid, trace, walks, nullptr);
@@ -175,5 +164,9 @@ std::vector<int> Paths::pathTo(int v) const {
     std::reverse(path.begin(), path.end());
     return path;
 }
+
+template void Paths::searchFromRoots<SearchObserver>(const Graph&, const int*, const int*,
+                                                     SearchObserver&);
+template void Paths::searchEveryVertex<SearchObserver>(const Graph&, SearchObserver&);
 
 }  // namespace varnel

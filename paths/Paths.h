@@ -125,20 +125,32 @@ private:
     bool inRange(int vid) const { return vid >= 0 && vid < N; }
     /// Whether g's ids all index the arrays; if not, says so after prefix.
     bool fitsArrays(const Graph* g, const char* prefix) const;
-    /// Sets stopped, and gives each vertex still on a depth-first walk the
-    /// predecessor it would have been given at its end.
-    bool stopWalk(const std::vector<const Node*>& walks, int root);
+    /// Asks for a cell ahead of its read: a hint, which changes nothing.
+    static void prefetchCell(const Node* cell) {
+#if defined(__GNUC__) || defined(__clang__)
+        __builtin_prefetch(cell);
+#else
+        static_cast<void>(cell);
+#endif
+    }
     bool stop() {
         stopped_ = true;
         return false;
     }
 
+    /// The depth-first search's stack: for each vertex whose list is being
+    /// walked, root first, the vertex and the next cell of its list to look
+    /// at (null past the list's end).
+    struct DepthFirstWalks {
+        std::vector<const Node*> next;
+        std::vector<int> vertices;
+    };
     /// One depth-first tree from root, reached or not: false once stopped.
     /// finished, kept only for an observer that asks for edge kinds, marks
     /// each vertex whose search has ended.
     template <typename Observer>
-    bool searchDepthFirst(const Graph& g, int root, Observer& observer,
-                          std::vector<const Node*>& walks, bool* finished);
+    bool searchDepthFirst(const Graph& g, int root, Observer& observer, DepthFirstWalks& walks,
+                          bool* finished);
     /// Puts root in the queue at distance 0: false once stopped.
     template <typename Observer>
     bool enqueueRoot(int root, std::vector<int>& queue, Observer& observer);
@@ -213,7 +225,7 @@ template <typename Observer>
 void Paths::searchFromRoots(const Graph& g, const int* first, const int* last, Observer& observer) {
     const std::unique_ptr<bool[]> flags = edgeKindFlags<Observer>();
     if (kind_ == SearchKind::depthFirst) {
-        std::vector<const Node*> walks;
+        DepthFirstWalks walks;
         for (const int* root = first; root != last; ++root) {
             if (wasVisited[*root]) continue;
             if (!searchDepthFirst(g, *root, observer, walks, flags.get())) return;
@@ -231,7 +243,7 @@ void Paths::searchFromRoots(const Graph& g, const int* first, const int* last, O
 template <typename Observer>
 void Paths::searchEveryVertex(const Graph& g, Observer& observer) {
     const std::unique_ptr<bool[]> flags = edgeKindFlags<Observer>();
-    std::vector<const Node*> walks;
+    DepthFirstWalks walks;
     std::vector<int> queue;
     for (int root = 0; root < N; ++root) {
         if (wasVisited[root]) continue;
@@ -247,69 +259,71 @@ void Paths::searchEveryVertex(const Graph& g, Observer& observer) {
 }
 
 template <typename Observer>
-bool Paths::searchDepthFirst(const Graph& g, int root, Observer& observer,
-                             std::vector<const Node*>& walks, [[maybe_unused]] bool* finished) {
+bool Paths::searchDepthFirst(const Graph& g, int root, Observer& observer, DepthFirstWalks& walks,
+                             [[maybe_unused]] bool* finished) {
     using Asked = detail::EdgeKindsAsked<Observer>;
     using detail::stopsAfter;
-    // One entry per vertex whose list is being walked, root first: the cell
-    // its walk stands on. While a child's search runs, that cell names the
-    // child, so an entry's own vertex is named by the entry below it (the
-    // root's by root): 8 bytes an entry, for the stack can grow as deep as
-    // the graph has vertices.
-    const auto vertexBelowTop = [&]() {
-        return walks.size() > 1 ? walks[walks.size() - 2]->id : root;
-    };
+    // Each vertex gets its predecessor as it is reached, and a walk holds the
+    // cell after the one that named its child, read while that cell was at
+    // hand: taking a walk up again costs the one read of that cell.
+    std::vector<const Node*>& next = walks.next;
+    std::vector<int>& vertices = walks.vertices;
     bool* const visited = wasVisited.get();
+    int* const from = fromVertex.get();
     // The entry goes on the stack first, so that a stop at any step finds
-    // every vertex reached.
-    const auto enter = [&](int v, int from) {
+    // every vertex reached, and with its predecessor.
+    const auto enter = [&](int v, int parent) {
         visited[v] = true;
-        walks.push_back(g.getAdjVerticesWithoutTrace(v));
-        return !stopsAfter([&] { return observer.discoverVertex(v, from); }) &&
+        if (parent >= 0) from[v] = parent;
+        next.push_back(g.getAdjVerticesWithoutTrace(v));
+        vertices.push_back(v);
+        return !stopsAfter([&] { return observer.discoverVertex(v, parent); }) &&
                !stopsAfter([&] { return observer.examineVertex(v); });
     };
 
     if (stopsAfter([&] { return observer.startVertex(root); })) return stop();
-    if (!enter(root, -1)) return stopWalk(walks, root);
-    while (!walks.empty()) {
-        const int v = vertexBelowTop();
-        const Node*& cell = walks.back();
+    if (!enter(root, -1)) return stop();
+    while (!next.empty()) {
+        const int v = vertices.back();
+        const Node* cell = next.back();
+        // Where this cell leads is asked for while its mark is read: if the
+        // search goes there, the list is on its way.
+        if (cell != nullptr) g.prefetch(cell->id);
         while (cell != nullptr && visited[cell->id]) {
             const int w = cell->id;
-            if (stopsAfter([&] { return observer.nonTreeEdge(v, w); })) {
-                return stopWalk(walks, root);
-            }
+            if (stopsAfter([&] { return observer.nonTreeEdge(v, w); })) return stop();
             if constexpr (Asked::depthFirst) {
                 if (finished[w]) {
                     if constexpr (Asked::forwardOrCrossEdge) {
                         if (stopsAfter([&] { return observer.forwardOrCrossEdge(v, w); })) {
-                            return stopWalk(walks, root);
+                            return stop();
                         }
                     }
                 } else if constexpr (Asked::backEdge) {
-                    if (stopsAfter([&] { return observer.backEdge(v, w); })) {
-                        return stopWalk(walks, root);
-                    }
+                    if (stopsAfter([&] { return observer.backEdge(v, w); })) return stop();
                 }
             }
             cell = cell->next;
         }
         if (cell != nullptr) {
-            // The cell stays on the child until the search from it is done.
             const int w = cell->id;
-            if (stopsAfter([&] { return observer.treeEdge(v, w); })) return stopWalk(walks, root);
-            if (!enter(w, v)) return stopWalk(walks, root);
+            next.back() = cell->next;
+            if (stopsAfter([&] { return observer.treeEdge(v, w); })) return stop();
+            if (!enter(w, v)) return stop();
             continue;
         }
-        walks.pop_back();
-        const int from = walks.empty() ? -1 : vertexBelowTop();
-        // Only once the search from v has ended is its predecessor recorded.
-        if (from >= 0) fromVertex[v] = from;
-        if constexpr (Asked::depthFirst) finished[v] = true;
-        if (stopsAfter([&] { return observer.finishVertex(v, from); })) {
-            return stopWalk(walks, root);
+        next.pop_back();
+        // Vertices are often done in runs: the walk a few entries down, taken
+        // up again soon, is asked for now.
+        constexpr std::size_t walksAhead = 8;
+        if (next.size() > walksAhead) {
+            const Node* const ahead = next[next.size() - 1 - walksAhead];
+            if (ahead != nullptr) prefetchCell(ahead);
         }
-        if (!walks.empty()) walks.back() = walks.back()->next;
+        vertices.pop_back();
+        if constexpr (Asked::depthFirst) finished[v] = true;
+        const int parent = vertices.empty() ? -1 : vertices.back();
+        if (stopsAfter([&] { return observer.finishVertex(v, parent); })) return stop();
     }
     return true;
 }
@@ -377,5 +391,12 @@ bool Paths::searchBreadthFirst(const Graph& g, std::vector<int>& queue, std::siz
     }
     return true;
 }
+
+// The quiet searches are compiled once, in the library, where their loops'
+// placement is chosen for them (see CMakeLists.txt), rather than in each
+// program that asks for one.
+extern template void Paths::searchFromRoots<SearchObserver>(const Graph&, const int*, const int*,
+                                                            SearchObserver&);
+extern template void Paths::searchEveryVertex<SearchObserver>(const Graph&, SearchObserver&);
 
 }  // namespace varnel

@@ -5,7 +5,7 @@
 // The one global is the WebAssembly runtime's Module: the program's script
 // (varnel.js, a classic script loaded after this module) takes its
 // settings from it, and calls the page through it.
-import { askedBy, asked, followAddress } from "./address/address.js";
+import { asked, followAddress } from "./address/address.js";
 import { sameBytes } from "./address/links.js";
 import { dialogue, connect } from "./terminal/dialogue.js";
 import { pairPickerView } from "./pairs/pair_picker_view.js";
@@ -76,7 +76,9 @@ handouts({ steps, waiting, legend, $ });
 fillGallery($("gallery-sessions"));
 
 // ---- The program's calls, and the session's end.
+const replayed = asked().input;
 connect(Module, {
+  replay: replayed,
   linkSuffix: () => player.linkSuffix(),
   resumed: undo.resumed,
 });
@@ -95,7 +97,6 @@ dialogue.events.addEventListener("ended", () => {
 
 // ---- The address: a new session reloads the page; another step, search
 // or the exercise of the same session moves the parts there.
-const replayed = askedBy(location.hash).input;
 followAddress((now) => {
   if (now.input !== null && !sameBytes(now.input, replayed)) {
     location.reload();

@@ -103,7 +103,7 @@ async function checkModes(browser, url) {
     await build.goto(url);
     await build.waitForFunction(() => document.getElementById("status").textContent.startsWith("Running"));
     expect(`${at("build")}: the mode`, await build.evaluate(() => document.documentElement.dataset.mode), "build");
-    expectLaidOut(at("build"), await layout(build, ["#terminal", "#drawing", "#modes",
+    expectLaidOut(at("build"), await layout(build, ["#terminal", "#drawing", "#modes", "#keys summary",
       ...(size.width > 1000 ? ["#gallery-title"] : [])]));
     await build.close();
 
@@ -131,6 +131,16 @@ async function checkModes(browser, url) {
     expect(`${at("practise")}: the mode`, await practise.evaluate(() => document.documentElement.dataset.mode), "practise");
     expectLaidOut(at("practise"), await layout(practise, ["#exercise-question", "#exercise-choices button",
                                                           "#player-drawing", "#player-waiting-title", "#player-waiting"]));
+    // After a wrong answer, its reason and the steps played through beside
+    // the question: the stack still in the window and in its column.
+    await practise.$eval("#exercise-choices button:not([hidden])", (b) => b.click());
+    const answered = await layout(practise, ["#exercise-question", "#exercise-verdict", "#exercise-choices button",
+                                             "#player-drawing", "#player-waiting-title", "#player-waiting"]);
+    expectLaidOut(`${at("practise")}, answered`, answered);
+    expect(`${at("practise")}, answered: the stack in its column`, await practise.evaluate(() => {
+      const r = document.getElementById("player-waiting").getBoundingClientRect();
+      return r.bottom <= document.querySelector(".player-side").getBoundingClientRect().bottom + 0.5;
+    }), true);
     await practise.click("#exercise-leave");
     expect(`${at("practise")}: left, watching`, await practise.evaluate(() => document.documentElement.dataset.mode), "watch");
     await practise.close();

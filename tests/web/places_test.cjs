@@ -4,7 +4,8 @@
 //
 // A session typed pair by pair, each pair's drawing awaited: every vertex
 // with an edge in one drawing must keep its place in the next (the layout's
-// positions, relative to vertex 0's, within half a point); and the
+// positions, relative to vertex 0's, within half a point); a drawing that
+// brings no vertex its first edge moves none at all; and the
 // player's drawing must put every vertex where the page's last drawing put
 // it, so that the graph has one picture.
 "use strict";
@@ -71,6 +72,17 @@ runPageTest(site, failures, async (browser, server) => {
       const before = relative(drawings[i].places), after = relative(drawings[i + 1].places);
       const moved = [...linked[i]].filter((v) => JSON.stringify(before[v]) !== JSON.stringify(after[v]));
       expect(`vertices moved from drawing ${i + 1} to ${i + 2}`, moved.map((v) => `${v}: ${before[v]} to ${after[v]}`), []);
+    }
+    // A pair joining two vertices that both had an edge, a refused pair and
+    // the search draw no vertex anew: every vertex, those without an edge
+    // too, stays where the drawing before had it.
+    for (let i = 0; i + 1 < drawings.length; ++i) {
+      const pair = (pairs[i] || "").split(" ");
+      const joinsLinked = pair.length === 2 && pair.every((v) => linked[i].has(v));
+      if (i < pairs.length && !joinsLinked && pair[0] !== pair[1]) continue;
+      const before = relative(drawings[i].places), after = relative(drawings[i + 1].places);
+      const moved = Object.keys(before).filter((v) => JSON.stringify(before[v]) !== JSON.stringify(after[v]));
+      expect(`vertices moved by drawing ${i + 2} (${pairs[i] || "the search"})`, moved.map((v) => `${v}: ${before[v]} to ${after[v]}`), []);
     }
 
     // The player's picture: every vertex where the last drawing has it.

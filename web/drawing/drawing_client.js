@@ -5,9 +5,10 @@
 // JSON layouts for the player, each a promise.
 //
 // Each vertex with an edge keeps, in the drawings that follow, the place
-// its first drawing with an edge gave it (vertices with none move as the
-// layout needs); a layout for the player waits for the newest drawing and
-// places every vertex where that drawing did, so that the two agree.
+// its first drawing with an edge gave it; the others keep the places of
+// the drawing before, unless there is none to keep. A layout for the
+// player waits for the newest drawing and places every vertex where that
+// drawing did, so that the two agree.
 
 export class DrawingClient {
   // shown(svg, text) is called with each newest drawing made; failed(message)
@@ -72,7 +73,8 @@ export class DrawingClient {
     }
     this.busy = this.pending;
     this.pending = null;
-    this.started().postMessage({ number: this.busy.number, dot: this.busy.dot, places: this.held });
+    this.started().postMessage({ number: this.busy.number, dot: this.busy.dot, places: this.held,
+                                 drawn: this.placed });
   }
 
   made({ number, svg, error, places, linked }) {

@@ -32,13 +32,14 @@
 // drawingSettled(), screenText() and writtenText(), with layout(),
 // Graphviz's layout by the drawing's worker (below). The page's entry
 // (main.js) hands connect() the program's Module, which the dialogue's
-// calls go through, and what the other parts add: linkSuffix, a function
+// calls go through, the bytes the address replays (replay, or null), and
+// what the other parts add: linkSuffix, a function
 // that returns the text a shared link adds ("&at=4", say; the link's parts
 // are split at "&"), and resumed, a function that returns the bytes to
 // replay with the input left open, or null (the part that starts the
 // session again puts the focus where it belongs once the replay is over).
 import { LineEditor, visible } from "./line_editor.js";
-import { LONGEST_LINK, linkText, linkedBytes } from "../address/links.js";
+import { LONGEST_LINK, linkText } from "../address/links.js";
 import { DrawingClient } from "../drawing/drawing_client.js";
 import { Transcript } from "./transcript.js";
 
@@ -435,9 +436,9 @@ function replay(bytes, keepOpen = false) {
   if (!keepOpen) endInput();
 }
 
-// The session the page's address replays, if any (a new one reloads the
-// page: address.js).
-const replayed = linkedBytes(location.hash);
+// The session the page's address replays, if any (connect() is handed it;
+// a new one reloads the page).
+let replayed = null;
 
 // New session starts again; the session left stays one Back away, as the
 // link that replays it (when it is short enough to be one).
@@ -562,8 +563,9 @@ function onExit(status) {
 
 // The program's calls into the page, and the page's settings for it, on
 // the runtime's Module.
-export function connect(Module, { linkSuffix, resumed }) {
+export function connect(Module, { linkSuffix, resumed, replay }) {
   Object.assign(dialogue, { linkSuffix, resumed });
+  replayed = replay;
   Object.assign(Module, { noInitialRun: false, varnelRead, varnelWrite, varnelDraw, varnelPairAsked,
                           varnelPairRead, varnelPairsEnded, varnelTooLarge, onRuntimeInitialized, onExit });
 }
