@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -20,9 +21,9 @@ int checkedRoot(int root, int vertexCount) {
     return root;
 }
 
-const std::vector<int>& checkedRoots(const std::vector<int>& roots, int vertexCount) {
-    for (const int root : roots) checkedRoot(root, vertexCount);
-    return roots;
+int checkedRoots(const int* first, const int* last, int vertexCount) {
+    for (const int* root = first; root != last; ++root) checkedRoot(*root, vertexCount);
+    return first == last ? -1 : *first;
 }
 
 }  // namespace detail
@@ -74,6 +75,10 @@ Paths::Paths(const Graph* g, int vid, bool doBreadthFirstSearch)
     }
 }
 
+std::unique_ptr<bool[]> Paths::falseFlags() const {
+    return std::unique_ptr<bool[]>(new bool[static_cast<std::size_t>(N)]());
+}
+
 Paths::Paths(Paths&& other) noexcept
     : rootVid(std::exchange(other.rootVid, -1)),
       N(std::exchange(other.N, 0)),
@@ -81,7 +86,9 @@ Paths::Paths(Paths&& other) noexcept
       stopped_(std::exchange(other.stopped_, false)),
       wasVisited(std::move(other.wasVisited)),
       fromVertex(std::move(other.fromVertex)),
-      distanceTo(std::move(other.distanceTo)) {}
+      distanceTo(std::move(other.distanceTo)),
+      discoveredAt(std::move(other.discoveredAt)),
+      finishedAt(std::move(other.finishedAt)) {}
 
 Paths& Paths::operator=(Paths&& other) noexcept {
     if (this != &other) {
@@ -92,6 +99,8 @@ Paths& Paths::operator=(Paths&& other) noexcept {
         wasVisited = std::move(other.wasVisited);
         fromVertex = std::move(other.fromVertex);
         distanceTo = std::move(other.distanceTo);
+        discoveredAt = std::move(other.discoveredAt);
+        finishedAt = std::move(other.finishedAt);
     }
     return *this;
 }
@@ -121,14 +130,20 @@ void Paths::bfs(const Graph* g, int rootVid) {
         reportVertexOutOfBounds("bfs(): vertex ", rootVid, N);
         return;
     }
+    // A root reached before keeps its distance, so that the vertices found
+    // from it lie as far from their tree's root as their paths say.
+    const bool reached = wasVisited[rootVid];
+    const int kept = distanceTo[rootVid];
     std::vector<int> queue;
     if (debug) {
         SearchTrace trace(*g, SearchKind::breadthFirst);
         enqueueRoot(rootVid, queue, trace);
+        if (reached) distanceTo[rootVid] = kept;
         searchBreadthFirst(*g, queue, 0, trace, nullptr);
     } else {
         SearchObserver none;
         enqueueRoot(rootVid, queue, none);
+        if (reached) distanceTo[rootVid] = kept;
         searchBreadthFirst(*g, queue, 0, none, nullptr);
     }
 }
