@@ -230,7 +230,7 @@ async function checkSession(browser, url, session) {
       if (!isTopological(vertices, n, edges)) failures.push(`${name}: not a topological order: ${order[1]}`);
       expect(`${name}: the order said, the row`, vertices, end.row);
     }
-    expect(`${name}: the row's words at the end`, end.found, (cycle || order)[0].replace(/^the/, "No back edge, so no cycle: the"));
+    expect(`${name}: the row's words at the end, which the step's say`, end.found, "");
   }
   await page.close();
   return steps.length;
@@ -250,6 +250,18 @@ async function checkLinks(browser, url) {
          "&search=whole&at=3");
   await page.evaluate(() => { location.hash = location.hash.replace("&at=3", "&at=5"); });
   await page.waitForFunction(() => document.getElementById("player-position").textContent === "Step 5 of 6");
+  // On a laptop, at the step before the last, the row filling, the trace
+  // still has room under it.
+  await page.setViewport({ width: 1280, height: 800 });
+  await page.evaluate(() => Player.show(Number(document.getElementById("player-bar").max) - 2));
+  expect("the whole graph's step before the last at 1280 × 800: the trace two lines tall, inside the column",
+         await page.evaluate(() => {
+           const r = document.getElementById("player-trace").getBoundingClientRect();
+           const side = document.querySelector(".player-side").getBoundingClientRect();
+           return r.height >= 40 && r.bottom <= side.bottom + 0.5;
+         }), true);
+  await page.setViewport({ width: 1600, height: 1000 });
+  await page.evaluate(() => Player.show(Number(document.getElementById("player-bar").max) - 6));
   await page.click("input[name=player-kind][value=depth]");
   expect("the depth-first search from the root chosen", await where(), ["Step 1 of 7", "depth"]);
   expect("from the root, no row by finish time and no tree column",

@@ -4,7 +4,7 @@
 // has been met, or not, with the cycle the first back edge closes. Only the
 // items whose step changes are touched.
 import { EDGE } from "./search_steps.js";
-import { foundWords, pathWords } from "./step_words.js";
+import { pathWords } from "./step_words.js";
 import { setText } from "./keep_in_view.js";
 
 export class FoundView {
@@ -47,7 +47,8 @@ export class FoundView {
 
   said(search, step) {
     if (step.kind !== "search") return "";
-    if (step.k === search.count - 1) return foundWords(search);
+    // At the end, the step's own words say what the search found.
+    if (step.k === search.count - 1) return "";
     const back = search.firstBack;
     if (back !== -1 && search.kind[back] === EDGE.back) {
       return `No topological order: ${pathWords(search.edge(back))} closed the cycle ${pathWords(search.cycleOf(back))}.`;

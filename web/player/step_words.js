@@ -83,7 +83,7 @@ export function searchWords(search, { k, line, vertex: v, edge }, hasEdges) {
   }
   after.forEach(happened);
   if (k === search.count - 1 && search.wholeGraph) {
-    words.push(`The stack is empty and every vertex reached: the search is over, in ` +
+    words.push(`The stack is empty, every vertex reached: the search is over, in ` +
                `${plural(search.roots.length, "tree", "trees")}. ${foundWords(search)}`);
   } else if (k === search.count - 1) {
     words.push(`The ${search.breadthFirst ? "queue" : "stack"} is empty: the search is over.`);
