@@ -109,8 +109,8 @@ template <typename Observer, typename Call>
 constexpr bool asks =
     Has<Observer, Call>::value && !Inherits<std::remove_cv_t<Observer>, Call>::value;
 
-// The edge kinds cost the search a flag per vertex, so it reports them only
-// to an observer that has a call of its own for one.
+// The edge kinds cost the search a store to each vertex's mark as it is done,
+// so it reports them only to an observer that has a call of its own for one.
 template <typename Observer>
 struct EdgeKindsAsked {
     static constexpr bool backEdge = asks<Observer, BackEdgeCall>;

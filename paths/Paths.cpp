@@ -57,7 +57,7 @@ SearchKind kindOf(bool doBreadthFirstSearch) {
 Paths::Paths(const Graph& g, SearchKind kind, int firstRoot)
     : rootVid(firstRoot), N(g.vertexCount()), kind_(kind) {
     const auto count = static_cast<std::size_t>(N);
-    wasVisited.reset(new bool[count]());
+    wasVisited.reset(new Mark[count]());
     fromVertex.reset(new int[count]);
     distanceTo.reset(new int[count]);
     std::fill_n(fromVertex.get(), N, -1);
@@ -106,10 +106,10 @@ void Paths::dfs(const Graph* g, int vid) {
     DepthFirstWalks walks;
     if (debug) {
         SearchTrace trace(*g, SearchKind::depthFirst);
-        searchDepthFirst(*g, vid, trace, walks, nullptr);
+        searchDepthFirst(*g, vid, trace, walks);
     } else {
         SearchObserver none;
-        searchDepthFirst(*g, vid, none, walks, nullptr);
+        searchDepthFirst(*g, vid, none, walks);
     }
 }
 
@@ -125,11 +125,11 @@ void Paths::bfs(const Graph* g, int rootVid) {
     if (debug) {
         SearchTrace trace(*g, SearchKind::breadthFirst);
         enqueueRoot(rootVid, queue, trace);
-        searchBreadthFirst(*g, queue, 0, trace, nullptr);
+        searchBreadthFirst(*g, queue, 0, trace);
     } else {
         SearchObserver none;
         enqueueRoot(rootVid, queue, none);
-        searchBreadthFirst(*g, queue, 0, none, nullptr);
+        searchBreadthFirst(*g, queue, 0, none);
     }
 }
 
@@ -138,7 +138,7 @@ bool Paths::hasPathTo(int vb) const {
         reportVertexOutOfBounds("hasPathTo(): vertex ", vb, N);
         return false;
     }
-    return wasVisited[vb];
+    return wasVisited[vb] != notReached;
 }
 
 int Paths::getFromVertex(int vid) const {
