@@ -100,13 +100,17 @@ function largestSession() {
   console.log(`a step to the end of its frame's rendering: median ${ms(median(frameMedian))}, ` +
               `95th percentile ${ms(median(frameHigh))}, worst ${ms(median(frameWorst))}`);
   let total = 0, player = 0;
-  for (const name of fs.readdirSync(site)) {
-    const stat = fs.statSync(path.join(site, name));
-    if (!stat.isFile()) continue;
-    const size = stat.size;
-    total += size;
-    if (name.startsWith("player") || name.endsWith("_steps.js")) player += size;
-  }
+  const walk = (folder) => {
+    for (const name of fs.readdirSync(path.join(site, folder))) {
+      const file = path.join(folder, name);
+      const stat = fs.statSync(path.join(site, file));
+      if (stat.isDirectory()) walk(file);
+      if (!stat.isFile()) continue;
+      total += stat.size;
+      if (folder === "player") player += stat.size;
+    }
+  };
+  walk("");
   console.log(`the player's files: ${(player / 1024).toFixed(1)} KiB of the site's ${(total / 1024).toFixed(1)} KiB`);
 })().catch((error) => {
   console.log(error.stack || String(error));

@@ -11,7 +11,7 @@
 // every step, on a chain a tenth as long (the peer's memory grows with
 // steps times vertices).
 import { execFileSync } from "node:child_process";
-import { SearchSteps } from "../web/search_steps.js";
+import { SearchSteps } from "../web/player/search_steps.js";
 
 const [probe, verticesText, roundsText] = process.argv.slice(2);
 const vertices = Number(verticesText || 10000), rounds = Number(roundsText || 5);

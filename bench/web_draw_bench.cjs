@@ -53,7 +53,7 @@ function median(values) {
     const page = await browser.newPage();
     await page.goto(server.url);
     await page.evaluate(() => {
-      const worker = new Worker("draw_worker.js");
+      const worker = new Worker("drawing/draw_worker.js");
       let number = 0;
       window.timeDrawing = (dot) => new Promise((resolve, reject) => {
         const start = performance.now();

@@ -68,6 +68,20 @@ foreach(component_and_package runtime|varnel development|varnel-dev)
           DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc/${package} COMPONENT ${component})
 endforeach()
 
+# The library's reference manual, where Doxygen made one, in Debian's
+# folder for a package's HTML documentation, registered with doc-base.
+if(VARNEL_API_MANUAL_DIR)
+  set(VARNEL_MANUAL_DIR ${CMAKE_INSTALL_DATAROOTDIR}/doc/varnel-dev/html)
+  install(DIRECTORY ${VARNEL_API_MANUAL_DIR}/ DESTINATION ${VARNEL_MANUAL_DIR}
+          COMPONENT development)
+  if(NOT WIN32)
+    set(VARNEL_MANUAL_FULL_DIR ${CMAKE_INSTALL_FULL_DATAROOTDIR}/doc/varnel-dev/html)
+    configure_file(cmake/doc-base.in ${PROJECT_BINARY_DIR}/doc-base @ONLY)
+    install(FILES ${PROJECT_BINARY_DIR}/doc-base DESTINATION ${CMAKE_INSTALL_DATAROOTDIR}/doc-base
+            RENAME varnel-dev COMPONENT development)
+  endif()
+endif()
+
 install(TARGETS ${VARNEL_LIBRARIES} EXPORT varnelTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development
         LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT development)

@@ -60,20 +60,20 @@ std::size_t grownCapacity(std::size_t length) {
 
 }  // namespace
 
-Graph::Graph(Quiet, int N, bool _isDirected)
+Graph::Graph(Quiet, int N, bool directed)
     : adj(makeZeroedArray<Node>(static_cast<std::size_t>(checkedVertexCount(N)))),
       shape(makeZeroedArray<Shape>(static_cast<std::size_t>(N))),
       p_vertexCount(N),
-      isDirected(_isDirected) {}
+      room(N),
+      isDirected(directed) {}
 
-Graph::Graph(Quiet, int N, int E, const int* edges, bool _isDirected)
-    : Graph(quiet, N, _isDirected) {
+Graph::Graph(Quiet, int N, int E, const int* edges, bool directed) : Graph(quiet, N, directed) {
     layOutPairs(E, edges, false);
 }
 
-Graph::Graph(int N, bool _isDirected) : Graph(quiet, reportedVertexCount(N), _isDirected) {}
+Graph::Graph(int N, bool directed) : Graph(quiet, reportedVertexCount(N), directed) {}
 
-Graph::Graph(int N, int E, const int* edges, bool _isDirected) : Graph(N, _isDirected) {
+Graph::Graph(int N, int E, const int* edges, bool directed) : Graph(N, directed) {
     layOutPairs(E, edges, true);
 }
 
@@ -84,6 +84,7 @@ Graph::Graph(Graph&& other) noexcept
       cells(std::move(other.cells)),
       p_edgeCount(std::exchange(other.p_edgeCount, detail::SaturatingCount())),
       p_vertexCount(std::exchange(other.p_vertexCount, 0)),
+      room(std::exchange(other.room, 0)),
       isDirected(other.isDirected) {
     other.longLists.clear();
 }
@@ -97,6 +98,7 @@ Graph& Graph::operator=(Graph&& other) noexcept {
         cells = std::move(other.cells);
         p_edgeCount = std::exchange(other.p_edgeCount, detail::SaturatingCount());
         p_vertexCount = std::exchange(other.p_vertexCount, 0);
+        room = std::exchange(other.room, 0);
         isDirected = other.isDirected;
     }
     return *this;
@@ -188,7 +190,7 @@ void Graph::link(const PendingCell& pending) noexcept {
 
 LongList& Graph::indexList(int va, Node* last, std::size_t length, std::size_t spare) {
     LongList& longList =
-        longLists.emplace(va, LongList(&adj[va], last, length, spare, p_vertexCount)).first->second;
+        longLists.emplace(va, LongList(&adj[va], last, length, spare, room)).first->second;
     shape[va] = Shape::indexed;
     return longList;
 }

@@ -1,9 +1,16 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
+#include <iterator>
+#include <limits>
 #include <memory>
 #include <optional>
+#include <stdexcept>
+#include <type_traits>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 // Neighbouring headers by file name: installed, they stand in varnel/graph/.
 #include "CellPool.h"
@@ -23,31 +30,54 @@ namespace varnel {
 /// A graph of N vertices, 0 to N-1, kept as one singly linked adjacency list per
 /// vertex, in the order the edges were added.
 ///
-/// Two families of calls. The first two constructors, addEdge, addAdj,
-/// getAdjVertices, degree and printAdj write to standard output: the listing,
-/// the trace, and a diagnostic line for each refused edge and each id out of
-/// range. All the others write nothing anywhere, and tell the caller by their
-/// result or by raising: the constructors taking quiet, insertEdge,
-/// neighbours, getAdjVerticesWithoutTrace and the counts.
+/// Two families of calls. The library's write nothing anywhere, and tell
+/// the caller by their result or by raising: the constructors taking quiet,
+/// addVertex, insertEdge, neighbours, getAdjVerticesWithoutTrace and the
+/// counts. The console's, listed after them, write to standard output: the
+/// first two constructors, addEdge, addAdj, getAdjVertices, degree and
+/// printAdj write the listing, the trace, and a diagnostic line for each
+/// refused edge and each id out of range.
 class Graph {
 public:
-    /// N empty lists. A negative N is reported and raises std::invalid_argument;
-    /// memory that cannot be had raises std::bad_alloc.
-    Graph(int N, bool _isDirected);
-    /// The same, then the E pairs of edges[0 .. 2E-1]: what it writes and builds
-    /// equals adding them through addEdge in order, but all lists are laid out
-    /// at once, the cells of each after its first side by side. A negative E is
-    /// taken as 0.
-    Graph(int N, int E, const int* edges, bool _isDirected);
+    /// \name Making a graph, writing nothing
+    ///@{
+
     /// N empty lists, writing nothing: a negative N raises
-    /// std::invalid_argument without a word.
-    Graph(Quiet, int N, bool _isDirected);
-    /// The edge-array constructor, writing nothing: refused pairs are passed
-    /// over, and counted as insertEdge counts them.
-    Graph(Quiet, int N, int E, const int* edges, bool _isDirected);
+    /// std::invalid_argument without a word, memory that cannot be had
+    /// std::bad_alloc.
+    Graph(Quiet, int N, bool directed);
+    /// The same, then the E pairs of ids in edges, edges[2i] to edges[2i+1]
+    /// for each i from 0 to E-1, added as insertEdge adds them, refused pairs
+    /// passed over and counted as insertEdge counts them; but all lists are
+    /// laid out at once, the cells of each after its first side by side. A
+    /// negative E is taken as 0.
+    Graph(Quiet, int N, int E, const int* edges, bool directed);
+    /// A graph of the pairs of ids in pairs (any range of std::pair, std::tuple
+    /// or two-element arrays of integers), writing nothing: its vertex count
+    /// is one more than the largest id in them, so that each id names a
+    /// vertex, and 0 when there is none. Pairs are then added as insertEdge
+    /// adds them: a negative id, one too large for an int to count, a loop
+    /// or a repeat is passed over.
+    ///
+    ///     const std::vector<std::pair<int, int>> edges = {{0, 1}, {1, 2}};
+    ///     const varnel::Graph g(varnel::quiet, edges, true);  // 3 vertices
+    template <typename Pairs, typename = decltype(std::begin(std::declval<const Pairs&>()))>
+    Graph(Quiet, const Pairs& pairs, bool directed);
+    /// The same, from pairs written in braces: Graph(quiet, {{0, 1}, {1, 2}}, true).
+    Graph(Quiet, std::initializer_list<std::pair<int, int>> pairs, bool directed)
+        : Graph(quiet, std::vector<std::pair<int, int>>(pairs), directed) {}
+
+    /// Adds a vertex with an empty list, writing nothing, and returns its id,
+    /// the vertex count before the call. Adding costs the same per vertex at
+    /// any count; now and then it moves the lists' first cells, so that a cell
+    /// or a Neighbours had before it is not to be read after. A graph of the
+    /// largest int of vertices raises std::length_error, memory that cannot
+    /// be had std::bad_alloc; either changes nothing.
+    int addVertex();
 
     /// The graph's cells are handed out by address; a copy would hold other cells.
     Graph(const Graph&) = delete;
+    /// Not assigned from a copy either.
     Graph& operator=(const Graph&) = delete;
     /// Takes other's lists, whose cells stay where they are: a Neighbours or a
     /// cell had from other now reads this graph. other is left a graph of no
@@ -56,22 +86,21 @@ public:
     Graph(Graph&& other) noexcept;
     /// The same, letting this graph's lists go.
     Graph& operator=(Graph&& other) noexcept;
+    /// Lets every list go.
     ~Graph() = default;
+    ///@}
 
-    /// Refuses an edge out of range or from a vertex to itself; otherwise stores
-    /// va->vb (and vb->va when undirected) and counts the edge, duplicate or not.
-    /// When memory runs out it raises std::bad_alloc and changes nothing. Each
-    /// refusal, a duplicate included, writes its line.
-    EdgeOutcome addEdge(int va, int vb);
-    /// The same, writing nothing: the outcome alone tells what happened.
+    /// \name Edges and lists, writing nothing
+    ///@{
+
+    /// Refuses an edge out of range or from a vertex to itself; otherwise
+    /// stores va->vb (and vb->va when undirected) and counts the edge,
+    /// duplicate or not. The outcome tells what happened. When memory runs
+    /// out it raises std::bad_alloc and changes nothing.
     EdgeOutcome insertEdge(int va, int vb);
-    /// Appends vb to va's list unless an id is out of range or vb is already there.
-    void addAdj(int va, int vb);
-    /// Traces vid's list and returns its first cell (null when empty or out of
-    /// range). The cells stay the graph's while it lives; a later edge of vid
-    /// changes the next of the list's last cell.
-    const Node* getAdjVertices(int vid) const;
-
+    /// The ids of vid's list, in order, read in place. An id out of range
+    /// raises std::out_of_range, whose message names it and the range.
+    Neighbours neighbours(int vid) const;
     /// vid's first cell, as getAdjVertices returns it, but without its trace
     /// line: null for an empty list, and, with no diagnostic, out of range.
     const Node* getAdjVerticesWithoutTrace(int vid) const {
@@ -80,8 +109,8 @@ public:
     /// Asks for the memory where vid's list starts, ahead of a walk of it: a
     /// hint to the processor, which changes nothing. vid must be in range.
     void prefetch(int vid) const {
-        prefetchAddress(&adj[vid]);
-        prefetchAddress(&shape[vid]);
+        prefetchAddress(&adj[static_cast<std::size_t>(vid)]);
+        prefetchAddress(&shape[static_cast<std::size_t>(vid)]);
     }
     /// Asks for the cells of vid's list after its first, which the first
     /// cell points to: best once prefetch(vid) has brought that cell in. A
@@ -90,24 +119,59 @@ public:
         const Node* const first = firstCell(vid);
         if (first != nullptr && first->next != nullptr) prefetchAddress(first->next);
     }
-    /// The ids of vid's list, in order, read in place. An id out of range
-    /// raises std::out_of_range, whose message names it and the range.
-    Neighbours neighbours(int vid) const;
 
-    /// N, fixed at construction.
+    /// N: the count given at construction, and one more for each addVertex.
     int vertexCount() const { return p_vertexCount; }
     /// Whether an edge va->vb is stored in va's list only.
     bool directed() const { return isDirected; }
     /// The edges that passed the range and loop checks, duplicates included;
     /// stops at the largest int.
     int edgeCount() const { return p_edgeCount.value(); }
+    ///@}
+
+    /// \name The console's calls, which write to standard output
+    ///@{
+
+    /// N empty lists. A negative N is reported and raises std::invalid_argument;
+    /// memory that cannot be had raises std::bad_alloc.
+    Graph(int N, bool directed);
+    /// The same, then the E pairs of ids in edges, edges[2i] to edges[2i+1]
+    /// for each i from 0 to E-1: what it writes and builds equals adding them
+    /// through addEdge in order, but all lists are laid out at once, as the
+    /// quiet one lays them out. A negative E is taken as 0.
+    Graph(int N, int E, const int* edges, bool directed);
+    /// insertEdge, writing a line for each refusal, a duplicate included.
+    EdgeOutcome addEdge(int va, int vb);
+    /// Appends vb to va's list unless an id is out of range or vb is already
+    /// there, writing a line for either.
+    void addAdj(int va, int vb);
+    /// Traces vid's list and returns its first cell (null when empty or out of
+    /// range). The cells stay the graph's, where they are, while it lives and
+    /// until addVertex; a later edge of vid changes the next of the list's
+    /// last cell.
+    const Node* getAdjVertices(int vid) const;
     /// The number of cells in vid's list; -1, after a diagnostic, when out of range.
     int degree(int vid) const;
-
     /// Writes every vertex followed by its list.
     void printAdj() const;
+    ///@}
 
 private:
+    /// The pairs constructor's ids, two a pair, and the count they need.
+    struct FlatPairs {
+        std::vector<int> ids;
+        int count = 0;
+    };
+    template <typename Pairs>
+    static FlatPairs flatten(const Pairs& pairs);
+    template <typename Id>
+    static int idOrNone(Id id);
+    Graph(Quiet, const FlatPairs& flat, bool directed)
+        : Graph(quiet, flat.count, static_cast<int>(flat.ids.size() / 2), flat.ids.data(),
+                directed) {}
+    /// Gives adj and shape room for vertexRoom vertices, keeping every list.
+    void makeRoom(int vertexRoom);
+
     /// addEdge, or with reports false insertEdge.
     template <bool reports>
     EdgeOutcome storeEdge(int va, int vb);
@@ -141,7 +205,10 @@ private:
     detail::LongList& indexList(int va, Node* last, std::size_t length, std::size_t spare);
 
     /// The first cell of vid's list, null when it is empty.
-    Node* firstCell(int vid) const { return shape[vid] == Shape::empty ? nullptr : &adj[vid]; }
+    Node* firstCell(int vid) const {
+        const auto at = static_cast<std::size_t>(vid);
+        return shape[at] == Shape::empty ? nullptr : &adj[at];
+    }
     static void prefetchAddress(const void* address) {
 #if defined(__GNUC__) || defined(__clang__)
         __builtin_prefetch(address);
@@ -175,7 +242,40 @@ private:
     detail::CellPool cells;
     detail::SaturatingCount p_edgeCount;
     int p_vertexCount;
+    /// The vertices adj and shape have room for, p_vertexCount or more.
+    int room;
     bool isDirected;
 };
+
+template <typename Id>
+int Graph::idOrNone(Id id) {
+    static_assert(std::is_integral_v<Id> && !std::is_same_v<Id, bool>, "a pair's ids are integers");
+    // Ids from 0 to the largest int less one: a vertex count must hold id + 1.
+    constexpr auto largest = std::numeric_limits<int>::max() - 1;
+    if constexpr (std::is_signed_v<Id>) {
+        if (id < 0) return -1;
+    }
+    if (static_cast<std::make_unsigned_t<Id>>(id) > static_cast<unsigned>(largest)) return -1;
+    return static_cast<int>(id);
+}
+
+template <typename Pairs>
+Graph::FlatPairs Graph::flatten(const Pairs& pairs) {
+    FlatPairs flat;
+    for (const auto& pair : pairs) {
+        const auto& [va, vb] = pair;
+        for (const int id : {idOrNone(va), idOrNone(vb)}) {
+            flat.ids.push_back(id);
+            if (id >= flat.count) flat.count = id + 1;
+        }
+    }
+    if (flat.ids.size() / 2 > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        throw std::length_error("Graph: more pairs than an int can count");
+    }
+    return flat;
+}
+
+template <typename Pairs, typename>
+Graph::Graph(Quiet, const Pairs& pairs, bool directed) : Graph(quiet, flatten(pairs), directed) {}
 
 }  // namespace varnel

@@ -41,6 +41,12 @@ bool LongList::contains(int id) const {
     }
 }
 
+void LongList::allowIds(std::size_t vertexCount) {
+    if (vertexCount <= vertexCount_) return;
+    if (!bits_.empty()) bits_.resize((vertexCount + bitsPerWord - 1) / bitsPerWord, 0);
+    vertexCount_ = vertexCount;
+}
+
 void LongList::reserveOne() {
     if (bits_.empty() && overfull(length_ + 1, slots_.size())) rebuild(2 * slots_.size());
 }

@@ -24,6 +24,8 @@ public:
     std::size_t length() const { return length_; }
     std::size_t spare() const { return spare_; }
 
+    // Lets the set hold the ids of a graph grown to vertexCount vertices.
+    void allowIds(std::size_t vertexCount);
     // Makes room in the set for one more id, so that append cannot fail.
     void reserveOne();
     // Records cell, already linked behind last(), as the list's new end. When

@@ -8,8 +8,8 @@ namespace varnel {
 /// One cell of an adjacency list: the vertex an edge leads to, and the next cell.
 class Node {
 public:
-    /// A cell for the vertex _id, ending its list.
-    explicit Node(int _id) : id(_id) {}
+    /// A cell for the vertex vid, ending its list.
+    explicit Node(int vid) : id(vid) {}
 
     /// The vertex the edge leads to.
     int id;

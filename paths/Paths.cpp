@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <stdexcept>
 #include <utility>
 
@@ -20,9 +21,9 @@ int checkedRoot(int root, int vertexCount) {
     return root;
 }
 
-const std::vector<int>& checkedRoots(const std::vector<int>& roots, int vertexCount) {
-    for (const int root : roots) checkedRoot(root, vertexCount);
-    return roots;
+int checkedRoots(const int* first, const int* last, int vertexCount) {
+    for (const int* root = first; root != last; ++root) checkedRoot(*root, vertexCount);
+    return first == last ? -1 : *first;
 }
 
 }  // namespace detail
@@ -81,7 +82,9 @@ Paths::Paths(Paths&& other) noexcept
       stopped_(std::exchange(other.stopped_, false)),
       wasVisited(std::move(other.wasVisited)),
       fromVertex(std::move(other.fromVertex)),
-      distanceTo(std::move(other.distanceTo)) {}
+      distanceTo(std::move(other.distanceTo)),
+      discoveredAt(std::move(other.discoveredAt)),
+      finishedAt(std::move(other.finishedAt)) {}
 
 Paths& Paths::operator=(Paths&& other) noexcept {
     if (this != &other) {
@@ -92,6 +95,8 @@ Paths& Paths::operator=(Paths&& other) noexcept {
         wasVisited = std::move(other.wasVisited);
         fromVertex = std::move(other.fromVertex);
         distanceTo = std::move(other.distanceTo);
+        discoveredAt = std::move(other.discoveredAt);
+        finishedAt = std::move(other.finishedAt);
     }
     return *this;
 }
@@ -121,14 +126,20 @@ void Paths::bfs(const Graph* g, int rootVid) {
         reportVertexOutOfBounds("bfs(): vertex ", rootVid, N);
         return;
     }
+    // A root reached before keeps its distance, so that the vertices found
+    // from it lie as far from their tree's root as their paths say.
+    const bool reached = wasVisited[rootVid] != notReached;
+    const int kept = distanceTo[rootVid];
     std::vector<int> queue;
     if (debug) {
         SearchTrace trace(*g, SearchKind::breadthFirst);
         enqueueRoot(rootVid, queue, trace);
+        if (reached) distanceTo[rootVid] = kept;
         searchBreadthFirst(*g, queue, 0, trace);
     } else {
         SearchObserver none;
         enqueueRoot(rootVid, queue, none);
+        if (reached) distanceTo[rootVid] = kept;
         searchBreadthFirst(*g, queue, 0, none);
     }
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
+#include <initializer_list>
 #include <memory>
 #include <type_traits>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "SearchControl.h"
 #include "SearchKind.h"
 #include "SearchObserver.h"
+#include "VertexArray.h"
 
 /// \file
 /// varnel::Paths, a search of a graph and the answers it leaves.
@@ -25,25 +28,36 @@ namespace varnel {
 /// or from every vertex; the whole search runs in the constructor, and
 /// queries only read the result.
 ///
-/// Two families of calls. Those taking the graph by pointer (the first
-/// constructor, dfs, bfs) write the search's trace to standard output, and
-/// those that report an id out of range (hasPathTo, getFromVertex,
-/// getDistanceTo) write a diagnostic line. All the others write nothing
-/// anywhere: a caller who wants the steps passes an observer (see
-/// SearchObserver.h). The quiet constructors raise std::out_of_range for a
-/// root out of range, with a message that names it and the range.
+/// Two families of calls. The library's write nothing anywhere: a caller who
+/// wants the steps passes an observer (see SearchObserver.h), and the
+/// constructors raise std::out_of_range for a root out of range, with a
+/// message that names it and the range. The console's, listed after them,
+/// write to standard output: those taking the graph by pointer (the first
+/// constructor, dfs, bfs) the search's trace, and those that report an id out
+/// of range (hasPathTo, getFromVertex, getDistanceTo) a diagnostic line.
 ///
 /// A Paths can be moved, not copied. A moved-from Paths is as a search of a
 /// graph of no vertices: every id is out of range for it (reaches answers
 /// false, predecessor and distance -1, pathTo nothing), getRoot answers -1,
 /// and it can be destroyed or assigned to.
+///
+/// Memory: a search keeps 9 bytes for each vertex of the graph, reached or
+/// not (a flag, a predecessor and a distance), and sets them all up before
+/// it starts, so that a search that reaches few vertices of a huge graph
+/// costs as the graph's vertex count, not as what it reaches: 2.4 GB and
+/// about a second for 2^28 vertices (bench/sparse_reach_bench.cpp). An
+/// observer that asks for edge kinds adds a byte per vertex, one that has
+/// the times kept (see discoveryTime) 8 more. While it runs, a depth-first
+/// search keeps 8 bytes for each vertex on its walk, a breadth-first one 4
+/// for each it reached.
 class Paths {
 public:
-    /// Searches g from vid, breadth-first when doBreadthFirstSearch is set and
-    /// depth-first otherwise, writing the trace. A root out of range is
-    /// reported and raises std::invalid_argument. No pointer to g is kept.
-    Paths(const Graph* g, int vid, bool doBreadthFirstSearch);
-    /// The same search, writing nothing.
+    /// \name Searches, writing nothing
+    ///@{
+
+    /// Searches g from root, breadth-first or depth-first as kind says,
+    /// writing nothing. A root out of range raises std::out_of_range. No
+    /// pointer to g is kept.
     Paths(const Graph& g, int root, SearchKind kind) : Paths(g, root, kind, SearchObserver()) {}
     /// The same, reporting each step to observer as it is taken.
     template <typename Observer>
@@ -52,12 +66,20 @@ public:
     /// A search from several roots, writing nothing. Depth-first, each root in
     /// turn that no earlier tree reached starts a tree of its own; breadth-first,
     /// all roots enter the queue at once, at distance 0, so that each vertex's
-    /// distance is from the nearest root. Each root must be in range.
+    /// distance is from the nearest root. Each root must be in range. No roots
+    /// search nothing: no vertex is reached, and getRoot answers -1.
     Paths(const Graph& g, const std::vector<int>& roots, SearchKind kind)
         : Paths(g, roots, kind, SearchObserver()) {}
     /// The same, reporting each step to observer.
     template <typename Observer>
     Paths(const Graph& g, const std::vector<int>& roots, SearchKind kind, Observer&& observer);
+    /// The same, from roots written in braces: Paths(g, {}, kind) searches
+    /// nothing, Paths(g, {2}, kind) from 2, Paths(g, {0, 3}, kind) from both.
+    Paths(const Graph& g, std::initializer_list<int> roots, SearchKind kind)
+        : Paths(g, roots, kind, SearchObserver()) {}
+    /// The same, reporting each step to observer.
+    template <typename Observer>
+    Paths(const Graph& g, std::initializer_list<int> roots, SearchKind kind, Observer&& observer);
 
     /// A search of the whole graph, writing nothing: each vertex in id order
     /// that no earlier tree reached starts a tree of its own, so every vertex
@@ -71,22 +93,45 @@ public:
 
     /// One search's answers, not to be copied.
     Paths(const Paths&) = delete;
+    /// Not assigned from a copy either.
     Paths& operator=(const Paths&) = delete;
     /// Takes other's answers, leaving it as a search of no vertices.
     Paths(Paths&& other) noexcept;
     /// The same, letting this search's answers go.
     Paths& operator=(Paths&& other) noexcept;
+    /// Lets the answers go.
     ~Paths() = default;
+    ///@}
 
-    /// Depth-first search from vid, with the lines a recursive search would
-    /// write, in the same order; it keeps its own stack, so depth is not limited
-    /// by the call stack. Both searches add to what earlier searches recorded.
-    /// A graph with more vertices than the constructor's, or a root out of
-    /// range, gets one diagnostic line and no search.
-    void dfs(const Graph* g, int vid);
-    /// Breadth-first search from rootVid, recording distances, with its trace.
-    void bfs(const Graph* g, int rootVid);
+    /// \name Answers, writing nothing
+    ///@{
 
+    /// Whether the search reached v; false out of range.
+    bool reaches(int v) const { return inRange(v) && wasVisited[v] != notReached; }
+    /// The vertex v was first reached from; -1 for a root, for a vertex not
+    /// reached, and for one out of range.
+    int predecessor(int v) const { return inRange(v) ? fromVertex[v] : -1; }
+    /// Edges from the root of v's tree (of several roots searched at once,
+    /// the nearest) when a breadth-first search grew that tree; -1 for a
+    /// vertex not reached, for one a depth-first search reached, and for one
+    /// out of range.
+    int distance(int v) const { return inRange(v) ? distanceTo[v] : -1; }
+    /// The vertices of the search's tree from the root of v's tree to v, both
+    /// included, each reached from the one before: in a tree a breadth-first
+    /// search grew, a shortest path, distance(v) edges long. Empty when v was
+    /// not reached or is out of range; writes nothing.
+    std::vector<int> pathTo(int v) const;
+    /// When the search first reached v, on a clock that gives each discovery
+    /// and each finish the next time, from 1, running on from tree to tree,
+    /// as textbooks time a search: kept for an observer that asks for
+    /// forwardEdge or crossEdge or derives from KeepTimes, at 8 bytes a
+    /// vertex. -1 when not kept (as for the search of a later dfs or bfs
+    /// call), for a vertex not reached, and for one out of range.
+    int discoveryTime(int v) const { return timeIn(discoveredAt, v); }
+    /// When the search of v ended (depth-first, with the search of all it
+    /// reached through v); -1 as for discoveryTime, and for a vertex whose
+    /// search a stop cut short.
+    int finishTime(int v) const { return timeIn(finishedAt, v); }
     /// The root the constructor searched from: of several, the first; -1 for
     /// a search with no root.
     int getRoot() const { return rootVid; }
@@ -97,32 +142,51 @@ public:
     /// Whether an observer's call ended the search before it was done; the
     /// answers then hold for what it had reached.
     bool stopped() const { return stopped_; }
+    ///@}
 
-    /// Whether the search reached vb; false, after a diagnostic, when out of range.
+    /// \name The console's calls, which write to standard output
+    ///@{
+
+    /// Searches g from vid, breadth-first when doBreadthFirstSearch is set and
+    /// depth-first otherwise, writing the trace. A root out of range is
+    /// reported and raises std::invalid_argument. No pointer to g is kept.
+    Paths(const Graph* g, int vid, bool doBreadthFirstSearch);
+    /// The console's search has one root: braces there would stand for root 0
+    /// or for a list, so they do not compile.
+    Paths(const Graph* g, std::initializer_list<int> roots, bool doBreadthFirstSearch) = delete;
+    /// Depth-first search from vid, with the lines a recursive search would
+    /// write, in the same order; it keeps its own stack, so depth is not limited
+    /// by the call stack. Both searches add to what earlier searches recorded,
+    /// as the search of several roots does: a root not reached before starts
+    /// a tree of its own, with predecessor -1 (and, breadth-first, distance
+    /// 0); a root reached before keeps its predecessor and distance, and is
+    /// walked again from there, which, after an earlier search that was not
+    /// stopped, finds nothing new. So predecessor, distance and pathTo agree
+    /// after any sequence of searches none of which was stopped. A graph
+    /// with more vertices than the constructor's, or a root out of range,
+    /// gets one diagnostic line and no search.
+    void dfs(const Graph* g, int vid);
+    /// Breadth-first search from rootVid, recording distances, with its trace;
+    /// added to what earlier searches recorded, as dfs is.
+    void bfs(const Graph* g, int rootVid);
+    /// reaches's answer; false, after a diagnostic, out of range.
     bool hasPathTo(int vb) const;
-    /// The vertex vid was first reached from; -1 for a root, for a vertex not
-    /// reached, and, after a diagnostic, for one out of range.
+    /// predecessor's answer; -1, after a diagnostic, out of range.
     int getFromVertex(int vid) const;
-    /// Edges from the root (of several, the nearest) after a breadth-first
-    /// search; -1 for a vertex not reached, for every vertex after a
-    /// depth-first search, and, after a diagnostic, for one out of range.
+    /// distance's answer; -1, after a diagnostic, out of range.
     int getDistanceTo(int vid) const;
-
-    /// hasPathTo's answer, with no diagnostic: false out of range.
-    bool reaches(int v) const { return inRange(v) && wasVisited[v] != notReached; }
-    /// getFromVertex's answer, with no diagnostic: -1 out of range.
-    int predecessor(int v) const { return inRange(v) ? fromVertex[v] : -1; }
-    /// getDistanceTo's answer, with no diagnostic: -1 out of range.
-    int distance(int v) const { return inRange(v) ? distanceTo[v] : -1; }
-    /// The vertices of the search's tree from the root of v's tree to v, both
-    /// included, each reached from the one before: breadth-first, a shortest
-    /// path. Empty when v was not reached or is out of range; writes nothing.
-    std::vector<int> pathTo(int v) const;
+    ///@}
 
 private:
     /// Sets up the arrays for g's vertices; searches nothing.
     Paths(const Graph& g, SearchKind kind, int firstRoot);
+    /// The search from the roots first to last, which the lists of roots share.
+    template <typename Observer>
+    Paths(const Graph& g, const int* first, const int* last, SearchKind kind, Observer& observer);
     bool inRange(int vid) const { return vid >= 0 && vid < N; }
+    int timeIn(const detail::VertexArray<int>& times, int v) const {
+        return inRange(v) && times.get() != nullptr ? times[v] : -1;
+    }
     /// Whether g's ids all index the arrays; if not, says so after prefix.
     bool fitsArrays(const Graph* g, const char* prefix) const;
     /// Asks for a cell ahead of its read: a hint, which changes nothing.
@@ -163,13 +227,19 @@ private:
     void searchFromRoots(const Graph& g, const int* first, const int* last, Observer& observer);
     template <typename Observer>
     void searchEveryVertex(const Graph& g, Observer& observer);
-    /// Refuses, at compile time, an observer derived from SearchObserver that
-    /// declares none of its calls: every step would go unheard.
+
+    /// Arrays for each vertex's times, all -1, when Observer has them kept.
     template <typename Observer>
-    static void checkObserver() {
-        static_assert(!detail::declaresNoCall<std::remove_reference_t<Observer>>,
-                      "this observer, derived from varnel::SearchObserver, declares none of its "
-                      "calls: is a call's name misspelled?");
+    detail::Times timesFor() {
+        if constexpr (detail::keepsTimes<Observer>) {
+            const auto count = static_cast<std::size_t>(N);
+            discoveredAt.reset(new int[count]);
+            finishedAt.reset(new int[count]);
+            std::fill_n(discoveredAt.get(), N, -1);
+            std::fill_n(finishedAt.get(), N, -1);
+            return detail::Times{discoveredAt.get(), finishedAt.get(), 0};
+        }
+        return detail::Times{};
     }
 
     int rootVid = -1;
@@ -181,9 +251,12 @@ private:
     /// queue). One byte serves both questions an edge kind asks, so telling
     /// the kinds apart reads no more than the search does.
     enum Mark : unsigned char { notReached, reached, done };
-    std::unique_ptr<Mark[]> wasVisited;
-    std::unique_ptr<int[]> fromVertex;
-    std::unique_ptr<int[]> distanceTo;
+    detail::VertexArray<Mark> wasVisited;
+    detail::VertexArray<int> fromVertex;
+    detail::VertexArray<int> distanceTo;
+    /// Kept only for an observer that has them kept.
+    detail::VertexArray<int> discoveredAt;
+    detail::VertexArray<int> finishedAt;
 };
 
 namespace detail {
@@ -191,8 +264,9 @@ namespace detail {
 /// root, checked for a graph of vertexCount vertices: out of range, raises
 /// std::out_of_range naming it and the range.
 int checkedRoot(int root, int vertexCount);
-/// The same for each of roots.
-const std::vector<int>& checkedRoots(const std::vector<int>& roots, int vertexCount);
+/// The same for each of the roots from first to last; the first of them, -1
+/// when there are none.
+int checkedRoots(const int* first, const int* last, int vertexCount);
 
 }  // namespace detail
 
@@ -201,22 +275,31 @@ const std::vector<int>& checkedRoots(const std::vector<int>& roots, int vertexCo
 template <typename Observer>
 Paths::Paths(const Graph& g, int root, SearchKind kind, Observer&& observer)
     : Paths(g, kind, detail::checkedRoot(root, g.vertexCount())) {
-    checkObserver<Observer>();
-    searchFromRoots(g, &root, &root + 1, observer);
+    detail::Times times = timesFor<std::remove_reference_t<Observer>>();
+    detail::hearing(observer, &times,
+                    [&](auto& heard) { searchFromRoots(g, &root, &root + 1, heard); });
 }
 
 template <typename Observer>
 Paths::Paths(const Graph& g, const std::vector<int>& roots, SearchKind kind, Observer&& observer)
-    : Paths(g, kind, detail::checkedRoots(roots, g.vertexCount()).empty() ? -1 : roots.front()) {
-    checkObserver<Observer>();
-    searchFromRoots(g, roots.data(), roots.data() + roots.size(), observer);
+    : Paths(g, roots.data(), roots.data() + roots.size(), kind, observer) {}
+
+template <typename Observer>
+Paths::Paths(const Graph& g, std::initializer_list<int> roots, SearchKind kind, Observer&& observer)
+    : Paths(g, roots.begin(), roots.end(), kind, observer) {}
+
+template <typename Observer>
+Paths::Paths(const Graph& g, const int* first, const int* last, SearchKind kind, Observer& observer)
+    : Paths(g, kind, detail::checkedRoots(first, last, g.vertexCount())) {
+    detail::Times times = timesFor<Observer>();
+    detail::hearing(observer, &times, [&](auto& heard) { searchFromRoots(g, first, last, heard); });
 }
 
 template <typename Observer>
 Paths::Paths(const Graph& g, EveryVertex, SearchKind kind, Observer&& observer)
     : Paths(g, kind, g.vertexCount() > 0 ? 0 : -1) {
-    checkObserver<Observer>();
-    searchEveryVertex(g, observer);
+    detail::Times times = timesFor<std::remove_reference_t<Observer>>();
+    detail::hearing(observer, &times, [&](auto& heard) { searchEveryVertex(g, heard); });
 }
 
 template <typename Observer>

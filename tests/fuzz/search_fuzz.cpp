@@ -84,11 +84,50 @@ struct Log {
     }
 };
 
+// Each edge kind's call, in a base of its own that declares it only when
+// the kind is heard: the calls an observer lacks are not declared at all,
+// as a caller's own observer would lack them.
+template <typename Hearer, bool heard>
+struct HearsBack {};
+template <typename Hearer>
+struct HearsBack<Hearer, true> {
+    auto backEdge(int va, int vb) const {
+        return static_cast<const Hearer&>(*this).hear(Call::back, va, vb);
+    }
+};
+template <typename Hearer, bool heard>
+struct HearsForwardOrCross {};
+template <typename Hearer>
+struct HearsForwardOrCross<Hearer, true> {
+    auto forwardOrCrossEdge(int va, int vb) const {
+        return static_cast<const Hearer&>(*this).hear(Call::forwardOrCross, va, vb);
+    }
+};
+template <typename Hearer, bool heard>
+struct HearsGray {};
+template <typename Hearer>
+struct HearsGray<Hearer, true> {
+    auto grayTargetEdge(int va, int vb) const {
+        return static_cast<const Hearer&>(*this).hear(Call::gray, va, vb);
+    }
+};
+template <typename Hearer, bool heard>
+struct HearsBlack {};
+template <typename Hearer>
+struct HearsBlack<Hearer, true> {
+    auto blackTargetEdge(int va, int vb) const {
+        return static_cast<const Hearer&>(*this).hear(Call::black, va, vb);
+    }
+};
+
 // An observer of every plain call and of the edge kinds in Kinds, its calls
-// returning SearchControl when Stops, void otherwise. The edge kinds' calls
-// it lacks are not declared at all, as a caller's own observer would lack them.
+// returning SearchControl when Stops, void otherwise.
 template <bool Stops, unsigned Kinds>
-class Recorder {
+class Recorder
+    : public HearsBack<Recorder<Stops, Kinds>, (Kinds & backBit) != 0>,
+      public HearsForwardOrCross<Recorder<Stops, Kinds>, (Kinds & forwardOrCrossBit) != 0>,
+      public HearsGray<Recorder<Stops, Kinds>, (Kinds & grayBit) != 0>,
+      public HearsBlack<Recorder<Stops, Kinds>, (Kinds & blackBit) != 0> {
 public:
     using Result = std::conditional_t<Stops, SearchControl, void>;
     explicit Recorder(Log& log) : log_(&log) {}
@@ -101,25 +140,13 @@ public:
     Result finishVertex(int v, int from) const { return hear(Call::finish, v, from); }
     Result dequeueVertex(int v) const { return hear(Call::dequeue, v, -1); }
     Result setDistance(int v, int distance) const { return hear(Call::distance, v, distance); }
-    template <unsigned K = Kinds>
-    std::enable_if_t<(K & backBit) != 0, Result> backEdge(int va, int vb) const {
-        return hear(Call::back, va, vb);
-    }
-    template <unsigned K = Kinds>
-    std::enable_if_t<(K & forwardOrCrossBit) != 0, Result> forwardOrCrossEdge(int va,
-                                                                              int vb) const {
-        return hear(Call::forwardOrCross, va, vb);
-    }
-    template <unsigned K = Kinds>
-    std::enable_if_t<(K & grayBit) != 0, Result> grayTargetEdge(int va, int vb) const {
-        return hear(Call::gray, va, vb);
-    }
-    template <unsigned K = Kinds>
-    std::enable_if_t<(K & blackBit) != 0, Result> blackTargetEdge(int va, int vb) const {
-        return hear(Call::black, va, vb);
-    }
 
 private:
+    friend HearsBack<Recorder, true>;
+    friend HearsForwardOrCross<Recorder, true>;
+    friend HearsGray<Recorder, true>;
+    friend HearsBlack<Recorder, true>;
+
     Result hear(Call call, int a, int b) const {
         const SearchControl control = log_->note(call, a, b);
         if constexpr (Stops) {

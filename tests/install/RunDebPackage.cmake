@@ -33,7 +33,13 @@ if(status OR tags MATCHES "(^|\n)[EW]: ")
   message(FATAL_ERROR "lintian (status ${status}):\n${tags}")
 endif()
 
-foreach(packaged usr/bin/varnel usr/bin/varnel-dot usr/share/man/man1/varnel.1.gz
+# Where Doxygen made the reference manual, the development package holds it.
+set(manual_pages)
+if(MANUAL)
+  set(manual_pages usr/share/doc/varnel-dev/html/index.html
+                   usr/share/doc/varnel-dev/html/classvarnel_1_1Graph.html)
+endif()
+foreach(packaged ${manual_pages} usr/bin/varnel usr/bin/varnel-dot usr/share/man/man1/varnel.1.gz
                  usr/share/man/man1/varnel-dot.1.gz usr/include/varnel/draw/DotDocument.h
                  usr/include/varnel/graph/Graph.h
                  usr/include/varnel/paths/Paths.h usr/${LIBDIR}/cmake/varnel/varnelConfig.cmake

@@ -18,8 +18,12 @@ strongly_connected_components, each in increasing id, in decreasing finish
 time of each part's first vertex reached, every edge between two leading to
 a later one; connected_parts must be the connected_components, each in
 increasing id, by their lowest vertex, and say whether 0 and the last vertex
-share one as has_path does; lists must refuse what the graph refuses and list each vertex's
-neighbours in the graph's order.
+share one as has_path does; lists must refuse what the graph refuses and
+list each vertex's neighbours in the graph's order; names must answer as
+distances does, by name, over the vertices its names make; undirected_cycle's
+cycle must be the walk's first edge back to a vertex on it other than the
+one it came from, a cycle of the graph, and there exactly when find_cycle
+finds one.
 """
 import pathlib
 import random
@@ -118,6 +122,72 @@ def expect_parts(n, pairs):
     return "".join(" ".join(map(str, part)) + " \n" for part in parts)
 
 
+def expect_undirected_cycle(n, pairs):
+    g = graph_of(n, False, pairs)
+    # The first edge of dfs_labeled_edges to a vertex on the walk other than
+    # the one the walk came from closes the cycle.
+    walk = []
+    for a, b, label in nx.dfs_labeled_edges(g):
+        if label == "forward":
+            walk.append(b)
+        elif label == "reverse":
+            walk.pop()
+        elif label == "nontree" and b in walk and not (len(walk) > 1 and walk[-2] == b):
+            cycle = walk[walk.index(b):]
+            assert cycle[-1] == a and len(cycle) >= 3 and nx.find_cycle(g, orientation="ignore")
+            assert all(g.has_edge(x, y) for x, y in zip(cycle, cycle[1:] + cycle[:1]))
+            return "cycle " + " ".join(map(str, cycle)) + "\n"
+    try:
+        nx.find_cycle(g, orientation="ignore")
+        raise AssertionError("find_cycle finds a cycle that the walk does not close")
+    except nx.NetworkXNoCycle:
+        pass
+    assert nx.is_forest(g)
+    return "forest\n"
+
+
+NAMES = ["home", "shop", "park", "a", "b-c", "x1", "long_name"]
+
+
+def name_of(v):
+    """A name for id v, not in the order of ids, so that ids must come from names."""
+    return NAMES[v] if v < len(NAMES) else f"v{v * 7919 % 10007}"
+
+
+def typed_names(n, pairs, root):
+    text = name_of(root) + "\n"
+    return text + "\n".join(f"{name_of(a)} {name_of(b)}" for a, b in pairs) + "\n"
+
+
+def expect_names(n, pairs, root):
+    # Ids in order of each name's first appearance, the root's last if new.
+    ids = {}
+    for a, b in pairs:
+        for v in (a, b):
+            ids.setdefault(name_of(v), len(ids))
+    ids.setdefault(name_of(root), len(ids))
+    g = nx.DiGraph()
+    g.add_nodes_from(range(len(ids)))
+    for a, b in pairs:
+        if a != b:
+            g.add_edge(ids[name_of(a)], ids[name_of(b)])
+    name = {i: text for text, i in ids.items()}
+    start = ids[name_of(root)]
+    distance = nx.single_source_shortest_path_length(g, start)
+    predecessor = dict(nx.bfs_predecessors(g, start))
+    lines = []
+    for v in range(len(ids)):
+        if v not in distance:
+            lines.append(f"{name[v]}: not reached")
+            continue
+        path = [v]
+        while path[-1] != start:
+            path.append(predecessor[path[-1]])
+        path.reverse()
+        lines.append(f"{name[v]}: distance {distance[v]}, path " + " ".join(name[w] for w in path))
+    return "\n".join(lines) + "\n"
+
+
 def expect_strong_parts(n, pairs):
     g = graph_of(n, True, pairs)
     events = labelled_depth_first(g)
@@ -163,6 +233,11 @@ TABLE = [
     (8, [(0, 1), (1, 2), (2, 0), (3, 4), (5, 6), (6, 7), (7, 5), (5, 7), (1, 1), (0, 9)]),
     (6, [(1, 0), (0, 2), (4, 3)]),
     (1, []),
+    # Undirected: one edge, a path, a tree, a triangle beside a tree.
+    (2, [(0, 1)]),
+    (4, [(0, 1), (1, 2), (2, 3)]),
+    (6, [(0, 1), (0, 2), (1, 3), (1, 4), (2, 5)]),
+    (7, [(0, 1), (3, 4), (4, 5), (5, 3), (1, 2), (6, 6)]),
 ]
 
 
@@ -180,6 +255,9 @@ def check_run(examples, graphs):
             ("strong_parts", typed(n, pairs), lambda: expect_strong_parts(n, pairs)),
             ("connected_parts", typed(n, pairs), lambda: expect_connected_parts(n, pairs)),
             ("lists", typed(n, pairs), lambda: expect_lists(n, pairs)),
+            ("names", typed_names(n, pairs, root),
+             lambda: expect_names(n, pairs, root)),
+            ("undirected_cycle", typed(n, pairs), lambda: expect_undirected_cycle(n, pairs)),
         ]
         for name, text, expect in checks:
             got = run(folder / f"example_{name}", text)
@@ -197,7 +275,7 @@ def main():
     failures, count = check_run(sys.argv[2], int(sys.argv[3]) if len(sys.argv) > 3 else 200)
     for failure in failures:
         print(failure)
-    print(f"{count} graphs, 6 examples each, {len(failures)} disagreements")
+    print(f"{count} graphs, 8 examples each, {len(failures)} disagreements")
     return 1 if failures else 0
 
 

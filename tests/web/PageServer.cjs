@@ -72,6 +72,21 @@ async function launch(extraArgs = []) {
   const newPage = browser.newPage.bind(browser);
   browser.newPage = async (...options) => {
     const page = await newPage(...options);
+    // The page's parts, as its entry hands them to tests and benchmarks
+    // (its one global is the program's Module), by the names they use.
+    // A page that sets such a global itself (a site built before) keeps it.
+    await page.evaluateOnNewDocument(() => {
+      const part = (global, name) => {
+        let own;
+        Object.defineProperty(window, global, {
+          configurable: true,
+          get: () => (own !== undefined ? own : window.Module && window.Module.varnel && window.Module.varnel[name]),
+          set: (value) => { own = value; },
+        });
+      };
+      part("varnelPage", "page");
+      part("Player", "player");
+    });
     page.setDefaultTimeout(longestWait);
     page.setDefaultNavigationTimeout(longestWait);
     return page;

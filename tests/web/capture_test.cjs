@@ -81,8 +81,13 @@ runPageTest(site, failures, async (browser, server) => {
     await page.goto(server.url + replayFragment(pathSession(30)));
     await endOfSession(page);
     await page.waitForSelector("#player[data-drawn]");
-    const below = await page.$eval("#player-trace", (box) => box.getBoundingClientRect().top + scrollY > innerHeight);
-    expect("the trace lies below the window, the page at its top", below, true);
+    // The player takes the window under the header: the trace's box in the
+    // first view, its lines past the box's foot out of it.
+    const placed = await page.$eval("#player-trace", (box) => {
+      const r = box.getBoundingClientRect();
+      return [r.top >= 0 && r.bottom <= innerHeight, box.scrollHeight > box.clientHeight];
+    });
+    expect("the trace's box in the window, its lines outgrowing it", placed, [true, true]);
 
     const onScreen = await blankLines(browser, page, (line) => line.shown);
     expect("lines in the trace's box, captured", onScreen.count > 5, true);

@@ -62,6 +62,23 @@ const seen = (page) => page.evaluate(() => {
   };
 });
 
+// A vertex clicked in the player's drawing answers as its button does: in
+// the example, 2 is right; then, at 2, whose list is empty, 0, which the
+// search never reaches, is wrong for the list it is not in.
+async function checkAnsweredInTheDrawing(browser, url, bytes) {
+  const page = await openReplay(browser, url, bytes, "&exercise=1");
+  const click = (v) => page.$eval(`#player-drawing g.v[data-v="${v}"]`, (g) =>
+    g.dispatchEvent(new MouseEvent("click", { bubbles: true })));
+  await click(2);
+  const right = await seen(page);
+  expect("a vertex clicked in the drawing: right", [right.verdict, right.score], ["Right: 2.", "Right so far: 1 of 1."]);
+  await click(0);
+  const wrong = await seen(page);
+  expect("a vertex clicked in the drawing, never reached: wrong, and why",
+         [wrong.verdict.startsWith("Not 0: 0 is not in 2's list; "), wrong.score], [true, "1 of 2 right."]);
+  await page.close();
+}
+
 // Every trace line of the search, by the player's step (1-based), hidden or not.
 const traceLines = (page) => page.$$eval("#player-trace li", (items) =>
   items.map((l) => [Number(l.dataset.step), l.textContent]));
@@ -118,6 +135,8 @@ async function choose(page, label, key) {
 // key }. Returns the rights counted.
 async function answerAll(page, name, pattern, breadthFirst = false) {
   const lines = new Map(await traceLines(page));
+  // The search's steps are numbered on their own, after the pairs'.
+  const pairs = Math.min(...lines.keys()) - 1;
   const first = await seen(page);
   const count = Number(/^Question 1 of (\d+)\./.exec(first.question)[1]);
   let rights = 0;
@@ -147,10 +166,10 @@ async function answerAll(page, name, pattern, breadthFirst = false) {
              [true, true]);
     }
     expect(`${where}: the live region says the verdict, then the step`,
-           after.live.startsWith(`${after.verdict} Step ${asked}. `), true);
+           after.live.startsWith(`${after.verdict} Step ${asked - pairs}. `), true);
     if (breadthFirst && /^Dequeue/.test(lines.get(asked))) {
       expect(`${where}: the list line after it played through`,
-             after.live.includes(` Step ${asked + 1}. The search walks the edges of vertex ${answer.label}.`), true);
+             after.live.includes(` Step ${asked + 1 - pairs}. The search walks the edges of vertex ${answer.label}.`), true);
     }
     if (i + 1 < count) {
       expect(`${where}: the count so far`, after.score, `Right so far: ${rights} of ${i + 1}.`);
@@ -178,7 +197,9 @@ async function checkHeld(page, name) {
 }
 
 async function shareLink(page) {
-  await page.click("#share");
+  // Pressed in the page: the modes' layout may still settle (the exercise
+  // just started) where a mouse's click would land.
+  await page.$eval("#share", (b) => { b.focus(); b.click(); });
   const link = await page.$eval("#share-link", (f) => f.value);
   return link.slice(link.indexOf("&"));
 }
@@ -192,7 +213,9 @@ async function checkExampleDepthFirst(browser, url, bytes) {
     running: opened.running, step: opened.step, choices: opened.choices, focus: opened.focus,
     question: opened.question, lines: opened.lines,
   }, {
-    running: true, step: 3, choices: ["1", "2"], focus: "1",
+    // Every vertex a choice: 0, which the search from 1 never reaches, too,
+    // so that the choices tell nothing of what is reached.
+    running: true, step: 3, choices: ["0", "1", "2"], focus: "0",
     question: "Question 1 of 2. The search is at 1; 1's list is 2. Where does it go next?", lines: [3],
   });
   expect("the example, from a link: the live region", opened.live,
@@ -209,7 +232,7 @@ async function checkExampleDepthFirst(browser, url, bytes) {
   const left = await seen(page);
   expect("the example, depth-first: left", [left.running, left.focus, left.lines.length],
          [false, "exercise-start", 3]);
-  expect("the example, depth-first: Share once left", await shareLink(page), "&step=5");
+  expect("the example, depth-first: Share once left", await shareLink(page), "&at=3");
   await page.click("#player-first");
   expect("the example, depth-first: the player's own again", (await seen(page)).step, 1);
   await page.close();
@@ -222,7 +245,7 @@ async function checkExampleBreadthFirst(browser, url, bytes) {
   await page.keyboard.press("Enter");
   const opened = await seen(page);
   expect("the example, breadth-first: started by its button", [opened.running, opened.step, opened.focus],
-         [true, 3, "1"]);
+         [true, 3, "0"]);
   await checkHeld(page, "the example, breadth-first");
   const link = await shareLink(page);
   expect("the example, breadth-first: Share from the exercise", link, "&search=breadth&exercise=1");
@@ -311,6 +334,8 @@ const around = (page) => page.evaluate(() => {
   const steps = [...happened.matchAll(/Step (\d+)\./g)].map((m) => Number(m[1]));
   return {
     step: Number(document.getElementById("player").dataset.step),
+    // The pairs' steps, before the search's, which are numbered on their own.
+    pairs: Number(document.querySelector("#player-trace li").dataset.step) - 1,
     breadthFirst: document.querySelector("input[name=player-kind][value=breadth]").checked,
     hidden: [...document.querySelectorAll("#player-trace li")].filter((l) => l.hidden).map((l) => l.dataset.step),
     play: [document.getElementById("player-play").textContent,
@@ -355,7 +380,7 @@ async function checkExerciseAgainstPlayer(browser, url, bytes) {
   await choose(page, opened.choices.find((c) => c !== answer.label));
   const mid = await around(page);
   expect("question 1 answered wrongly", [mid.verdictClass, mid.lastPlayed, mid.liveHasPlayed],
-         ["wrong", mid.step, true]);
+         ["wrong", mid.step - mid.pairs, true]);
   await page.evaluate(() => [...document.querySelectorAll("#player-trace li")].find((l) => !l.hidden).click());
   await page.focus("#player-trace li");
   await page.keyboard.press("Enter");
@@ -415,6 +440,7 @@ runPageTest(site, failures, async (browser, server) => {
   await checkTwelveBreadthFirst(browser, server.url);
   await checkNoSearch(browser, server.url);
   await checkExerciseAgainstPlayer(browser, server.url, bytes);
+  await checkAnsweredInTheDrawing(browser, server.url, bytes);
   await checkAgainAndLinkedStep(browser, server.url, bytes);
   await checkNothingToPredict(browser, server.url);
   console.log("the exercise checked: the example and 12 vertices, both ways");

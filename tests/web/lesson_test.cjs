@@ -48,6 +48,16 @@ const session = Buffer.from(["6", "0 1", "1 2", "0 2", "2 2", "0 3", "3 2", "0 9
   .join("\n") + "\n");
 const PAIRS = 8;
 
+// How the player numbers its step i (from 0) of count: the search's steps
+// on their own, the pairs' apart, before them. pairs: how many are the
+// pairs'.
+function numbered(i, count, pairs = PAIRS) {
+  if (i < pairs) return { label: `Pair ${i + 1}`, position: `Pair ${i + 1} of ${pairs}, before the search`,
+                          file: `varnel-pair-${i + 1}.svg` };
+  const n = i - pairs + 1;
+  return { label: `Step ${n}`, position: `Step ${n} of ${count - pairs}`, file: `varnel-step-${n}.svg` };
+}
+
 async function openReplay(browser, url, suffix = "") {
   const page = await browser.newPage();
   await page.setViewport({ width: 1280, height: 900 });
@@ -88,7 +98,7 @@ function playerAt(page, index) {
     Player.show(i);
     const current = document.querySelector("#player-trace li.current");
     return {
-      words: document.getElementById("player-live").textContent.replace(/^Step \d+\. /, ""),
+      words: document.getElementById("player-live").textContent.replace(/^(Step|Pair) \d+\. /, ""),
       line: current ? current.textContent : null,
       waiting: Array.from(document.querySelectorAll("#player-waiting li"), (li) => li.textContent),
       waitingTitle: `${document.getElementById("player-waiting-title").textContent}, ` +
@@ -219,9 +229,10 @@ async function checkPictures(browser, url) {
       const at = `the picture of step ${step}${search}`;
       const shown = await playerAt(page, step - 1);
       const { name, text } = await saveStep(browser, page, folder);
-      expect(`${at}: its file's name`, name, `varnel-step-${step}.svg`);
+      const number = numbered(step - 1, count);
+      expect(`${at}: its file's name`, name, number.file);
       expect(`${at}: the status`, await page.$eval("#lesson-status", (s) => s.textContent),
-             `Step ${step} saved as an SVG picture, varnel-step-${step}.svg.`);
+             `${number.label} saved as an SVG picture, ${number.file}.`);
       const picture = await readPicture(browser, text);
       if (picture.error) {
         failures.push(`${at}: does not parse: ${picture.error}`);
@@ -230,7 +241,7 @@ async function checkPictures(browser, url) {
       expect(`${at}: an SVG document`, picture.root, ["svg", "http://www.w3.org/2000/svg"]);
       expect(`${at}: references outside it`, picture.outside, []);
       expect(`${at}: its heading`, picture.texts[0],
-             `Step ${step} of ${count}, ${shown.line === null ? "a pair entered"
+             `${number.position}, ${shown.line === null ? "a pair entered"
                : `the ${search ? "breadth" : "depth"}-first search`}`);
       expect(`${at}: its trace line`, picture.traceLine, shown.line === null ? [] : [shown.line]);
       expect(`${at}: its words`, picture.words, shown.words);
@@ -274,11 +285,11 @@ async function pdfPages(pdf) {
   return pages;
 }
 
-// What page of step (counted from 1) must read: its heading, trace line and
-// words first; its stack or queue, then the legend, last; the drawing's
-// labels between.
+// What page of the player's step (counted from 1) must read: its heading,
+// trace line and words first; its stack or queue, then the legend, last;
+// the drawing's labels between.
 function expectPage(at, text, step, count, shown, search) {
-  const heading = `Step ${step} of ${count}, ${shown.line === null ? "a pair entered" : `the ${search} search`}`;
+  const heading = `${numbered(step - 1, count).position}, ${shown.line === null ? "a pair entered" : `the ${search} search`}`;
   const start = squeezed([heading, shown.line || "", shown.words].join(" "));
   expect(`${at}: begins with its heading, trace line and words`, text.slice(0, start.length), start);
   const waiting = shown.line === null ? ""
@@ -290,13 +301,14 @@ function expectPage(at, text, step, count, shown, search) {
          Array.from({ length: shown.vertices }, (_, v) => v));
 }
 
-// From and To as typed; the steps printed, counted from 1 (0: the last).
+// From and To as typed; the search's steps printed, numbered on their own
+// from 1 (0: the last); no pair's step is printed.
 const rangeCases = [
   { search: "", from: "", to: "", steps: [1, 0] },
-  { search: "", from: "6", to: "11", steps: [6, 11] },
-  { search: "", from: "12", to: "9", steps: [9, 12] },
+  { search: "", from: "3", to: "7", steps: [3, 7] },
+  { search: "", from: "7", to: "4", steps: [4, 7] },
   { search: "", from: "99", to: "", steps: [0, 0] },
-  { search: "&search=breadth", from: String(PAIRS), to: "", steps: [PAIRS, 0] },
+  { search: "&search=breadth", from: "2", to: "", steps: [2, 0] },
 ];
 
 async function checkPrint(browser, url) {
@@ -307,7 +319,7 @@ async function checkPrint(browser, url) {
     for (let i = 0; i < count; ++i) shown.push(await playerAt(page, i));
     const name = search ? "breadth-first" : "depth-first";
     for (const c of rangeCases.filter((r) => r.search === search)) {
-      const [from, to] = c.steps.map((s) => (s === 0 ? count : s));
+      const [from, to] = c.steps.map((s) => (s === 0 ? count - PAIRS : s));
       const at = `print, ${name}, From ${JSON.stringify(c.from)} To ${JSON.stringify(c.to)}`;
       // The player stands mid-session, its trace scrolled; print is watched.
       await page.evaluate((step) => {
@@ -329,7 +341,8 @@ async function checkPrint(browser, url) {
              `Steps ${from} to ${to} sent to print: ${to - from + 1} ${from === to ? "page" : "pages"}.`);
       const pages = await pdfPages(await page.pdf({ format: "A4", printBackground: true }));
       expect(`${at}: pages`, pages.length, to - from + 1);
-      pages.slice(0, to - from + 1).forEach((text, i) => expectPage(`${at}, page ${i + 1}`, text, from + i, count, shown[from + i - 1], name));
+      pages.slice(0, to - from + 1).forEach((text, i) =>
+        expectPage(`${at}, page ${i + 1}`, text, PAIRS + from + i, count, shown[PAIRS + from + i - 1], name));
       const after = await playerState(page);
       expect(`${at}: the print view gone once printed`, after.view, false);
       expect(`${at}: the player as it stood`, after, before);
@@ -375,7 +388,7 @@ async function takeScreenshot(browser, url) {
   const page = await openReplay(browser, url);
   await page.setViewport({ width: 794, height: 1123 });
   await page.evaluate(() => { window.print = () => {}; });
-  const step = String(PAIRS + 7);
+  const step = "7";
   await page.$eval("#handouts-from", (field, value) => { field.value = value; }, step);
   await page.$eval("#handouts-to", (field, value) => { field.value = value; }, step);
   await page.click("#handouts-print");
@@ -559,10 +572,12 @@ async function checkPictureByMenu(browser, url) {
              line: document.querySelector("#player-trace li.current").textContent };
   }, step - 1);
   const picture = await pictureByMenu(page);
-  expect(`the link's menu at step ${step}: a picture behind it`, picture && picture.name, `varnel-step-${step}.svg`);
+  const pairs = await page.$eval("#player-trace li", (first) => Number(first.dataset.step) - 1);
+  const number = numbered(step - 1, 0, pairs);
+  expect(`the link's menu at step ${step}: a picture behind it`, picture && picture.name, number.file);
   if (picture) {
     const read = await readShown(browser, picture.text);
-    expect(`the picture of step ${step}, by the menu`, [read.texts[0].startsWith(`Step ${step} of `), read.desc,
+    expect(`the picture of step ${step}, by the menu`, [read.texts[0].startsWith(`${number.label} of `), read.desc,
                                                        read.lineLaidOut, read.drawingLabels],
            [true, [shown.words], [shown.line, shown.line.length], []]);
   }
@@ -578,8 +593,8 @@ async function checkUndrawn(browser, url) {
          picture && (await readShown(browser, picture.text)).texts.includes("The graph is not drawn here."), true);
   await page.evaluate(() => { window.print = () => {}; });
   await page.click("#handouts-print");
-  const count = await page.evaluate(() => Player.steps().length);
-  expect("201 vertices: each printed page says the graph is not drawn",
+  const count = await page.$$eval("#player-trace li", (lines) => lines.length);
+  expect("201 vertices: each printed page, a step of the search's, says the graph is not drawn",
          await page.$$eval("#handouts .handout-drawing", (all) => all.map((d) => d.textContent)),
          Array(count).fill("The graph is not drawn here."));
   await page.close();

@@ -322,14 +322,22 @@ function outOfSight(page) {
     };
     const out = [];
     const count = Number(document.getElementById("player-bar").max);
-    for (let i = 0; i < count; ++i) {
-      Player.show(i);
-      const lost = [];
-      if (!inside(document.querySelector("#player-trace li.current"), document.getElementById("player-trace"))) lost.push("line");
-      if (!inside(document.querySelector("#player-table tbody tr.current"), document.querySelector(".player-table-box"))) lost.push("row");
-      if (!inside(document.querySelector("#player-drawing g.v.current circle:not(.ring)"), document.getElementById("player-drawing"))) lost.push("vertex");
-      if (lost.length) out.push(`${i + 1}: ${lost.join(", ")}`);
+    // The trace and the tables share a place beside the drawing: each is
+    // shown in turn, by its button.
+    const panel = (name) => document.querySelector(`.player-panels [data-panel="${name}"]`).click();
+    const lost = Array.from({ length: count }, () => []);
+    for (const [name, box, item] of [["trace", "#player-trace", "#player-trace li.current"],
+                                     ["tables", ".player-table-box", "#player-table tbody tr.current"]]) {
+      panel(name);
+      for (let i = 0; i < count; ++i) {
+        Player.show(i);
+        if (!inside(document.querySelector(item), document.querySelector(box))) lost[i].push(name === "trace" ? "line" : "row");
+        if (name === "trace" && !inside(document.querySelector("#player-drawing g.v.current circle:not(.ring)"),
+                                        document.getElementById("player-drawing"))) lost[i].push("vertex");
+      }
     }
+    panel("trace");
+    lost.forEach((what, i) => { if (what.length) out.push(`${i + 1}: ${what.join(", ")}`); });
     return out;
   });
 }
@@ -355,10 +363,18 @@ async function checkOpening(browser, url) {
              step: Number(document.getElementById("player").dataset.step),
              live: document.getElementById("player-live").textContent };
   });
+  // At the search's first step, numbered on its own; the pairs one step back.
   expect("the player opened by End input", await opened(), {
-    focus: "player-title", top: true, step: 1,
-    live: "The player has opened, with 5 steps: 2 pairs entered, then 3 steps of the depth-first search. " +
-          "Step 1. Pair 0 1: edge 0 to 1 added." });
+    focus: "player-title", top: true, step: 3,
+    live: "The player has opened, with 3 steps of the depth-first search, and before them 2 pairs entered. " +
+          "Step 1. Vertex 1 is the root: the search starts there, on the stack." });
+  expect("the player opened by End input: its position", await page.$eval("#player-position", (p) => p.textContent),
+         "Step 1 of 3");
+  await page.click("#player-back");
+  expect("one step back from the search's start: the last pair, told apart",
+         await page.evaluate(() => [document.getElementById("player-position").textContent,
+                                    document.getElementById("player-bar").getAttribute("aria-valuetext")]),
+         ["Pair 2 of 2, before the search", "Pair 2 of 2, before the search"]);
   await page.close();
   const linked = await openReplay(browser, url, bytes, "&step=4");
   await linked.page.setViewport({ width: 1280, height: 800 });
@@ -399,10 +415,10 @@ async function checkControls(browser, url) {
   const bytes = fs.readFileSync(exampleInput);
   // The example: pairs 0 1 and 1 2, then the search from 1 (3 lines): 5 steps.
   const { page } = await openReplay(browser, url, bytes);
-  expect("opens at the first step", await stepShown(page), 1);
+  expect("opens at the search's first step", await stepShown(page), 3);
   await page.evaluate(() => Player.show(4));
   expect("the last step's words", await live(page),
-         "Step 5. Vertex 2 done: it has no edges; back to 1. Vertex 1 done. The stack is empty: the search is over.");
+         "Step 3. Vertex 2 done: it has no edges; back to 1. Vertex 1 done. The stack is empty: the search is over.");
   const drawnWidth = () => page.$eval("#player-drawing svg", (svg) => parseFloat(svg.style.width));
   const fitted = await drawnWidth();
   await page.click("#player-zoom-in");
@@ -414,10 +430,10 @@ async function checkControls(browser, url) {
   expect("fit again", await drawnWidth(), fitted);
   await page.focus("#player-title").catch(() => {});
   await page.evaluate(() => document.activeElement && document.activeElement.blur());
-  const keys = [["Home", 1, "Step 1. Pair 0 1: edge 0 to 1 added."],
-                ["ArrowRight", 2, "Step 2. Pair 1 2: edge 1 to 2 added."],
-                ["ArrowRight", 3, "Step 3. Vertex 1 is the root: the search starts there, on the stack."],
-                ["ArrowRight", 4, "Step 4. 1 → 2 leads to 2, not reached: a tree edge. Vertex 2 reached from 1, and put on the stack."],
+  const keys = [["Home", 1, "Pair 1. Pair 0 1: edge 0 to 1 added."],
+                ["ArrowRight", 2, "Pair 2. Pair 1 2: edge 1 to 2 added."],
+                ["ArrowRight", 3, "Step 1. Vertex 1 is the root: the search starts there, on the stack."],
+                ["ArrowRight", 4, "Step 2. 1 → 2 leads to 2, not reached: a tree edge. Vertex 2 reached from 1, and put on the stack."],
                 ["ArrowLeft", 3, null], ["End", 5, null], ["ArrowRight", 5, null], ["^ArrowLeft", 5, null]];
   for (const [name, step, words] of keys) {
     if (name.startsWith("^")) await page.keyboard.down("Control");
@@ -488,16 +504,21 @@ async function checkControls(browser, url) {
          "false");
   await page.click("#player-last");
 
-  // Share links to the step shown, but for the first, where a link opens
-  // anyway; the link opens there.
+  // Share links to the step shown, but for the search's first, where a
+  // link opens anyway: the search's step numbered on its own, a pair's as
+  // the pair's; the link opens there.
+  await page.click("#player-search");
+  await page.click("#share");
+  expect("Share's link at the search's first step", await page.$eval("#share-link", (f) => /&(step|at|pair)=/.test(f.value)),
+         false);
   await page.click("#player-first");
   await page.click("#share");
-  expect("Share's link at the first step", await page.$eval("#share-link", (f) => f.value.includes("&step")),
-         false);
+  expect("Share's link at the first pair", await page.$eval("#share-link", (f) => f.value.slice(f.value.indexOf("&"))),
+         "&pair=1");
   await page.evaluate(() => Player.show(3));
   await page.click("#share");
   const link = await page.$eval("#share-link", (f) => f.value);
-  expect("Share's link ends with the step", link.endsWith("&step=4"), true);
+  expect("Share's link ends with the search's step", link.slice(link.indexOf("&")), "&at=2");
   // Keys in a text field are the field's.
   await page.focus("#share-link");
   for (const name of ["End", "Home"]) await page.keyboard.press(name);
@@ -507,18 +528,20 @@ async function checkControls(browser, url) {
   // player there, and neither reloads nor replays.
   await page.evaluate(() => { window.notReloaded = true; });
   const screenBefore = await page.evaluate(() => window.varnelPage.screenText());
-  await page.evaluate((to) => { location.hash = to; }, link.slice(link.indexOf("#")).replace(/&step=4$/, "&step=2"));
+  await page.evaluate((to) => { location.hash = to; }, link.slice(link.indexOf("#")).replace(/&at=2$/, "&step=2"));
   await page.waitForFunction(() => document.getElementById("player").dataset.step === "2")
     .catch(() => {});
+  // A link made before the search's steps were numbered on their own: its
+  // step counts the pairs' and the search's together.
   expect("a new step in the link: the step", await stepShown(page), 2);
-  expect("a new step in the link: its words", await live(page), "Step 2. Pair 1 2: edge 1 to 2 added.");
+  expect("a new step in the link: its words", await live(page), "Pair 2. Pair 1 2: edge 1 to 2 added.");
   expect("a new step in the link: not reloaded", await page.evaluate(() => window.notReloaded === true), true);
   expect("a new step in the link: not replayed", await page.evaluate(() => window.varnelPage.screenText()),
          screenBefore);
   // A step changed in the link while the player plays stops it at that
   // step; a step past the last goes to the last, and a part that only
   // begins with step=N asks for no step.
-  const session = link.slice(link.indexOf("#")).replace(/&step=4$/, "");
+  const session = link.slice(link.indexOf("#")).replace(/&at=2$/, "");
   const toLink = (tail) => page.evaluate((to) => { location.hash = to; }, session + tail);
   await page.evaluate(() => { document.getElementById("player-speed").value = "1"; Player.show(0); });
   await page.click("#player-play");
@@ -529,20 +552,33 @@ async function checkControls(browser, url) {
          await page.$eval("#player-play", (b) => [b.textContent, b.getAttribute("aria-pressed")]), ["Play", "false"]);
   await new Promise((r) => setTimeout(r, 1500));
   expect("a new step in the link while playing: the step, a while later", await stepShown(page), 4);
-  for (const [tail, step] of [["&step=2&x=1", 2], ["&step=3x", 2], ["&step=99", 5], ["&x=1&step=1", 1]]) {
+  // Old links' steps, then the search's and the pairs' numbered on their own.
+  for (const [tail, step] of [["&step=2&x=1", 2], ["&step=3x", 2], ["&step=99", 5], ["&x=1&step=1", 1],
+                              ["&at=2", 4], ["&pair=1", 1], ["&at=1", 3], ["&at=99", 5], ["&pair=9", 2],
+                              ["&at=0", 3], ["&step=4", 4]]) {
     await toLink(tail);
     await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
     expect(`a link ending ${tail}: the step`, await stepShown(page), step);
   }
   await page.close();
+  // A link made before opens where it did; the same step by its new number.
+  for (const tail of ["&at=2", "&pair=2"]) {
+    const opened = await openReplay(browser, url, bytes, tail);
+    expect(`a link ending ${tail}: the step it opens at`, await stepShown(opened.page), tail === "&at=2" ? 4 : 2);
+    await opened.page.close();
+  }
   const linked = await openReplay(browser, url, bytes, "&step=4");
   expect("a link to step 4", await stepShown(linked.page), 4);
-  expect("its words", await live(linked.page), "The player has opened, with 5 steps: 2 pairs entered, then 3 " +
-         "steps of the depth-first search. Step 4. 1 → 2 leads to 2, not reached: a tree edge. Vertex 2 reached " +
+  expect("its words", await live(linked.page), "The player has opened, with 3 steps of the depth-first search, " +
+         "and before them 2 pairs entered. Step 2. 1 → 2 leads to 2, not reached: a tree edge. Vertex 2 reached " +
          "from 1, and put on the stack.");
   expect("its transcript", linked.text, fs.readFileSync(exampleInput.replace(/\.in$/, ".out")).toString("latin1"));
 
   // Choosing a vertex marks its lines; hovering a line marks its vertex.
+  // The tables and the trace share their place beside the drawing, a click
+  // apart.
+  const panel = (name) => linked.page.click(`.player-panels [data-panel="${name}"]`);
+  await panel("tables");
   await linked.page.click('#player-table tbody tr:nth-child(3) button');
   expect("vertex 2's lines", await linked.page.$$eval("#player-trace li.about", (l) => l.map((i) => i.textContent)),
          ["getAdjVertices() find vertices adjacent to 2: ", "dfs() setting fromVertex for 2 to 1"]);
@@ -552,6 +588,7 @@ async function checkControls(browser, url) {
   await linked.page.click('#player-table tbody tr:nth-child(3) button');
   expect("vertex 2 chosen again: its lines", await marked("#player-trace li.about", ""), []);
   expect("vertex 2 chosen again: not chosen", await marked("#player-drawing g.v.chosen", "v"), []);
+  await panel("trace");
   await linked.page.hover("#player-trace li:first-child");
   expect("a hovered line's vertex", await linked.page.$$eval("#player-drawing g.v.hover", (g) => g.map((v) => v.dataset.v)),
          ["1"]);
@@ -578,7 +615,7 @@ async function checkControls(browser, url) {
   await linked.page.keyboard.press("Enter");
   expect("Enter on a trace line", await stepShown(linked.page), 3);
   expect("the drawing's name at step 3", await linked.page.$eval("#player-drawing svg", (svg) =>
-    svg.getAttribute("aria-label")), "The graph of 3 vertices and 2 edges, at step 3 of 5: Vertex 1 is the root: " +
+    svg.getAttribute("aria-label")), "The graph of 3 vertices and 2 edges, at step 1 of 3: Vertex 1 is the root: " +
     "the search starts there, on the stack.");
   // One trace line at a time is in the tab order: the marked one, the first
   // at a pair's step, the one Up and Down moved to; Tab from Fit comes to it
@@ -596,17 +633,27 @@ async function checkControls(browser, url) {
   expect("the trace's tab order, after Down", await tabbable(), ["4"]);
   await linked.page.evaluate(() => Player.show(4));
   expect("the trace's tab order, a step after Down", await tabbable(), ["5"]);
-  await linked.page.focus("#player-fit");
-  const walk = [];
-  for (let i = 0; i < 3; ++i) {
-    await linked.page.keyboard.press("Tab");
-    walk.push(await linked.page.evaluate(() => {
-      const active = document.activeElement;
-      if (active.tagName === "LI") return `line ${active.dataset.step}`;
-      return active.id === "player-drawing" ? active.id : active.getAttribute("aria-label") || active.id;
-    }));
-  }
-  expect("Tab from Fit", walk, ["player-drawing", "line 5", "Vertex 0: mark its lines"]);
+  // From the bar: the drawing, one stop; the exercise, the panels' buttons,
+  // then the trace, one stop; the tables, shown, after the panels' buttons.
+  const walkFrom = async (selector, count) => {
+    await linked.page.focus(selector);
+    const walk = [];
+    for (let i = 0; i < count; ++i) {
+      await linked.page.keyboard.press("Tab");
+      walk.push(await linked.page.evaluate(() => {
+        const active = document.activeElement;
+        if (active.tagName === "LI") return `line ${active.dataset.step}`;
+        if (active.dataset.panel) return active.dataset.panel;
+        return active.id === "player-drawing" ? active.id : active.getAttribute("aria-label") || active.id;
+      }));
+    }
+    return walk;
+  };
+  expect("Tab from the bar", await walkFrom("#player-bar", 9),
+         ["player-drawing", "exercise-start", "trace", "tables", "edges", "lists", "legend", "line 5", "player-zoom-in"]);
+  await panel("tables");
+  expect("Tab from the panels' last button, the tables shown", await walkFrom('.player-panels [data-panel="legend"]', 1),
+         ["Vertex 0: mark its lines"]);
   await linked.page.close();
 
   // A session without a search: nothing for Search to go to.
@@ -621,14 +668,14 @@ async function checkControls(browser, url) {
 // each step's words say why it moves on.
 const kindsSession = Buffer.from("4\n0 1\n1 3\n3 0\n0 2\n2 1\n0 3\n-1 -1\n0\n3\n");
 const reasons = [
-  "Step 7. Vertex 0 is the root: the search starts there, on the stack.",
-  "Step 8. 0 → 1 leads to 1, not reached: a tree edge. Vertex 1 reached from 0, and put on the stack.",
-  "Step 9. 1 → 3 leads to 3, not reached: a tree edge. Vertex 3 reached from 1, and put on the stack.",
-  "Step 10. 3 → 0 leads back to 0, on the stack: a back edge. Vertex 3 done: all its edges lead to reached " +
+  "Step 1. Vertex 0 is the root: the search starts there, on the stack.",
+  "Step 2. 0 → 1 leads to 1, not reached: a tree edge. Vertex 1 reached from 0, and put on the stack.",
+  "Step 3. 1 → 3 leads to 3, not reached: a tree edge. Vertex 3 reached from 1, and put on the stack.",
+  "Step 4. 3 → 0 leads back to 0, on the stack: a back edge. Vertex 3 done: all its edges lead to reached " +
     "vertices; back to 1.",
-  "Step 11. Vertex 1 done: all its edges lead to reached vertices; back to 0.",
-  "Step 12. 0 → 2 leads to 2, not reached: a tree edge. Vertex 2 reached from 0, and put on the stack.",
-  "Step 13. 2 → 1 leads to 1, done, reached before 2: a cross edge. Vertex 2 done: all its edges lead to " +
+  "Step 5. Vertex 1 done: all its edges lead to reached vertices; back to 0.",
+  "Step 6. 0 → 2 leads to 2, not reached: a tree edge. Vertex 2 reached from 0, and put on the stack.",
+  "Step 7. 2 → 1 leads to 1, done, reached before 2: a cross edge. Vertex 2 done: all its edges lead to " +
     "reached vertices; back to 0. 0 → 3 leads to 3, done, reached after 0: a forward edge. Vertex 0 done. " +
     "The stack is empty: the search is over.",
 ];
@@ -640,7 +687,7 @@ async function checkReasons(browser, url) {
     for (let i = first; i < Number(document.getElementById("player-bar").max); ++i) {
       Player.show(i);
       const [live, line] = ["player-live", "player-words"].map((id) => document.getElementById(id).textContent);
-      words.push(live === `Step ${i + 1}. ${line}` ? live : `${live} | under the player: ${line}`);
+      words.push(live === `Step ${i + 1 - first}. ${line}` ? live : `${live} | under the player: ${line}`);
     }
     return words;
   }, 6);
@@ -651,12 +698,12 @@ async function checkReasons(browser, url) {
 // Breadth-first search chosen once the session has ended: its words at
 // every step, and a link to one of its steps.
 const breadthWords = [
-  "The breadth-first search, in 6 steps. Step 3. The search starts at vertex 1: it goes into the queue, at distance 0.",
-  "Step 4. Vertex 1 taken from the front of the queue.",
-  "Step 5. The search walks the edges of vertex 1.",
-  "Step 6. 1 → 2 leads to 2, not reached: a tree edge. Vertex 2 reached from 1: it goes into the queue, at distance 1.",
-  "Step 7. Vertex 1 done: all its edges walked. Vertex 2 taken from the front of the queue.",
-  "Step 8. The search walks the edges of vertex 2. Vertex 2 done: all its edges walked. The queue is empty: the " +
+  "The breadth-first search, in 6 steps. Step 1. The search starts at vertex 1: it goes into the queue, at distance 0.",
+  "Step 2. Vertex 1 taken from the front of the queue.",
+  "Step 3. The search walks the edges of vertex 1.",
+  "Step 4. 1 → 2 leads to 2, not reached: a tree edge. Vertex 2 reached from 1: it goes into the queue, at distance 1.",
+  "Step 5. Vertex 1 done: all its edges walked. Vertex 2 taken from the front of the queue.",
+  "Step 6. The search walks the edges of vertex 2. Vertex 2 done: all its edges walked. The queue is empty: the " +
     "search is over.",
 ];
 
@@ -690,7 +737,7 @@ async function checkChoosing(browser, url) {
   await page.evaluate(() => Player.show(5));
   await page.click("#share");
   const link = await page.$eval("#share-link", (f) => f.value);
-  expect("breadth-first: Share's link", link.slice(link.indexOf("&")), "&search=breadth&step=6");
+  expect("breadth-first: Share's link", link.slice(link.indexOf("&")), "&search=breadth&at=4");
   await page.close();
   const linked = await openReplay(browser, url, bytes, "&search=breadth&step=6");
   expect("a link to a breadth-first step", [await stepShown(linked.page), await linked.page.$eval(
@@ -701,13 +748,13 @@ async function checkChoosing(browser, url) {
                                     { timeout: 5000 }).catch(() => {});
   expect("the link changed back to depth-first", [await stepShown(linked.page),
     await linked.page.$eval("#player-waiting-title", (h) => h.textContent)], [5, "The stack"]);
-  // To breadth-first by a link that names no step: the first step, where
-  // such a link opens, not the step shown before.
+  // To breadth-first by a link that names no step: the search's first
+  // step, where such a link opens, not the step shown before.
   await linked.page.evaluate(() => { location.hash = location.hash.replace(/&step=\d+/, "&search=breadth"); });
   await linked.page.waitForFunction(() => document.getElementById("player-waiting-title").textContent === "The queue",
                                     { timeout: 5000 }).catch(() => {});
   expect("the link changed to breadth-first, without a step", [await stepShown(linked.page),
-    await linked.page.$eval("#player-waiting-title", (h) => h.textContent)], [1, "The queue"]);
+    await linked.page.$eval("#player-waiting-title", (h) => h.textContent)], [3, "The queue"]);
   await linked.page.close();
 }
 
@@ -761,10 +808,10 @@ async function checkKeysKeepTheScroll(browser, url) {
 
 // Each pair's outcome: its words, and the edge marked current.
 const pairCases = [
-  { step: 1, words: "Step 1. Pair 0 5 refused: an id is out of range.", current: [], ends: ["0"] },
-  { step: 2, words: "Step 2. Pair 1 1 refused: a self-loop.", current: [], ends: ["1"] },
-  { step: 3, words: "Step 3. Pair 0 1: edge 0 to 1 added.", current: ["0 1"], ends: ["0", "1"] },
-  { step: 4, words: "Step 4. Pair 0 1 refused: the edge is already there.", current: ["0 1"], ends: ["0", "1"] },
+  { step: 1, words: "Pair 1. Pair 0 5 refused: an id is out of range.", current: [], ends: ["0"] },
+  { step: 2, words: "Pair 2. Pair 1 1 refused: a self-loop.", current: [], ends: ["1"] },
+  { step: 3, words: "Pair 3. Pair 0 1: edge 0 to 1 added.", current: ["0 1"], ends: ["0", "1"] },
+  { step: 4, words: "Pair 4. Pair 0 1 refused: the edge is already there.", current: ["0 1"], ends: ["0", "1"] },
 ];
 
 async function checkPairs(browser, url) {
@@ -852,11 +899,11 @@ async function checkLimit(browser, url) {
       expect(`limit, ${c.name}: too large`, seen.tooLarge, true);
       expect(`limit, ${c.name}: vertices drawn`, seen.vertices, 0);
       // The page's drawings before the pair past the limit used the worker.
-      expect(`limit, ${c.name}: workers`, seen.workers, c.vertices > mostVerticesDrawn ? [] : ["draw_worker.js"]);
+      expect(`limit, ${c.name}: workers`, seen.workers, c.vertices > mostVerticesDrawn ? [] : ["drawing/draw_worker.js"]);
     } else {
       expect(`limit, ${c.name}: too large`, seen.tooLarge, false);
       expect(`limit, ${c.name}: vertices and edges drawn`, [seen.vertices, seen.edges], c.drawn);
-      expect(`limit, ${c.name}: workers`, seen.workers, ["draw_worker.js"]);
+      expect(`limit, ${c.name}: workers`, seen.workers, ["drawing/draw_worker.js"]);
       expect(`limit, ${c.name}: out of sight`, await outOfSight(page), []);
       await page.click("#player-fit");
       expect(`limit, ${c.name}: Fit fits`, await page.$eval("#player-drawing", (b) =>

@@ -43,7 +43,11 @@ def check(serve_py, site):
         base = first.rsplit(" at ", 1)[-1].strip()
         if not base.startswith("http://127.0.0.1:"):
             return [f"the server's first line names no address: {first!r}"]
-        names = sorted(n for n in os.listdir(site) if os.path.isfile(os.path.join(site, n)))
+        # Every file, in the page's folders too (the manual's excepted: a
+        # site of its own beside the page).
+        names = sorted(os.path.relpath(os.path.join(folder, n), site).replace(os.sep, "/")
+                       for folder, subfolders, files in os.walk(site) for n in files
+                       if os.path.relpath(folder, site).split(os.sep)[0] != "api")
         for name in [""] + names:
             on_disk = on_disk_of(site, name or "index.html")
             compressible = (name or "index.html").endswith(COMPRESSED)

@@ -116,7 +116,7 @@ runPageTest(site, failures, async (browser, server) => {
   const page = await browser.newPage();
   await page.goto(server.url);
   const dag = await page.evaluate(async () =>
-    (await import("./gallery.js")).SESSIONS.find((session) => /DAG/.test(session.title)));
+    (await import("./lesson/gallery.js")).SESSIONS.find((session) => /DAG/.test(session.title)));
   await page.close();
   const sessions = [
     { title: "isolated vertices beside a cycle", lines: ["6", "0 1", "1 2", "2 0", "0 3", "-1 -1", "0"] },

@@ -12,7 +12,7 @@
 // naming the step's vertex), and the kinds and times, at the end, what
 // NetworkX's dfs_labeled_edges and bfs_labeled_edges give.
 //
-// The exercise on the same searches (web/next_step_quiz.js): it must ask
+// The exercise on the same searches (web/exercise/next_step_quiz.js): it must ask
 // about every step that reaches a vertex, goes back or takes one from the
 // queue; at each, the answer it calls right must be what that step shows,
 // and, over the search, the order of NetworkX's walk; every wrong choice's
@@ -22,8 +22,8 @@
 // the queue's front.
 import { execFileSync } from "node:child_process";
 import { createRequire } from "node:module";
-import { SearchSteps, LINE, EDGE_NAMES } from "../../web/search_steps.js";
-import { NextStepQuiz, judge } from "../../web/next_step_quiz.js";
+import { SearchSteps, LINE, EDGE_NAMES } from "../../web/player/search_steps.js";
+import { NextStepQuiz, judge } from "../../web/exercise/next_step_quiz.js";
 
 const { readDepthFirst, readBreadthFirst, NOT_REACHED, WAITING, DONE } =
   createRequire(import.meta.url)("./TraceReading.cjs");

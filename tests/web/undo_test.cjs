@@ -67,13 +67,21 @@ const cases = [
 function watchDrawings() {
   window.savedTranscript = () =>
     atob((document.getElementById("save-transcript").getAttribute("href") || ",").split(",")[1]);
-  let page;
-  Object.defineProperty(window, "varnelPage", {
+  // The page's entry hands its parts over on the runtime's Module.
+  let runtime, parts;
+  Object.defineProperty(window, "Module", {
     configurable: true,
-    get: () => page,
+    get: () => runtime,
     set(value) {
-      page = value;
-      value.events.addEventListener("drawing", (event) => { window.newestDot = event.detail.dot; });
+      runtime = value;
+      Object.defineProperty(value, "varnel", {
+        configurable: true,
+        get: () => parts,
+        set(handed) {
+          parts = handed;
+          handed.page.events.addEventListener("drawing", (event) => { window.newestDot = event.detail.dot; });
+        },
+      });
     },
   });
 }

@@ -8,7 +8,7 @@
 //
 // The end of the search is not asked: the last step shows it with its own
 // last move (back to the root, or the last list walked).
-import { NOT_REACHED, DONE, LINE } from "./search_steps.js";
+import { NOT_REACHED, DONE, LINE } from "../player/search_steps.js";
 
 const isQuestion = (search, k) =>
   k > 0 && (search.breadthFirst ? search.line[k] === LINE.dequeue || search.line[k] === LINE.distance : true);

@@ -8,7 +8,7 @@
 // that no link can make the terminal clear, colour or link anything; and
 // nothing of a link becomes HTML.
 //
-// Other parts of the page follow the session through varnelPage.events,
+// Other parts of the page follow the session through dialogue.events,
 // whose events (CustomEvent, the detail named) are:
 //   "read"       { bytes }          bytes the dialogue has just read
 //   "inputended" {}                 the dialogue's input has ended
@@ -30,27 +30,23 @@
 //   "line"       { text }           the line being typed may have changed
 // and whose queries are input(), handedOver(), waitsForInput(),
 // drawingSettled(), screenText() and writtenText(), with layout(),
-// Graphviz's layout by the drawing's worker (below). A part of the page that adds to a
-// shared link sets varnelPage.linkSuffix, a function that returns the text to
-// add ("&step=4", say); the link's parts are split at "&". A part that starts
-// the session again sets varnelPage.resumed, a function that returns the
-// bytes to replay with the input left open, or null; it puts the focus
-// where it belongs once the replay is over.
+// Graphviz's layout by the drawing's worker (below). The page's entry
+// (main.js) hands connect() the program's Module, which the dialogue's
+// calls go through, the bytes the address replays (replay, or null), and
+// what the other parts add: linkSuffix, a function
+// that returns the text a shared link adds ("&at=4", say; the link's parts
+// are split at "&"), and resumed, a function that returns the bytes to
+// replay with the input left open, or null (the part that starts the
+// session again puts the focus where it belongs once the replay is over).
 import { LineEditor, visible } from "./line_editor.js";
-import { LONGEST_LINK, linkText, linkedBytes, sameBytes } from "./links.js";
-import { DrawingClient } from "./drawing_client.js";
+import { LONGEST_LINK, linkText } from "../address/links.js";
+import { DrawingClient } from "../drawing/drawing_client.js";
 import { Transcript } from "./transcript.js";
 
-// Emscripten's program (a classic script, loaded after this module) takes
-// its settings from this object, and the page's calls from it.
-const Module = { noInitialRun: false };
-window.Module = Module;
-
-const varnelPage = { events: new EventTarget(), linkSuffix: () => "", resumed: () => null };
-window.varnelPage = varnelPage;
+export const dialogue = { events: new EventTarget(), linkSuffix: () => "", resumed: () => null };
 
 function announce(name, detail) {
-  varnelPage.events.dispatchEvent(new CustomEvent(name, { detail: detail || {} }));
+  dialogue.events.dispatchEvent(new CustomEvent(name, { detail: detail || {} }));
 }
 
 const encoder = new TextEncoder();
@@ -70,7 +66,7 @@ const fit = new FitAddon.FitAddon();
 terminal.loadAddon(fit);
 terminal.open(element("terminal"));
 fit.fit();
-varnelPage.terminal = terminal;
+dialogue.terminal = terminal;
 
 // The rest of the terminal's setup comes a step at a time, each in a task
 // of its own, so that none holds a slow phone's page for long: the fit on
@@ -88,7 +84,8 @@ const replayShown = new Promise((resolve) => { replaying.shown = resolve; });
     fitScheduled = true;
     requestAnimationFrame(() => {
       fitScheduled = false;
-      fit.fit();
+      // Hidden (the page practising), the box has no width to fit to.
+      if (element("terminal").clientWidth > 0) fit.fit();
     });
   }).observe(element("terminal"));
   await nextTask();
@@ -149,7 +146,7 @@ function wakeReader() {
 }
 
 // Called by the dialogue's reads: up to size bytes, or none at the end.
-Module.varnelRead = async function (size) {
+async function varnelRead(size) {
   while (input.queue.length === 0 && !input.ended) {
     replayOver();
     line.show();
@@ -169,7 +166,7 @@ Module.varnelRead = async function (size) {
   announce("read", { bytes: piece });
   updateControls();
   return piece;
-};
+}
 
 function typed(data) {
   if (input.ended) return;
@@ -229,13 +226,13 @@ element("end-input").addEventListener("click", () => {
 
 // ---- Output: the terminal shows it, the transcript keeps it.
 
-Module.varnelWrite = function (bytes) {
+function varnelWrite(bytes) {
   // For the benchmark: how long the page takes to its first prompt.
   if (transcript.length === 0) performance.mark("varnel-first-output");
   transcript.append(bytes);
   writeOutput(bytes);
   scheduleTranscriptLink();
-};
+}
 
 // The dialogue writes a line at a time; the terminal takes its bytes in
 // pieces of 64 KiB, or at the end of the task, in order with the page's own
@@ -344,19 +341,19 @@ const drawing = new DrawingClient({
 let drawingShown = false;
 
 // Called after every pair and after the search.
-Module.varnelDraw = function (dot, text) {
+function varnelDraw(dot, text) {
   announce("drawing", { dot, text });
   element("drawing-status").textContent = "Drawing…";
   drawing.draw(dot, text);
-};
+}
 
 // Called at each pair's prompt, with how many bytes of the last read the
 // dialogue has not taken yet (blanks only, and it reads a new pair) and
 // whether its stream has failed.
-Module.varnelPairAsked = function (vertices, unread, failed) {
+function varnelPairAsked(vertices, unread, failed) {
   announce("pairasked", { vertices, unread, failed, fresh: blankRest(unread) });
-};
-Module.varnelPairRead = (va, vb, outcome) => announce("pairread", { va, vb, outcome });
+}
+const varnelPairRead = (va, vb, outcome) => announce("pairread", { va, vb, outcome });
 // Whether the last count bytes read are blanks, as the dialogue skips them;
 // from the first on, so that a prompt costs as much as the dialogue's own
 // parse of the rest.
@@ -367,10 +364,10 @@ function blankRest(count) {
   }
   return true;
 }
-Module.varnelPairsEnded = () => announce("pairsended");
+const varnelPairsEnded = () => announce("pairsended");
 
 // Called instead when the graph is past what is drawn.
-Module.varnelTooLarge = function (mostVertices, mostEdges) {
+function varnelTooLarge(mostVertices, mostEdges) {
   drawing.drop();
   announce("toolarge");
   const note = document.createElement("p");
@@ -380,7 +377,7 @@ Module.varnelTooLarge = function (mostVertices, mostEdges) {
   element("drawing").replaceChildren(note);
   element("drawing-status").textContent = "";
   setSavedDrawing(null);
-};
+}
 
 function showDrawing(svgText, text) {
   const parsed = new DOMParser().parseFromString(svgText, "image/svg+xml").documentElement;
@@ -405,7 +402,7 @@ function setSavedDrawing(svgText) {
 // ---- Sharing and replaying a session.
 
 function sessionLink() {
-  return location.href.split("#")[0] + "#input=" + linkText(readBytes) + varnelPage.linkSuffix();
+  return location.href.split("#")[0] + "#input=" + linkText(readBytes) + dialogue.linkSuffix();
 }
 
 element("share").addEventListener("click", () => {
@@ -439,13 +436,9 @@ function replay(bytes, keepOpen = false) {
   if (!keepOpen) endInput();
 }
 
-const replayed = linkedBytes(location.hash);
-
-// A new link opened in this tab replays its own session.
-window.addEventListener("hashchange", () => {
-  const bytes = linkedBytes(location.hash);
-  if (bytes !== null && !sameBytes(bytes, replayed)) location.reload();
-});
+// The session the page's address replays, if any (connect() is handed it;
+// a new one reloads the page).
+let replayed = null;
 
 // New session starts again; the session left stays one Back away, as the
 // link that replays it (when it is short enough to be one).
@@ -481,7 +474,7 @@ updateControls();
 // ---- What other parts of the page, and its tests, may ask.
 
 // The bytes the dialogue has read so far, in one array.
-varnelPage.input = () => {
+dialogue.input = () => {
   const all = new Uint8Array(readBytes.reduce((length, piece) => length + piece.length, 0));
   let at = 0;
   for (const piece of readBytes) {
@@ -491,10 +484,10 @@ varnelPage.input = () => {
   return all;
 };
 // The same, as an array of numbers.
-varnelPage.handedOver = () => Array.from(varnelPage.input());
+dialogue.handedOver = () => Array.from(dialogue.input());
 // The line at the prompt, for a part of the page that types on it as keys
 // do: type(data) as the terminal delivers keys, text(), and erase().
-varnelPage.line = {
+dialogue.line = {
   type: typed,
   text: () => line.chars.join(""),
   erase() {
@@ -504,18 +497,18 @@ varnelPage.line = {
   },
 };
 // Whether the dialogue waits for a line that nobody has handed over yet.
-varnelPage.waitsForInput = () => input.waiting !== null && input.queue.length === 0;
+dialogue.waitsForInput = () => input.waiting !== null && input.queue.length === 0;
 // What the dialogue has written so far, decoded as UTF-8.
-varnelPage.writtenText = () => transcript.text();
+dialogue.writtenText = () => transcript.text();
 // Graphviz's JSON layout of a DOT document, made by the drawing's worker
 // (so that Graphviz is loaded once) with the vertices where the newest
 // drawing placed them: a promise of the layout.
-varnelPage.layout = (dot) => drawing.layout(dot);
+dialogue.layout = (dot) => drawing.layout(dot);
 // Whether the newest drawing is shown (or none is due).
-varnelPage.drawingSettled = () => drawing.settled();
+dialogue.drawingSettled = () => drawing.settled();
 // The terminal's text, a line for each line written, however many rows it
 // wraps over, without the spaces at its end.
-varnelPage.screenText = () => {
+dialogue.screenText = () => {
   const buffer = terminal.buffer.active;
   const lines = [];
   for (let row = 0; row < buffer.length; ++row) {
@@ -533,18 +526,18 @@ varnelPage.screenText = () => {
 
 // ---- The program's start and end.
 
-Module.onRuntimeInitialized = function () {
+function onRuntimeInitialized() {
   element("status").textContent =
     "Running: type at the prompt. Ending the input (Ctrl-D on an empty line, or End input) opens " +
     "a player that steps through the session.";
-  const resumed = varnelPage.resumed();
+  const resumed = dialogue.resumed();
   if (resumed !== null) replay(resumed, true);
   else if (replayed !== null) replay(replayed);
   else {
     replayOver();
     terminal.focus();
   }
-};
+}
 
 // The exit throws ExitStatus to stop the program, as exit() must not return.
 // After a read has waited, the program runs again from a promise's callback
@@ -555,7 +548,7 @@ window.addEventListener("unhandledrejection", (event) => {
 });
 let exitStatus = null;
 
-Module.onExit = function (status) {
+function onExit(status) {
   exitStatus = status;
   flushOutput();
   replayOver();
@@ -566,4 +559,13 @@ Module.onExit = function (status) {
   said.textContent = "The session has ended, with status " + status + ".";
   said.dataset.ended = String(status);
   announce("ended", { status });
-};
+}
+
+// The program's calls into the page, and the page's settings for it, on
+// the runtime's Module.
+export function connect(Module, { linkSuffix, resumed, replay }) {
+  Object.assign(dialogue, { linkSuffix, resumed });
+  replayed = replay;
+  Object.assign(Module, { noInitialRun: false, varnelRead, varnelWrite, varnelDraw, varnelPairAsked,
+                          varnelPairRead, varnelPairsEnded, varnelTooLarge, onRuntimeInitialized, onExit });
+}

@@ -2,7 +2,7 @@
 // codec), with a line saying what its search shows. Each session is typed
 // as at the prompts: the vertex count, the pairs, a negative pair, the root,
 // then vertices to ask about.
-import { linkText } from "./links.js";
+import { linkText } from "../address/links.js";
 
 export const SESSIONS = [
   { title: "A cycle",
@@ -26,7 +26,8 @@ export const SESSIONS = [
 export const linkOf = (session) =>
   "#input=" + linkText([new TextEncoder().encode(session.lines.join("\n") + "\n")]);
 
-function fill(list) {
+// The gallery's list, a session a line.
+export function fillGallery(list) {
   for (const session of SESSIONS) {
     const item = document.createElement("li");
     const link = document.createElement("a");
@@ -36,5 +37,3 @@ function fill(list) {
     list.appendChild(item);
   }
 }
-
-fill(document.getElementById("gallery-sessions"));

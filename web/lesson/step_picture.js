@@ -95,7 +95,7 @@ function wrapped(words, px, width) {
 // The heading of a step: where it stands, and in what.
 export function stepHeading(facts) {
   const what = facts.line === null ? "a pair entered" : `the ${facts.search}`;
-  return `Step ${facts.index + 1} of ${facts.count}, ${what}`;
+  return `${facts.position}, ${what}`;
 }
 
 // The legend's marks, as the player shows them (those of the other search
@@ -106,7 +106,7 @@ export function legendMarks(list) {
     .map((item) => ({ swatch: item.querySelector("svg"), words: item.textContent.replace(/\s+/g, " ").trim() }));
 }
 
-// The picture of a step (facts from Player.lesson.eachStep) as the text of
+// The picture of a step (facts from lesson_steps.js) as the text of
 // an SVG file; waiting names the stack or the queue.
 export function stepPicture(facts, marks, waiting) {
   const drawing = facts.svg ? drawingCopy(facts.svg) : null;
@@ -178,32 +178,31 @@ export function stepPicture(facts, marks, waiting) {
 }
 
 // The player's "Save step as SVG" link: the picture of the step shown,
-// made when the link is followed, or its menu opened to save it.
-function wire() {
-  const link = document.getElementById("player-save-step");
-  const said = document.getElementById("lesson-status");
+// made when the link is followed, or its menu opened to save it. steps:
+// the lesson's steps (lesson_steps.js); waiting: the stack's or queue's
+// view; legend: the legend's list; $: the page's elements by id.
+export function saveStepLink({ steps, waiting, legend, $ }) {
+  const link = $("player-save-step");
+  const said = $("lesson-status");
   let made = null;
-  // The step's picture behind the link: the step's number, or null.
+  // The step's picture behind the link: the step's label and file, or null.
   const makePicture = () => {
-    const player = window.Player;
-    if (!player || player.lesson.count() === 0) return null;
-    const at = player.lesson.at();
-    let picture = "";
-    player.lesson.eachStep(at, at, (facts) => {
-      const waiting = `${document.getElementById("player-waiting-title").textContent}, ` +
-                      document.getElementById("player-waiting-note").textContent;
-      picture = stepPicture(facts, legendMarks(document.querySelector(".player-legend")), waiting);
+    if (steps.count() === 0) return null;
+    const at = steps.at();
+    let picture = "", shown = null;
+    steps.each(at, at, (facts) => {
+      picture = stepPicture(facts, legendMarks(legend), waiting.title());
+      shown = { label: facts.label, file: `varnel-${facts.kind === "pair" ? "pair" : "step"}-${facts.number}.svg` };
     });
     if (made) URL.revokeObjectURL(made);
     made = URL.createObjectURL(new Blob([picture], { type: "image/svg+xml" }));
     link.href = made;
-    link.download = `varnel-step-${at + 1}.svg`;
-    return at + 1;
+    link.download = shown.file;
+    return shown;
   };
   link.addEventListener("click", () => {
-    const step = makePicture();
-    if (step !== null) said.textContent = `Step ${step} saved as an SVG picture, varnel-step-${step}.svg.`;
+    const shown = makePicture();
+    if (shown !== null) said.textContent = `${shown.label} saved as an SVG picture, ${shown.file}.`;
   });
   link.addEventListener("contextmenu", makePicture);
 }
-wire();

@@ -1,37 +1,40 @@
 // The exercise "What comes next?" in the player, its view: a panel with the
-// question, the choices as buttons (every vertex the search reaches, and,
+// question, the choices as buttons (every vertex of the graph, and,
 // depth-first, back to the vertex below the stack's top), the verdict, the
 // steps it then shows, and the count of right answers. The questions, right
 // answers and reasons are next_step_quiz.js's. The exercise holds the
-// player at the step before each question (player.js), and hides the trace
-// lines after it. A link with &exercise=1 opens the exercise at its start;
-// Share gives that link while it runs.
+// player's model at the step before each question (player_model.js), and
+// has the trace show no line after it. A link with &exercise=1 opens the
+// exercise at its start (follow); Share gives that link while it runs.
 import { NextStepQuiz, judge, choiceLabel } from "./next_step_quiz.js";
 
-const Exercise = (() => {
-  const $ = (id) => document.getElementById(id);
+// player: the player's model; trace and words: its trace's and words'
+// views; $: the page's elements by id; changed(running): told when the
+// exercise starts or ends.
+export function exercise({ player, trace, words, $, changed = () => {} }) {
   const run = { quiz: null, i: 0, right: 0, question: null, back: null };
 
-  const linked = () => /[#&]exercise=1(&|$)/.test(location.hash);
   const running = () => run.quiz !== null;
   const plural = (n, one, many) => `${n} ${n === 1 ? one : many}`;
 
   // Holds the player at the search's step k, the trace shown up to it;
   // returns the step's words, as the player says them.
   function holdAt(k) {
-    const index = Player.searchStart() + k;
-    Player.hold(index);
-    for (const line of $("player-trace").children) line.hidden = Number(line.dataset.step) > index + 1;
-    return `Step ${index + 1}. ${$("player-words").textContent}`;
+    const index = player.searchStart() + k;
+    player.hold(index);
+    trace.showUpTo(index);
+    return `${player.last.label}. ${player.last.words}`;
   }
 
   function say(words) { $("exercise-live").textContent = words; }
 
-  // A button per vertex offered, in id order, and one for going back.
-  function choicesOf(quiz) {
+  // A button per vertex, in id order, and one for going back. Every vertex
+  // is offered, reached or not: a vertex left out would tell that the
+  // search never reaches it.
+  function choicesOf() {
     const box = $("exercise-choices");
     box.replaceChildren();
-    for (const v of quiz.vertices) box.appendChild(button(String(v), { kind: "vertex", vertex: v }));
+    for (let v = 0; v < player.vertices; ++v) box.appendChild(button(String(v), { kind: "vertex", vertex: v }));
     run.back = button("", null);
     run.back.hidden = true;
     box.appendChild(run.back);
@@ -47,7 +50,7 @@ const Exercise = (() => {
   }
 
   function start() {
-    const search = Player.search();
+    const search = player.search;
     if (!search) return;
     Object.assign(run, { quiz: new NextStepQuiz(search), i: 0, right: 0 });
     $("exercise-start").hidden = true;
@@ -55,7 +58,11 @@ const Exercise = (() => {
     $("exercise-panel").hidden = false;
     for (const id of ["exercise-verdict", "exercise-happened", "exercise-score"]) $(id).textContent = "";
     $("exercise-verdict").className = "";
-    choicesOf(run.quiz);
+    choicesOf();
+    // What the player last said (a step past the question, maybe) goes:
+    // the exercise speaks now.
+    words.say("");
+    changed(true);
     const kind = search.breadthFirst ? "breadth-first" : "depth-first";
     if (run.quiz.count === 0) {
       holdAt(search.count - 1);
@@ -99,7 +106,7 @@ const Exercise = (() => {
     $("exercise-verdict").textContent = verdict.words;
     $("exercise-verdict").className = verdict.right ? "right" : "wrong";
     ++run.i;
-    const last = run.i < run.quiz.count ? run.quiz.steps[run.i] - 1 : Player.search().count - 1;
+    const last = run.i < run.quiz.count ? run.quiz.steps[run.i] - 1 : player.search.count - 1;
     const happened = [];
     for (let k = question.step; k <= last; ++k) happened.push(holdAt(k));
     $("exercise-happened").textContent = happened.join(" ");
@@ -120,34 +127,42 @@ const Exercise = (() => {
   function leave() {
     run.quiz = null;
     run.question = null;
-    Player.hold(null);
-    for (const line of $("player-trace").children) line.hidden = false;
+    player.hold(null);
+    trace.showUpTo(null);
     $("exercise-panel").hidden = true;
     $("exercise-start").hidden = false;
     $("exercise-note").hidden = false;
     $("exercise-start").focus();
-    $("player-live").textContent = "The exercise is closed: the player steps freely again.";
+    words.say("The exercise is closed: the player steps freely again.");
+    changed(false);
   }
 
   $("exercise-start").addEventListener("click", start);
   $("exercise-again").addEventListener("click", start);
   $("exercise-leave").addEventListener("click", leave);
   // A session whose input ended before its root has no search to predict.
-  Player.events.addEventListener("opened", () => {
-    $("exercise-start").disabled = !Player.search();
-    if (linked()) start();
+  player.events.addEventListener("opened", () => {
+    $("exercise-start").disabled = !player.search;
   });
-  // A link changed in the tab: &exercise=1 added opens the exercise, taken
-  // away closes it and lets the player follow the link.
-  window.addEventListener("hashchange", () => {
-    if (!Player.search()) return;
-    if (linked() && !running()) start();
-    else if (!linked() && running()) {
-      leave();
-      Player.followLink();
-    }
-  });
-  return { start, leave };
-})();
-
-window.Exercise = Exercise;
+  return {
+    start, leave,
+    running,
+    // A vertex chosen in the drawing, as its button would be.
+    answerVertex(v) { answer({ kind: "vertex", vertex: v }); },
+    // The address: &exercise=1 opens the exercise, at the player's opening
+    // or added in the tab; taken away, it closes. Returns what it did:
+    // "started", "left" or null.
+    follow(asked) {
+      if (!player.search) return null;
+      if (asked.exercise && !running()) {
+        start();
+        return "started";
+      }
+      if (!asked.exercise && running()) {
+        leave();
+        return "left";
+      }
+      return null;
+    },
+  };
+}

@@ -1,4 +1,5 @@
-// The page's client of its drawing worker (draw_worker.js), which runs
+// The page's client of its drawing worker (draw_worker.js, which the site keeps
+// in drawing/ beside Graphviz's script), which runs
 // Graphviz away from the page's thread, loaded when first needed: drawings
 // of the live graph, of which a newer one overtakes any still waiting, and
 // JSON layouts for the player, each a promise.
@@ -54,7 +55,7 @@ export class DrawingClient {
 
   started() {
     if (this.worker === null) {
-      this.worker = new Worker("draw_worker.js");
+      this.worker = new Worker("drawing/draw_worker.js");
       this.worker.onmessage = (event) => {
         if (event.data.layout === undefined) this.made(event.data);
         else this.laidOut(event.data);

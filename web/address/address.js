@@ -1,0 +1,38 @@
+// The page's address: what its fragment asks for, read in one place, and
+// the one listener that follows it when it changes in the tab. No part of
+// the page reads location.hash but through here.
+//
+// "#input=..." replays a session (links.js); after it, split at "&":
+//   step=N       the player's step N, counted over the pairs' steps and
+//                the search's together (the links made before the search's
+//                steps were numbered on their own)
+//   at=N         the search's step N
+//   pair=N       the step of the Nth pair entered
+//   search=breadth  the breadth-first search played
+//   exercise=1   the exercise, at its start
+import { linkedBytes, linkedPart } from "./links.js";
+
+const number = (hash, name) => {
+  const text = linkedPart(hash, name);
+  return text !== null && /^\d+$/.test(text) ? Number(text) : null;
+};
+
+// What the address asks for: { input (bytes or null), step, at, pair
+// (numbers from 1, or null), breadthFirst, exercise }.
+export function askedBy(hash) {
+  return {
+    input: linkedBytes(hash),
+    step: number(hash, "step"),
+    at: number(hash, "at"),
+    pair: number(hash, "pair"),
+    breadthFirst: linkedPart(hash, "search") === "breadth",
+    exercise: linkedPart(hash, "exercise") === "1",
+  };
+}
+
+export const asked = () => askedBy(location.hash);
+
+// Calls follow(asked) each time the address's fragment changes.
+export function followAddress(follow) {
+  window.addEventListener("hashchange", () => follow(asked()));
+}

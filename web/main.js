@@ -1,0 +1,110 @@
+// The page's one entry: it builds the program's bridge (the dialogue), the
+// models and the views, hands each what it uses, and follows the address.
+// Every part of the page, and who is handed what, stands here.
+//
+// The one global is the WebAssembly runtime's Module: the program's script
+// (varnel.js, a classic script loaded after this module) takes its
+// settings from it, and calls the page through it.
+import { asked, followAddress } from "./address/address.js";
+import { sameBytes } from "./address/links.js";
+import { dialogue, connect } from "./terminal/dialogue.js";
+import { pairPickerView } from "./pairs/pair_picker_view.js";
+import { pairUndo } from "./pairs/pair_undo.js";
+import { PlayerModel } from "./player/player_model.js";
+import { SectionView } from "./player/section_view.js";
+import { ControlsView } from "./player/controls_view.js";
+import { WordsView } from "./player/words_view.js";
+import { DrawingView } from "./player/drawing_view.js";
+import { WaitingView } from "./player/waiting_view.js";
+import { TraceView } from "./player/trace_view.js";
+import { VertexTableView } from "./player/vertex_table_view.js";
+import { EdgeTableView } from "./player/edge_table_view.js";
+import { LegendView } from "./player/legend_view.js";
+import { PanelsView } from "./player/panels_view.js";
+import { ListsView } from "./player/lists_view.js";
+import { ModeView } from "./modes/mode_view.js";
+import { exercise } from "./exercise/exercise_view.js";
+import { lessonSteps } from "./lesson/lesson_steps.js";
+import { saveStepLink } from "./lesson/step_picture.js";
+import { handouts } from "./lesson/handouts.js";
+import { fillGallery } from "./lesson/gallery.js";
+
+const $ = (id) => document.getElementById(id);
+const Module = {};
+window.Module = Module;
+
+// ---- Building the graph: the terminal's dialogue, and pairs chosen in
+// the live drawing, taken back and put back.
+pairPickerView({ dialogue, drawing: $("drawing"), words: $("pick-words") });
+const undo = pairUndo({ dialogue, $ });
+
+// ---- Watching the search: the player's model and its views, each drawing
+// itself from the step's record.
+const player = new PlayerModel();
+const section = new SectionView($);
+const words = new WordsView($);
+// A vertex clicked in the drawing answers the exercise's question, or
+// else marks the vertex's trace lines.
+const drawing = new DrawingView(player, $, {
+  layOut: dialogue.layout,
+  clicked: (v) => (practice.running() ? practice.answerVertex(v) : player.choose(v)),
+});
+const trace = new TraceView(player, $, { hovered: (index) => drawing.hover(index) });
+const waiting = new WaitingView($);
+const legend = $("player-legend");
+for (const view of [section, new ControlsView(player, $), words, drawing, new VertexTableView(player, $),
+                    waiting, trace, new EdgeTableView($), new LegendView(legend), new ListsView($)]) {
+  player.addView(view);
+}
+
+new PanelsView($);
+
+// ---- Practising: the exercise holds the player at its questions; and the
+// page laid out for what the learner does.
+const practice = exercise({ player, trace, words, $, changed: (running) => modes.set(running ? "practise" : "watch") });
+const modes = new ModeView({ player, practice });
+
+// ---- Taking the lesson away: the step as a picture, the steps printed,
+// and the sessions to start from.
+const steps = lessonSteps(player, drawing);
+saveStepLink({ steps, waiting, legend, $ });
+handouts({ steps, waiting, legend, $ });
+fillGallery($("gallery-sessions"));
+
+// ---- The program's calls, and the session's end.
+const replayed = asked().input;
+connect(Module, {
+  replay: replayed,
+  linkSuffix: () => player.linkSuffix(),
+  resumed: undo.resumed,
+});
+Module.varnelEvent = (type, a, b) => player.record(type, a, b);
+Module.varnelTrace = (text) => player.trace(text);
+dialogue.events.addEventListener("ended", () => {
+  const now = asked();
+  if (!player.open(now)) return;
+  modes.set("watch");
+  section.bringForward();
+  practice.follow(now);
+  // For the benchmark: how long a replay takes to its player.
+  performance.mark("varnel-player-ready");
+  drawing.lay();
+});
+
+// ---- The address: a new session reloads the page; another step, search
+// or the exercise of the same session moves the parts there.
+followAddress((now) => {
+  if (now.input !== null && !sameBytes(now.input, replayed)) {
+    location.reload();
+    return;
+  }
+  player.follow(now);
+  // The exercise closed lets the player follow the link as it now can.
+  if (practice.follow(now) === "left") player.follow(now);
+});
+
+// For tests and benchmarks, which reach the page's parts only through here.
+Module.varnel = {
+  page: dialogue,
+  player: { show: (index) => player.show(index), steps: () => ({ length: player.count }) },
+};
