@@ -3,7 +3,7 @@
 # run as root), checks that every program the workflows look for is there,
 # then builds and runs every test: the dev workflow, the sanitize one, the
 # build with libc++, the Windows build under Wine and the web page in
-# headless Chromium.
+# headless Chromium and Firefox.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 me=tests/setup_and_test.sh
@@ -17,7 +17,7 @@ programs=(
   hardening-check:devscripts valgrind:valgrind clang-format:clang-format
   clang-tidy-14:clang-tidy-14 doxygen:doxygen dot:graphviz
   x86_64-w64-mingw32-g++-posix:g++-mingw-w64-x86-64-posix wine:wine wine64:wine64 wineserver:wine
-  emcc:emscripten node:nodejs npm:npm chromium:chromium
+  emcc:emscripten node:nodejs npm:npm chromium:chromium firefox-esr:firefox-esr
 )
 # Headers, libraries and sources the builds use.
 libraries=(libclang-rt-14-dev libgtest-dev googletest libbenchmark-dev libboost-graph-dev

@@ -60,6 +60,11 @@ EM_JS(void, pagePairRead, (int va, int vb, const char* outcome), {
 });
 // A pair with a negative value has ended the pairs.
 EM_JS(void, pagePairsEnded, (), { Module.varnelPairsEnded(); });
+// The dialogue's search is over: breadth-first or not, its root, and how
+// many of the graph's vertices it reached.
+EM_JS(void, pageSearched, (int breadthFirst, int root, int reached, int vertices), {
+    Module.varnelSearched(breadthFirst !== 0, root, reached, vertices);
+});
 // The trace lines of the search whose events were handed over last.
 EM_JS(void, pageTrace, (const char* text, int size), {
     Module.varnelTrace(UTF8ToString(text, size));
@@ -229,10 +234,15 @@ public:
 
     void pairsEnded(const Graph&) override { pagePairsEnded(); }
 
-    // The dialogue's search wrote its trace; the same search, run again,
-    // hands the player its steps and its trace, and so does the other kind
-    // of search from the same root.
+    // The dialogue's search wrote its trace; the page is told how far it
+    // reached, and the same search, run again, hands the player its steps
+    // and its trace, and so does the other kind of search from the same
+    // root.
     void searched(const Graph& g, const Paths& found) override {
+        int reached = 0;
+        for (int v = 0; v < g.vertexCount(); ++v) reached += found.reaches(v) ? 1 : 0;
+        pageSearched(found.kind() == SearchKind::breadthFirst ? 1 : 0, found.getRoot(), reached,
+                     g.vertexCount());
         draw(g, &found);
         pageEvent("graph", g.vertexCount(), drawable(g) ? 1 : 0);
         playSearch(g, found.getRoot(), found.kind());

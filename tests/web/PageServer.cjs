@@ -1,5 +1,6 @@
 // Serves a folder of static files on 127.0.0.1, on a port of its own, and
-// starts headless Chromium for a test or a benchmark of the page.
+// starts a headless browser for a test or a benchmark of the page: Chromium,
+// or, with VARNEL_BROWSER=firefox, Firefox over WebDriver BiDi.
 "use strict";
 
 const fs = require("fs");
@@ -42,17 +43,32 @@ function serve(folder, { gzip = false } = {}) {
   });
 }
 
-// Chromium from PATH, or from VARNEL_CHROMIUM; headless, and quiet on a
-// machine without a network. As root it cannot start sandboxed.
-function chromiumPath() {
-  if (process.env.VARNEL_CHROMIUM) return process.env.VARNEL_CHROMIUM;
+// The engine the page's tests drive. What only Chromium offers (its
+// DevTools protocol: a page's policy bypassed to inject axe, print media
+// emulated, touch emulated, downloads) is checked there alone, each check
+// saying so through chromiumOnly.
+const engine = process.env.VARNEL_BROWSER === "firefox" ? "firefox" : "chromium";
+
+// The first of names found on PATH, or the program named by variable.
+function programPath(variable, names) {
+  if (process.env[variable]) return process.env[variable];
   for (const dir of (process.env.PATH || "").split(path.delimiter)) {
-    for (const name of ["chromium", "chromium-browser", "google-chrome"]) {
+    for (const name of names) {
       const candidate = path.join(dir, name);
       if (fs.existsSync(candidate)) return candidate;
     }
   }
-  throw new Error("no chromium on PATH; set VARNEL_CHROMIUM");
+  throw new Error(`no ${names[0]} on PATH; set ${variable}`);
+}
+
+// Whether a check that needs what only Chromium offers runs here; in
+// Firefox it is named as skipped, once.
+const skipped = new Set();
+function chromiumOnly(what) {
+  if (engine === "chromium") return true;
+  if (!skipped.has(what)) console.log(`Chromium only, not checked in Firefox: ${what}`);
+  skipped.add(what);
+  return false;
 }
 
 // The longest a test waits for anything: a navigation, a selector, a
@@ -62,15 +78,38 @@ function chromiumPath() {
 // long. A fault that keeps the page from getting there fails after it.
 const longestWait = 120000;
 
-// Every page the browser opens waits as long as longestWait by default.
+// Every error a page of the browser raised or logged, "address: text" (the
+// address cut short); a page test fails if there is any.
+const pageErrors = [];
+const shortUrl = (page) => (page.url().length > 80 ? page.url().slice(0, 80) + "…" : page.url());
+
+// Every page the browser opens waits as long as longestWait by default, and
+// its errors go to pageErrors. Chromium is headless and quiet on a machine
+// without a network; as root it cannot start sandboxed.
 async function launch(extraArgs = []) {
-  const args = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-sync",
-                "--disable-background-networking", "--disable-component-update", ...extraArgs];
-  if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
-  const browser = await puppeteer.launch({ executablePath: chromiumPath(), headless: true, args,
-                                           protocolTimeout: 2 * longestWait });
-  const newPage = browser.newPage.bind(browser);
-  browser.newPage = async (...options) => {
+  let browser;
+  if (engine === "firefox") {
+    browser = await puppeteer.launch({ browser: "firefox", headless: true, protocolTimeout: 2 * longestWait,
+                                       executablePath: programPath("VARNEL_FIREFOX", ["firefox-esr", "firefox"]) });
+  } else {
+    const args = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-sync",
+                  "--disable-background-networking", "--disable-component-update", ...extraArgs];
+    if (process.getuid && process.getuid() === 0) args.push("--no-sandbox");
+    browser = await puppeteer.launch({
+      headless: true, args, protocolTimeout: 2 * longestWait,
+      executablePath: programPath("VARNEL_CHROMIUM", ["chromium", "chromium-browser", "google-chrome"]),
+    });
+  }
+  watchPages(browser);
+  const createBrowserContext = browser.createBrowserContext.bind(browser);
+  browser.createBrowserContext = async (...options) => watchPages(await createBrowserContext(...options));
+  return browser;
+}
+
+// The pages that opener (a browser or one of its contexts) opens, watched.
+function watchPages(opener) {
+  const newPage = opener.newPage.bind(opener);
+  opener.newPage = async (...options) => {
     const page = await newPage(...options);
     // The page's parts, as its entry hands them to tests and benchmarks
     // (its one global is the program's Module), by the names they use.
@@ -89,9 +128,16 @@ async function launch(extraArgs = []) {
     });
     page.setDefaultTimeout(longestWait);
     page.setDefaultNavigationTimeout(longestWait);
+    page.on("pageerror", (error) => pageErrors.push(`${shortUrl(page)}: ${error.message || String(error)}`));
+    // A file opened as a document (a test reads through one) has no icon of
+    // its own: Chromium asks for /favicon.ico, which the site does not have.
+    page.on("console", (message) => {
+      if (message.type() !== "error" || /\/favicon\.ico$/.test(message.location().url || "")) return;
+      pageErrors.push(`${shortUrl(page)}: console: ${message.text()}`);
+    });
     return page;
   };
-  return browser;
+  return opener;
 }
 
 // The bytes of a session as a replay link's fragment: every byte %XX.
@@ -113,8 +159,9 @@ async function endOfSession(page, timeout) {
 }
 
 // Runs a test's body with a server of site and a browser, closes both, then
-// prints the failures the body collected (the first `shown` of them) and ends
-// with status 1 if there are any, or if the body threw.
+// prints the failures the body collected (the first `shown` of them) and the
+// errors its pages raised or logged, and ends with status 1 if there are any,
+// or if the body threw.
 function runPageTest(site, failures, body, { shown = Infinity } = {}) {
   (async () => {
     const server = await serve(site);
@@ -125,9 +172,11 @@ function runPageTest(site, failures, body, { shown = Infinity } = {}) {
       await browser.close();
       await server.close();
     }
-    if (failures.length) {
-      console.log(failures.slice(0, shown).join("\n"));
+    const errors = pageErrors.map((error) => `a page's error: ${error}`);
+    if (failures.length || errors.length) {
+      console.log([...failures.slice(0, shown), ...errors.slice(0, shown)].join("\n"));
       if (failures.length > shown) console.log(`${failures.length} failures`);
+      if (errors.length > shown) console.log(`${errors.length} errors of the pages`);
       process.exit(1);
     }
   })().catch((error) => {
@@ -136,13 +185,14 @@ function runPageTest(site, failures, body, { shown = Infinity } = {}) {
   });
 }
 
-// axe-core's violations on the page, each "rule: its targets". Given a
-// viewport, they are taken at that size once the terminal has been fitted
+// axe-core's violations on the page, each "rule: its targets"; it comes in
+// evaluated by the browser's protocol, which the page's policy does not
+// govern, as it would a script of the test's. Given a viewport, they are taken at that size once the terminal has been fitted
 // to it: until then its rows stand wider than its box, over the page's white
 // rather than the terminal's dark, and read as text without contrast.
 async function axeViolations(page, viewport) {
   if (!(await page.evaluate(() => "axe" in window))) {
-    await page.addScriptTag({ path: require.resolve("axe-core/axe.min.js") });
+    await page.evaluate(fs.readFileSync(require.resolve("axe-core/axe.min.js"), "utf8"));
   }
   if (viewport) {
     await page.setViewport(viewport);
@@ -165,4 +215,5 @@ async function axeViolations(page, viewport) {
     .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`));
 }
 
-module.exports = { serve, launch, replayFragment, endOfSession, longestWait, runPageTest, axeViolations };
+module.exports = { serve, launch, replayFragment, endOfSession, longestWait, runPageTest, axeViolations,
+                   engine, chromiumOnly, pageErrors };

@@ -9,7 +9,7 @@
 // styles, the trace whole, ink on every one of its lines.
 "use strict";
 
-const { replayFragment, endOfSession, runPageTest } = require("./PageServer.cjs");
+const { replayFragment, endOfSession, runPageTest, chromiumOnly } = require("./PageServer.cjs");
 
 const [site] = process.argv.slice(2);
 const failures = [];
@@ -93,10 +93,13 @@ runPageTest(site, failures, async (browser, server) => {
     expect("lines in the trace's box, captured", onScreen.count > 5, true);
     expect("lines in the trace's box blank in a full-page capture", onScreen.blank, []);
 
-    await page.emulateMediaType("print");
-    const printed = await blankLines(browser, page, () => true);
-    expect("trace lines printed", printed.count, 59);
-    expect("trace lines blank in print", printed.blank, []);
+    if (chromiumOnly("print media emulated")) {
+      await page.emulateMediaType("print");
+      const printed = await blankLines(browser, page, () => true);
+      expect("trace lines printed", printed.count, 59);
+      expect("trace lines blank in print", printed.blank, []);
+      console.log(`${printed.count} lines captured in print`);
+    }
     await page.close();
-    console.log(`${onScreen.count} lines captured on screen, ${printed.count} in print`);
+    console.log(`${onScreen.count} lines captured on screen`);
 });

@@ -14,7 +14,7 @@
 // line, and a graph past the drawing's limit, which has nothing to choose.
 "use strict";
 
-const { endOfSession, runPageTest, axeViolations, longestWait } = require("./PageServer.cjs");
+const { endOfSession, runPageTest, axeViolations, longestWait, chromiumOnly } = require("./PageServer.cjs");
 
 const [site] = process.argv.slice(2);
 const failures = [];
@@ -103,7 +103,7 @@ async function choose(page, mode, v, second) {
   const at = await focusedVertex(page);
   const key = v > at ? "ArrowRight" : "ArrowLeft";
   for (let i = 0; i < Math.abs(v - at); ++i) await page.keyboard.press(key);
-  await page.keyboard.press(second ? "Space" : "Enter");
+  await page.keyboard.press(second ? " " : "Enter");
 }
 
 // A line typed where each mode types: at the terminal, reached by a click
@@ -194,6 +194,7 @@ async function chooseEverySession(browser, url) {
   for (const session of sessions) {
     const typed = await typedSession(browser, url, session);
     for (const mode of Object.keys(modes)) {
+      if (mode === "touch" && !chromiumOnly("a touch screen emulated")) continue;
       const chosen = await chosenSession(browser, url, session, mode);
       for (const part of ["handed", "written", "screen"]) {
         expect(`${session.name}, by ${mode}: ${part} as typed`, chosen[part], typed[part]);
@@ -206,8 +207,6 @@ async function chooseEverySession(browser, url) {
 
 async function readTheDrawing(browser, url) {
   const page = await openPage(browser, url, modes.mouse);
-  await page.setBypassCSP(true);
-  await page.reload();
   await page.waitForFunction(() => /^Running/.test(document.getElementById("status").textContent));
   await page.click("#terminal");
   await typeLine(page, "typed", "4");
@@ -222,14 +221,19 @@ async function readTheDrawing(browser, url) {
     walk(tree);
     return found.sort();
   };
-  expect("screen reader: the vertices, the first chosen", await buttons(),
-         ["vertex 0", "vertex 1", "vertex 2, chosen as the pair's first vertex", "vertex 3"]);
+  const readable = chromiumOnly("the accessibility tree");
+  if (readable) {
+    expect("screen reader: the vertices, the first chosen", await buttons(),
+           ["vertex 0", "vertex 1", "vertex 2, chosen as the pair's first vertex", "vertex 3"]);
+  }
   expect("screen reader: the words' region", await page.$eval("#pick-words", (p) => p.getAttribute("role")), "status");
   const violations = await axeViolations(page);
   expect("axe-core, a vertex chosen", violations.join("; "), "");
   await choose(page, "mouse", 0, true);
   await readyToChoose(page);
-  expect("screen reader: the vertices after the pair", await buttons(), ["vertex 0", "vertex 1", "vertex 2", "vertex 3"]);
+  if (readable) {
+    expect("screen reader: the vertices after the pair", await buttons(), ["vertex 0", "vertex 1", "vertex 2", "vertex 3"]);
+  }
   // One Tab stop, kept through a drawing made while the focus is elsewhere:
   // Tab reaches a vertex, and the next Tab leaves the drawing.
   await page.click("#terminal");
@@ -377,7 +381,7 @@ const vertexKeys = [
   { name: "ArrowDown", from: 1, key: "ArrowDown", focus: 2, line: "", kept: true },
   { name: "Home", from: 2, key: "Home", focus: 0, line: "", kept: true },
   { name: "End", from: 1, key: "End", focus: 3, line: "", kept: true },
-  { name: "Space", from: 1, key: "Space", focus: 1, line: "1 ", kept: true },
+  { name: "Space", from: 1, key: " ", focus: 1, line: "1 ", kept: true },
   { name: "Control+Enter", from: 1, key: "Enter", ctrl: true, focus: 1, line: "", kept: false },
   { name: "Control+ArrowRight", from: 1, key: "ArrowRight", ctrl: true, focus: 1, line: "", kept: false },
   { name: "Escape, nothing chosen", typed: "1", from: 0, key: "Escape", focus: 0, line: "1", kept: true },

@@ -35,9 +35,8 @@ function expect(what, actual, expected) {
   if (a !== e) failures.push(`${what}:\n  expected ${e}\n  actual   ${a}`);
 }
 
-async function openReplay(browser, url, bytes, suffix = "", bypassPolicy = false) {
+async function openReplay(browser, url, bytes, suffix = "") {
   const page = await browser.newPage();
-  await page.setBypassCSP(bypassPolicy);
   await page.setViewport({ width: 1600, height: 1000 });
   await page.goto(url + replayFragment(bytes) + suffix);
   await endOfSession(page);
@@ -251,7 +250,7 @@ async function checkExampleBreadthFirst(browser, url, bytes) {
   expect("the example, breadth-first: Share from the exercise", link, "&search=breadth&exercise=1");
   await page.focus("#exercise-choices button");
   const { rights, count } = await answerAll(page, "the example, breadth-first",
-                                            (i) => ({ right: i !== 1, key: [null, "Space", "Enter"][i] }), true);
+                                            (i) => ({ right: i !== 1, key: [null, " ", "Enter"][i] }), true);
   expect("the example, breadth-first: the count", [(await seen(page)).score, count], [`${rights} of 3 right.`, 3]);
   // Again, from its start.
   await page.click("#exercise-again");
@@ -280,7 +279,7 @@ const twelve = ["12", "0 1", "0 2", "1 3", "1 4", "2 5", "3 6", "4 6", "5 7", "6
 
 async function checkTwelve(browser, url) {
   // axe-core is added as a script of the page's own, past its policy.
-  const page = await openReplay(browser, url, Buffer.from(twelve.join("\n") + "\n"), "", true);
+  const page = await openReplay(browser, url, Buffer.from(twelve.join("\n") + "\n"));
   await page.click("#exercise-start");
   const pattern = (i) => ({ right: i % 3 !== 1, key: i % 4 === 3 ? "Enter" : null });
   const lines = new Map(await traceLines(page));
@@ -310,7 +309,7 @@ async function checkTwelveBreadthFirst(browser, url) {
   const page = await openReplay(browser, url, Buffer.from(twelve.join("\n") + "\n"), "&search=breadth&exercise=1");
   const lines = new Map(await traceLines(page));
   const { rights, count } = await answerAll(page, "12 vertices, breadth-first",
-                                            (i) => ({ right: i % 4 !== 2, key: i % 5 === 4 ? "Space" : null }), true);
+                                            (i) => ({ right: i % 4 !== 2, key: i % 5 === 4 ? " " : null }), true);
   expect("12 vertices, breadth-first: the count", (await seen(page)).score, `${rights} of ${count} right.`);
   expect("12 vertices, breadth-first: every step asked but the root's and the list lines",
          count, [...lines.values()].filter((l) => /^(Dequeue|bfs)/.test(l)).length);

@@ -32,7 +32,8 @@ const fs = require("fs");
 const os = require("os");
 const path = require("path");
 const { pathToFileURL } = require("url");
-const { replayFragment, endOfSession, runPageTest, axeViolations } = require("./PageServer.cjs");
+const { replayFragment, endOfSession, runPageTest, axeViolations, engine, chromiumOnly,
+        longestWait } = require("./PageServer.cjs");
 
 const [site, screenshot] = process.argv.slice(2);
 const failures = [];
@@ -132,8 +133,15 @@ function playerState(page) {
 
 // ---- Save step as SVG.
 
+// What opens the pages whose downloads go to folder: in Chromium the
+// browser, told so for each download; in Firefox a context of its own.
+const downloader = (browser, folder) => (engine === "firefox"
+  ? browser.createBrowserContext({ downloadBehavior: { policy: "allow", downloadPath: folder } })
+  : browser);
+
 // The file the link saves, followed by the keyboard: its name and text.
 async function saveStep(browser, page, folder) {
+  if (engine === "firefox") return savedByFirefox(page, folder);
   const session = await browser.target().createCDPSession();
   await session.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: folder, eventsEnabled: true });
   let name = null;
@@ -152,6 +160,27 @@ async function saveStep(browser, page, folder) {
   const text = fs.readFileSync(file, "utf8");
   fs.unlinkSync(file);
   return { name, text };
+}
+
+// Firefox says nothing of a download through WebDriver BiDi that puppeteer
+// hands on: the file is the one that appears in folder, once it is whole
+// (Firefox writes it under a name of its own, then renames it).
+async function savedByFirefox(page, folder) {
+  await page.focus("#player-save-step");
+  await page.keyboard.press("Enter");
+  const until = Date.now() + longestWait;
+  for (;;) {
+    const names = fs.readdirSync(folder).filter((name) => !name.endsWith(".part"));
+    const partial = fs.readdirSync(folder).some((name) => name.endsWith(".part"));
+    if (names.length === 1 && !partial) {
+      const file = path.join(folder, names[0]);
+      const text = fs.readFileSync(file, "utf8");
+      fs.unlinkSync(file);
+      return { name: names[0], text };
+    }
+    if (Date.now() > until) throw new Error(`no download in ${folder}: ${names.join(", ")}`);
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  }
 }
 
 // How a picture's drawing stands in it: the width of its text block (the
@@ -221,8 +250,9 @@ const pictureCases = [
 
 async function checkPictures(browser, url) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), "varnel-lesson-"));
+  const opener = await downloader(browser, folder);
   for (const search of new Set(pictureCases.map((c) => c.search))) {
-    const page = await openReplay(browser, url, search);
+    const page = await openReplay(opener, url, search);
     const count = await page.evaluate(() => Player.steps().length);
     for (const c of pictureCases.filter((p) => p.search === search)) {
       const step = c.step === -1 ? count : c.step;
@@ -265,10 +295,11 @@ async function checkPictures(browser, url) {
     }
     await page.close();
   }
+  if (opener !== browser) await opener.close();
   fs.rmSync(folder, { recursive: true, force: true });
 }
 
-// ---- Print steps, through Chromium's PDF.
+// ---- Print steps, through the browser's PDF.
 
 let pdfjs = null;
 const squeezed = (text) => text.replace(/\s+/g, " ").trim();
@@ -308,6 +339,9 @@ const rangeCases = [
   { search: "", from: "3", to: "7", steps: [3, 7] },
   { search: "", from: "7", to: "4", steps: [4, 7] },
   { search: "", from: "99", to: "", steps: [0, 0] },
+  { search: "", from: "0", to: "2", steps: [1, 2] },
+  { search: "", from: "-4", to: "-1", steps: [1, 1] },
+  { search: "", from: "3.7", to: "1e3", steps: [3, 0] },
   { search: "&search=breadth", from: "2", to: "", steps: [2, 0] },
 ];
 
@@ -486,9 +520,6 @@ async function checkGallery(browser, url) {
 
 async function checkAccess(browser, url) {
   const page = await browser.newPage();
-  // axe-core comes in as a script of the test's, which the page's policy
-  // would refuse.
-  await page.setBypassCSP(true);
   await page.setViewport({ width: 1280, height: 900 });
   await page.goto(url + replayFragment(session));
   await endOfSession(page);
@@ -496,13 +527,15 @@ async function checkAccess(browser, url) {
   for (const width of [1200, 390]) {
     const violations = await axeViolations(page, { width, height: 800 });
     expect(`axe-core at ${width} px, the player open`, violations.join("; "), "");
-    const names = [];
-    for (const id of ["player-save-step", "handouts-from", "handouts-to", "handouts-print"]) {
-      const node = await page.accessibility.snapshot({ root: await page.$(`#${id}`) });
-      names.push(`${node.role} ${node.name}`);
+    if (chromiumOnly("the accessibility tree")) {
+      const names = [];
+      for (const id of ["player-save-step", "handouts-from", "handouts-to", "handouts-print"]) {
+        const node = await page.accessibility.snapshot({ root: await page.$(`#${id}`) });
+        names.push(`${node.role} ${node.name}`);
+      }
+      expect(`the controls' names at ${width} px, their visible texts`, names,
+             ["link Save step as SVG", "spinbutton From", "spinbutton To", "button Print steps"]);
     }
-    expect(`the controls' names at ${width} px, their visible texts`, names,
-           ["link Save step as SVG", "spinbutton From", "spinbutton To", "button Print steps"]);
     expect(`targets under 24 px at ${width} px`, await page.$$eval(
       "#player-save-step, #handouts-from, #handouts-to, #handouts-print, #gallery-sessions a", (targets) =>
         targets.filter((t) => { const r = t.getBoundingClientRect(); return r.width < 24 || r.height < 24; })
@@ -513,11 +546,9 @@ async function checkAccess(browser, url) {
 
 // ---- The picture made when the link's menu opens, read as a browser shows it.
 
-// A session replayed, its player open, drawn if it can be; the page's
-// policy set aside, for the test to read the picture's blob.
+// A session replayed, its player open, drawn if it can be.
 async function openReadable(browser, url, bytes, suffix = "") {
   const page = await browser.newPage();
-  await page.setBypassCSP(true);
   await page.setViewport({ width: 1280, height: 900 });
   await page.goto(url + replayFragment(bytes) + suffix);
   await endOfSession(page);
@@ -527,14 +558,23 @@ async function openReadable(browser, url, bytes, suffix = "") {
 }
 
 // The step shown's picture behind the link once its menu opens: its name
-// and text, or null if the link leads elsewhere.
+// and text, or null if the link leads elsewhere. The page's policy keeps
+// its own scripts from reading the blob; a file of the same origin, which
+// has no policy, reads it.
 async function pictureByMenu(page) {
-  return page.evaluate(async () => {
-    const link = document.getElementById("player-save-step");
-    link.dispatchEvent(new MouseEvent("contextmenu", { bubbles: true, cancelable: true }));
-    if (!link.href.startsWith("blob:")) return null;
-    return { name: link.download, text: await (await fetch(link.href)).text() };
+  const link = await page.evaluate(() => {
+    const save = document.getElementById("player-save-step");
+    save.dispatchEvent(new MouseEvent("contextmenu", { bubbles: true, cancelable: true }));
+    return { name: save.download, href: save.href };
   });
+  if (!link.href.startsWith("blob:")) return null;
+  const reader = await page.browser().newPage();
+  try {
+    await reader.goto(new URL("links.js", page.url()).href);
+    return { name: link.name, text: await reader.evaluate(async (href) => (await fetch(href)).text(), link.href) };
+  } finally {
+    await reader.close();
+  }
 }
 
 // The picture's description, its trace line's characters as laid out, the
@@ -603,8 +643,10 @@ async function checkUndrawn(browser, url) {
 runPageTest(site, failures, async (browser, server) => {
   await checkPictures(browser, server.url);
   await checkPrint(browser, server.url);
-  await takeScreenshot(browser, server.url);
-  await checkPrintedSize(browser, server.url);
+  if (chromiumOnly("print media emulated")) {
+    await takeScreenshot(browser, server.url);
+    await checkPrintedSize(browser, server.url);
+  }
   await checkGallery(browser, server.url);
   await checkAccess(browser, server.url);
   await checkPictureByMenu(browser, server.url);

@@ -8,7 +8,7 @@
 "use strict";
 
 const fs = require("fs");
-const { replayFragment, endOfSession, runPageTest } = require("./PageServer.cjs");
+const { replayFragment, endOfSession, runPageTest, chromiumOnly } = require("./PageServer.cjs");
 
 const [site, exampleInput] = process.argv.slice(2);
 const failures = [];
@@ -18,7 +18,11 @@ function expect(what, actual, expected) {
   if (a !== e) failures.push(`${what}:\n  expected ${e}\n  actual   ${a}`);
 }
 
-const SIZES = [{ width: 1280, height: 800 }, { width: 390, height: 844 }];
+// The phone's size where its whole width is the page's, as a phone's
+// overlay scrollbars leave it: Chromium, as puppeteer starts it, hides its
+// scrollbars; Firefox's take 15 px of the window.
+const SIZES = [{ width: 1280, height: 800 }, { width: 390, height: 844 }]
+  .filter((size) => size.width > 400 || chromiumOnly("a phone's whole width, scrollbars hidden"));
 // A session whose lists are long enough to wrap on a phone.
 const wideSession = Buffer.from(["12", "0 1", "0 2", "0 3", "0 4", "0 5", "0 6", "0 7", "0 8", "0 9", "0 10", "0 11",
                                  "1 2", "2 3", "3 4", "4 5", "5 6", "6 7", "7 8", "8 9", "9 10", "10 11", "11 0",

@@ -16,7 +16,7 @@
 const fs = require("fs");
 const path = require("path");
 const { spawnSync } = require("child_process");
-const { replayFragment, endOfSession, runPageTest, axeViolations } = require("./PageServer.cjs");
+const { replayFragment, endOfSession, runPageTest, axeViolations, chromiumOnly } = require("./PageServer.cjs");
 const { distinctPairs } = require("./DistinctPairs.cjs");
 
 const [site, transcripts, statusOneNames, screenshot] = process.argv.slice(2);
@@ -462,7 +462,8 @@ async function layOutOnEveryScreen(browser, url) {
   const session = transcript("example_session", ".in");
   for (const s of screens) {
     const page = await browser.newPage();
-    await page.setViewport({ width: s.width, height: s.height, hasTouch: !!s.touch, isMobile: !!s.touch });
+    const touch = Boolean(s.touch) && chromiumOnly("a touch screen emulated");
+    await page.setViewport({ width: s.width, height: s.height, hasTouch: touch, isMobile: touch });
     await page.goto(url + replayFragment(session));
     await endOfSession(page);
     await settled(page);
@@ -493,11 +494,12 @@ async function layOutOnEveryScreen(browser, url) {
     expect(`${at}: elements wider than the page`, seen.wider.join(" "), "");
     expect(`${at}: terminal text outside its box`, seen.outside, 0);
     if (s.promptOnOneRow) expect(`${at}: query prompt on one row`, seen.promptRow.endsWith("then return): 0"), true);
-    expect(`${at}: line field shown`, seen.lineField, !!s.touch);
+    expect(`${at}: line field shown`, seen.lineField, touch);
     await page.close();
   }
 
   // On a touch screen the line field and End input run a session.
+  if (!chromiumOnly("a touch screen emulated")) return;
   const page = await openPage(browser, url, { width: 390, height: 844, touch: true });
   for (const lineTyped of ["3", "0 1", "-1 -1", "0"]) {
     await page.type("#line-field", lineTyped);
@@ -651,7 +653,6 @@ async function makeAndReadLinks(browser, url) {
 
 async function typeTheExampleSession(browser, url) {
   const page = await browser.newPage();
-  await page.setBypassCSP(true);
   await page.setViewport({ width: 1200, height: 800 });
   await page.goto(url);
   await page.waitForFunction(() => document.getElementById("status").textContent.startsWith("Running"));
@@ -680,8 +681,10 @@ async function typeTheExampleSession(browser, url) {
          "Searched depth-first from vertex 1, which reaches 2 (from 1); the tree edges are drawn bold.");
   await page.waitForFunction(() => document.querySelector(".xterm-accessibility-tree").textContent.includes("2 is reached"))
     .catch(() => {});
-  const tree = JSON.stringify(await page.accessibility.snapshot({ interestingOnly: false }));
-  expect("screen reader: the prompt", tree.includes("would you like to test against 1"), true);
+  if (chromiumOnly("the accessibility tree")) {
+    const tree = JSON.stringify(await page.accessibility.snapshot({ interestingOnly: false }));
+    expect("screen reader: the prompt", tree.includes("would you like to test against 1"), true);
+  }
   await page.screenshot({ path: screenshot, fullPage: true });
   for (const width of [1200, 390]) {
     const violations = await axeViolations(page, { width, height: 800 });
@@ -771,7 +774,11 @@ async function endWithoutErrors(browser, url) {
       await page.waitForSelector("#terminal .live-region");
       await page.evaluate(() => new Promise((resolve) =>
         window.varnelPage.terminal.write("", () => setTimeout(resolve, 300))));
-      expect(`${c.name}: the terminal's live region`, await page.$eval("#terminal .live-region", (r) => r.textContent), "");
+      expect(`${c.name}: the terminal's voice, and its own live region hidden`,
+             await page.evaluate(() => JSON.stringify([document.getElementById("terminal-voice").textContent,
+                                                       document.querySelector("#terminal .live-region")
+                                                         .getAttribute("aria-hidden")])),
+             JSON.stringify(["", "true"]));
     }
     await page.close();
   }

@@ -319,6 +319,25 @@ expect("the exercise's reasons met", [...reasonsSeen].sort(), [
   "no cell left", "not in the list", "not in the queue", "not the queue's front", "skipped", "the order of the list",
   "the root's dequeue"].sort());
 
+// Ids past 16 bits, and past 2^21, where a * 2^32 + b is no longer exact:
+// edges whose ends would share a key packed either way (0 -> 65538 and
+// 1 -> 2 in 16 bits; R -> 0 and R -> 1 past 2^21) stay edges of their own.
+{
+  const R = 4194305;
+  const events = [["start", R, 0], ["discover", R, -1], ["examine", R, -1], ["tree", R, 0], ["discover", 0, R],
+                  ["examine", 0, -1], ["tree", 0, 65538], ["discover", 65538, 0], ["examine", 65538, -1],
+                  ["finish", 65538, 0], ["finish", 0, R], ["tree", R, 1], ["discover", 1, R], ["examine", 1, -1],
+                  ["tree", 1, 2], ["discover", 2, 1], ["examine", 2, -1], ["finish", 2, 1], ["finish", 1, R],
+                  ["finish", R, -1]];
+  const steps = new SearchSteps();
+  for (const [type, a, b] of events) steps.event(type, a, b);
+  steps.end();
+  steps.goTo(steps.count - 1);
+  expect("ids past 16 bits and past 2^21: the edges walked, each its own",
+         steps.kind.map((kind, id) => `${steps.edge(id).join(" -> ")} ${EDGE_NAMES[kind]}`),
+         [`${R} -> 0 tree`, "0 -> 65538 tree", `${R} -> 1 tree`, "1 -> 2 tree"]);
+}
+
 console.log(`${graphs.length} graphs, ${checks} checks`);
 if (failures.length) {
   console.log(failures.slice(0, 30).join("\n"));

@@ -89,7 +89,6 @@ function watchDrawings() {
 async function openPage(browser, url) {
   const page = await browser.newPage();
   await page.setViewport({ width: 1280, height: 800 });
-  await page.setBypassCSP(true);
   await page.evaluateOnNewDocument(watchDrawings);
   await page.goto(url);
   await page.waitForFunction(() => document.getElementById("status").textContent.startsWith("Running"));
@@ -177,7 +176,7 @@ async function act(page, step) {
   if (await page.$eval(id, (button) => button.disabled)) return { notOffered: "not offered" };
   const byKey = step.do.endsWith("-key");
   if (byKey && !(await tabTo(page, id))) return { notOffered: "not reached by Tab" };
-  const press = byKey ? () => page.keyboard.press(undo ? "Enter" : "Space") : () => page.click(id);
+  const press = byKey ? () => page.keyboard.press(undo ? "Enter" : " ") : () => page.click(id);
   await Promise.all([page.waitForNavigation(), press()]);
   const said = undo ? `Pair ${step.said} taken back: the session has been replayed without it.`
                     : `Pair ${step.said} put back: the session has been replayed with it.`;
@@ -201,10 +200,12 @@ async function act(page, step) {
            focusExpected: offered ? id.slice(1) : "the terminal", ...seen, ...(await page.evaluate(heard)) };
 }
 
-// What the terminal's live region says, and the dialogue's last line; or,
-// to wait for, whether the one says the other.
+// What the terminal's voice says (xterm.js's own region, hidden from screen
+// readers, says nothing to them), and the dialogue's last line; or, to wait
+// for, whether the one says the other.
 function heard(saysPrompt) {
-  const region = document.querySelector("#terminal .live-region");
+  const own = document.querySelector("#terminal .live-region");
+  const region = own && own.getAttribute("aria-hidden") === "true" ? document.getElementById("terminal-voice") : own;
   const written = window.varnelPage.writtenText().split("\n");
   const seen = { live: region ? region.textContent : null, prompt: written[written.length - 1].trim() };
   return saysPrompt ? seen.live !== null && seen.live.includes(seen.prompt) : seen;

@@ -51,9 +51,21 @@ export function handouts({ steps, waiting, legend, $ }) {
     document.documentElement.classList.remove("printing-steps");
   }
 
+  // A print of many steps takes seconds to make (a few ms a page on a
+  // large graph): past SLICE_MS its pages are made a slice at a time, each
+  // in a task of its own, so that the page can show how far it has come:
+  // the status says the print opens once they are made, and beside it a
+  // bar, the pages made and, from TELLS_AFTER_MS on, about how long is left.
+  // A print made within one slice opens at once.
+  const SLICE_MS = 100;
+  const STEPS_A_TURN = 8;
+  const TELLS_AFTER_MS = 500;
+  const nextTask = () => new Promise((resolve) => setTimeout(resolve, 0));
+  let making = false;
+
   // The print view of the printed steps from to to (counted from 0, as
-  // printed() numbers them from first).
-  function buildView(first, from, to) {
+  // printed() numbers them from first), once made.
+  async function buildView(first, from, to) {
     removeView();
     const view = made("section");
     view.id = "handouts";
@@ -61,18 +73,47 @@ export function handouts({ steps, waiting, legend, $ }) {
     const styles = new StyleCache();
     const marks = legendMarks(legend);
     const title = waiting.title();
-    steps.each(first + from, first + to, (facts) => view.appendChild(handout(facts, styles, title, marks)));
+    const pages = to - from + 1;
+    const started = performance.now();
+    let slice = started;
+    for (let i = from; i <= to; i += STEPS_A_TURN) {
+      if (performance.now() - slice >= SLICE_MS) {
+        showProgress(i - from, pages, performance.now() - started);
+        await nextTask();
+        slice = performance.now();
+      }
+      steps.each(first + i, first + Math.min(to, i + STEPS_A_TURN - 1),
+                 (facts) => view.appendChild(handout(facts, styles, title, marks)));
+    }
+    $("handouts-progress").hidden = true;
     document.body.appendChild(view);
     document.documentElement.classList.add("printing-steps");
     return view;
+  }
+
+  function showProgress(done, pages, elapsed) {
+    if ($("handouts-progress").hidden) {
+      $("lesson-status").textContent = `Making ${pages} pages for print: the print opens once they are made.`;
+      $("handouts-bar").max = pages;
+      $("handouts-progress").hidden = false;
+    }
+    $("handouts-bar").value = done;
+    let left = "";
+    if (elapsed >= TELLS_AFTER_MS && done > 0) {
+      const seconds = Math.max(1, Math.round((elapsed * (pages - done)) / done / 1000));
+      left = `, about ${seconds} ${seconds === 1 ? "second" : "seconds"} left`;
+    }
+    $("handouts-words").textContent = `${done} of ${pages} pages made${left}.`;
   }
 
   // The steps the fields ask for, counted from 0, in order and within the
   // printed ones; an empty field stands for the first step, or the last.
   // The fields show what is printed.
   function stepsAsked(count) {
+    // A number field's value is a number as HTML writes one ("1e3"
+    // included); a step is a whole one.
     const read = (field, otherwise) => {
-      const n = Number.parseInt(field.value, 10);
+      const n = field.value.trim() === "" ? NaN : Math.trunc(Number(field.value));
       return Number.isFinite(n) ? Math.max(1, Math.min(count, n)) : otherwise;
     };
     const [first, last] = [read($("handouts-from"), 1), read($("handouts-to"), count)];
@@ -83,13 +124,19 @@ export function handouts({ steps, waiting, legend, $ }) {
   }
 
   // The search's steps, numbered on their own (the pairs', without a
-  // search).
-  function printSteps() {
+  // search). One print at a time: Print steps pressed while the pages are
+  // made waits for them.
+  async function printSteps() {
     const { first, count, kind } = steps.printed();
-    if (count === 0) return;
+    if (count === 0 || making) return;
     for (const field of [$("handouts-from"), $("handouts-to")]) field.max = String(count);
     const [from, to] = stepsAsked(count);
-    buildView(first, from, to);
+    making = true;
+    try {
+      await buildView(first, from, to);
+    } finally {
+      making = false;
+    }
     const pages = to - from + 1;
     const what = kind === "pair" ? "Pairs" : "Steps";
     $("lesson-status").textContent = `${what} ${from + 1} to ${to + 1} sent to print: ${pages} ${pages === 1 ? "page" : "pages"}.`;

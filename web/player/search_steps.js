@@ -162,8 +162,10 @@ export class SearchSteps {
     }
   }
 
+  // An edge's key: a * 2^32 + b while that number is exact (a below 2^21),
+  // past it a string, as ids run to 2^31.
   edgeId(a, b) {
-    const key = a * 4294967296 + b;
+    const key = a < 2097152 ? a * 4294967296 + b : `${a} ${b}`;
     let id = this.edgeIds.get(key);
     if (id === undefined) {
       id = this.kind.length;

@@ -91,7 +91,66 @@ const replayShown = new Promise((resolve) => { replaying.shown = resolve; });
   await nextTask();
   await replayShown;
   terminal.options.screenReaderMode = true;
+  // Its rows stay, to be read line by line; the page speaks for it (below).
+  const own = element("terminal").querySelector(".live-region");
+  if (own) {
+    own.setAttribute("aria-live", "off");
+    own.setAttribute("aria-hidden", "true");
+  }
 })();
+
+// ---- What a screen reader hears of the dialogue.
+//
+// xterm.js's own live region reads out all the terminal shows as it shows
+// it: the listing after every pair, even a pair whose choice the drawing's
+// words announce, and the whole trace of the search at once. The page reads
+// the dialogue out instead, in #terminal-voice, a turn at a time (what it
+// writes from a read to its next wait): the turn's lines, the most a screen
+// reader is given at once; nothing of a turn that a part of the page typing
+// at the prompt announces itself (a pair chosen); after the search, the
+// page's words for it, then the prompt. Nothing of a replay, nor what is
+// typed at the keys (which a screen reader echoes). The terminal's rows
+// stay to be read line by line.
+const MOST_LINES_SAID = 20;
+const voice = {
+  region: element("terminal-voice"),
+  heard: "",           // what the turn has written so far
+  pageSpeaks: false,   // a part of the page typed the turn's line, and says what became of it
+  searched: null,      // the page's words for a search the turn made
+  decoder: new TextDecoder(),
+};
+
+function hear(text) {
+  if (!replaying.running) voice.heard += text;
+}
+
+// The dialogue waits (or has ended): the turn is said, or not.
+function endTurn() {
+  const heard = voice.heard + voice.decoder.decode();
+  const said = voice.pageSpeaks ? "" : voice.searched !== null ? `${voice.searched} ${lastLine(heard)}` : linesOf(heard);
+  Object.assign(voice, { heard: "", pageSpeaks: false, searched: null });
+  if (replaying.running) return;
+  voice.region.textContent = said.trim();
+}
+
+const lastLine = (text) => text.slice(text.lastIndexOf("\n") + 1);
+
+// The turn's lines, the blank ones it begins with left out; past
+// MOST_LINES_SAID, how many more there are, then the prompt.
+function linesOf(text) {
+  const lines = text.replace(/\r/g, "").replace(/^\n+/, "").split("\n");
+  if (lines.length <= MOST_LINES_SAID + 1) return lines.join("\n");
+  const more = lines.length - MOST_LINES_SAID - 1;
+  return `${lines.slice(0, MOST_LINES_SAID).join("\n")}\n(${more} ${more === 1 ? "line" : "lines"} more, and the ` +
+         `prompt: the terminal holds them, to be read line by line.) ${lines[lines.length - 1]}`;
+}
+
+function varnelSearched(breadthFirst, root, reached, vertices) {
+  if (replaying.running) return;
+  voice.searched = `The ${breadthFirst ? "breadth" : "depth"}-first search from vertex ${root} is over: it ` +
+    `reached ${reached} of the graph's ${vertices === 1 ? "1 vertex" : `${vertices} vertices`}. Its trace ` +
+    "stands in the terminal, to be read line by line.";
+}
 
 // The replay is over: once the terminal has taken in all it wrote, screen
 // reader mode may come.
@@ -149,20 +208,31 @@ function wakeReader() {
 async function varnelRead(size) {
   while (input.queue.length === 0 && !input.ended) {
     replayOver();
+    endTurn();
     line.show();
     await new Promise((resolve) => { input.waiting = resolve; });
   }
   if (input.queue.length === 0) return new Uint8Array(0);
+  if (progress.due()) {
+    progress.show();
+    await nextTask();
+  }
   const first = input.queue[0];
   let piece = first.bytes;
-  if (piece.length <= size) {
+  const whole = piece.length <= size;
+  if (whole) {
     input.queue.shift();
   } else {
     first.bytes = piece.subarray(size);
     piece = piece.subarray(0, size);
   }
-  if (!first.echoed) writeText(visible(input.echo.decode(piece, { stream: true })));
+  if (!first.echoed) {
+    const echo = visible(input.echo.decode(piece, { stream: true }));
+    writeText(echo);
+    hear(echo);
+  }
   readBytes.push(piece);
+  progress.read(whole);
   announce("read", { bytes: piece });
   updateControls();
   return piece;
@@ -170,6 +240,7 @@ async function varnelRead(size) {
 
 function typed(data) {
   if (input.ended) return;
+  voice.pageSpeaks = false;
   line.typed(data);
   lineEdited();
 }
@@ -231,6 +302,7 @@ function varnelWrite(bytes) {
   if (transcript.length === 0) performance.mark("varnel-first-output");
   transcript.append(bytes);
   writeOutput(bytes);
+  hear(voice.decoder.decode(bytes, { stream: true }));
   scheduleTranscriptLink();
 }
 
@@ -433,8 +505,58 @@ function replay(bytes, keepOpen = false) {
     }
   }
   handOver(bytes.subarray(start), false);
+  progress.begin(input.queue.length, keepOpen);
   if (!keepOpen) endInput();
 }
+
+// ---- A replay's progress: nothing can be typed at the prompt until it is
+// over, so the status says so; beside it a bar and, not read out at every
+// change, how many of its lines the dialogue has read and, once it has run
+// long enough to tell, about how long is left (each line a pair, mostly,
+// which costs the dialogue about as much as the one before). A long replay
+// gives the page a task now and then (every YIELD_MS) to show it.
+const YIELD_MS = 100;
+const TELLS_AFTER_MS = 500;
+const progress = {
+  lines: 0, linesRead: 0, started: 0, shownAt: 0, running: false,
+  begin(lines, keepOpen) {
+    Object.assign(this, { lines, linesRead: 0, started: performance.now(), running: true });
+    this.shownAt = this.started;
+    element("status").textContent = `Replaying the session, ${count(lines, "line")}` +
+                                    (keepOpen ? ": the prompt takes typing once the replay is over." : ".");
+    element("replay-bar").max = Math.max(1, lines);
+    element("replay-progress").hidden = false;
+    this.show();
+  },
+  // The dialogue has read from the replay, to a line's end or not.
+  read(lineEnded) {
+    if (!this.running) return;
+    if (lineEnded) this.linesRead += 1;
+    if (this.linesRead === this.lines) this.end();
+  },
+  // Whether to give the page a task to show the progress in.
+  due() { return this.running && performance.now() - this.shownAt >= YIELD_MS; },
+  show() {
+    const now = performance.now();
+    this.shownAt = now;
+    element("replay-bar").value = this.linesRead;
+    const elapsed = now - this.started;
+    let left = "";
+    if (elapsed >= TELLS_AFTER_MS && this.linesRead > 0) {
+      const seconds = Math.max(1, Math.round((elapsed * (this.lines - this.linesRead)) / this.linesRead / 1000));
+      left = seconds < 90 ? `, about ${count(seconds, "second")} left` : `, about ${count(Math.round(seconds / 60), "minute")} left`;
+    }
+    element("replay-words").textContent = `${this.linesRead.toLocaleString("en")} of ` +
+                                          `${this.lines.toLocaleString("en")} lines read${left}.`;
+  },
+  end() {
+    this.running = false;
+    element("replay-progress").hidden = true;
+    if (!input.ended) element("status").textContent = RUNNING;
+  },
+};
+const count = (n, one) => `${n.toLocaleString("en")} ${n === 1 ? one : one + "s"}`;
+
 
 // The session the page's address replays, if any (connect() is handed it;
 // a new one reloads the page).
@@ -486,9 +608,13 @@ dialogue.input = () => {
 // The same, as an array of numbers.
 dialogue.handedOver = () => Array.from(dialogue.input());
 // The line at the prompt, for a part of the page that types on it as keys
-// do: type(data) as the terminal delivers keys, text(), and erase().
+// do, and says itself what became of what it typed: type(data) as the
+// terminal delivers keys, text(), and erase().
 dialogue.line = {
-  type: typed,
+  type(data) {
+    typed(data);
+    voice.pageSpeaks = true;
+  },
   text: () => line.chars.join(""),
   erase() {
     line.end();
@@ -526,10 +652,11 @@ dialogue.screenText = () => {
 
 // ---- The program's start and end.
 
+const RUNNING = "Running: type at the prompt. Ending the input (Ctrl-D on an empty line, or End input) opens " +
+                "a player that steps through the session.";
+
 function onRuntimeInitialized() {
-  element("status").textContent =
-    "Running: type at the prompt. Ending the input (Ctrl-D on an empty line, or End input) opens " +
-    "a player that steps through the session.";
+  element("status").textContent = RUNNING;
   const resumed = dialogue.resumed();
   if (resumed !== null) replay(resumed, true);
   else if (replayed !== null) replay(replayed);
@@ -537,23 +664,29 @@ function onRuntimeInitialized() {
     replayOver();
     terminal.focus();
   }
+  startProgram();
 }
 
 // The exit throws ExitStatus to stop the program, as exit() must not return.
-// After a read has waited, the program runs again from a promise's callback
-// in the runtime, which nothing catches: the throw would end as an uncaught
-// rejection. It is how the session ends, not an error: onExit has said so.
-window.addEventListener("unhandledrejection", (event) => {
-  if (event.reason && event.reason.name === "ExitStatus" && event.reason.status === exitStatus) event.preventDefault();
-});
-let exitStatus = null;
+// Once a read has waited, the program runs on from a promise's callback in
+// the runtime: started as an asynchronous call, its end comes back here, as
+// the call's rejection, rather than as a rejection nobody handles (which
+// Firefox reports as an error whatever the page does with it). onExit has
+// already said how the session ended; anything else thrown is an error.
+function startProgram() {
+  new Promise((resolve) => resolve(runtime.ccall("main", "number", [], [], { async: true })))
+    .catch((thrown) => {
+      if (!(thrown && thrown.name === "ExitStatus")) throw thrown;
+    });
+}
 
 function onExit(status) {
-  exitStatus = status;
   flushOutput();
   replayOver();
+  endTurn();
   performance.mark("varnel-end");
   endInput();
+  progress.end();
   updateTranscriptLink();
   const said = element("status");
   said.textContent = "The session has ended, with status " + status + ".";
@@ -563,9 +696,11 @@ function onExit(status) {
 
 // The program's calls into the page, and the page's settings for it, on
 // the runtime's Module.
+let runtime = null;
 export function connect(Module, { linkSuffix, resumed, replay }) {
+  runtime = Module;
   Object.assign(dialogue, { linkSuffix, resumed });
   replayed = replay;
-  Object.assign(Module, { noInitialRun: false, varnelRead, varnelWrite, varnelDraw, varnelPairAsked,
+  Object.assign(Module, { noInitialRun: true, varnelRead, varnelWrite, varnelDraw, varnelPairAsked, varnelSearched,
                           varnelPairRead, varnelPairsEnded, varnelTooLarge, onRuntimeInitialized, onExit });
 }
