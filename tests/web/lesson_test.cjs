@@ -570,7 +570,7 @@ async function pictureByMenu(page) {
   if (!link.href.startsWith("blob:")) return null;
   const reader = await page.browser().newPage();
   try {
-    await reader.goto(new URL("links.js", page.url()).href);
+    await reader.goto(new URL("address/links.js", page.url()).href);
     return { name: link.name, text: await reader.evaluate(async (href) => (await fetch(href)).text(), link.href) };
   } finally {
     await reader.close();
