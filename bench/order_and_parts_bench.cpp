@@ -1,8 +1,10 @@
 // What a search finds, beside the Boost Graph Library, on random graphs of
 // 1,000,000 vertices and 10,000,000 pairs: topologicalOrder beside
 // topological_sort on a graph with no cycle (each pair led from the lower to
-// the higher of random ranks), and beside the floor of any store (compressed
-// rows and the same search, written here for that one answer), stronglyConnectedParts beside
+// the higher of random ranks), beside the floor of any store (compressed
+// rows and the same search, written here for that one answer) and beside the
+// quiet search of the whole graph it runs on (what of its time is the
+// search's, and what its observer's), stronglyConnectedParts beside
 // strong_components on a random directed graph and on that one with no
 // cycle, and connectedParts beside connected_components on a random
 // undirected graph. Varnel's graphs are built through the quiet edge-array
@@ -33,6 +35,7 @@
 #include "RandomPairs.h"
 #include "graph/Graph.h"
 #include "paths/ConnectedParts.h"
+#include "paths/Paths.h"
 #include "paths/StronglyConnectedParts.h"
 #include "paths/TopologicalOrder.h"
 
@@ -138,6 +141,7 @@ struct Pair {
     std::vector<double> boost;
     bool same = true;
     std::vector<double> floor;  // only for the order
+    std::vector<double> quiet;  // only for the order: Paths' quiet forest
 };
 
 void report(const Pair& pair) {
@@ -146,6 +150,8 @@ void report(const Pair& pair) {
     if (!pair.floor.empty()) {
         std::fprintf(stderr, "; compressed rows %.3f s: %.2fx BGL's", median(pair.floor),
                      median(pair.floor) / median(pair.boost));
+        std::fprintf(stderr, "; quiet forest %.3f s: %.2fx BGL's", median(pair.quiet),
+                     median(pair.quiet) / median(pair.boost));
     }
     std::fprintf(stderr, "%s\n", pair.same ? "" : "  ANSWERS DIFFER");
 }
@@ -158,6 +164,10 @@ void timeOrder(Pair& pair, const varnel::Graph& g, const Digraph& bgl,
     std::optional<std::vector<int>> floorOrder;
     pair.floor.push_back(secondsFor([&] { floorOrder = rows.order(); }));
     pair.same = pair.same && floorOrder == order;
+    pair.quiet.push_back(secondsFor([&] {
+        const varnel::Paths forest(g, varnel::everyVertex, varnel::SearchKind::depthFirst);
+        pair.same = pair.same && forest.reaches(g.vertexCount() - 1);
+    }));
     std::vector<std::size_t> finished;
     pair.boost.push_back(secondsFor([&] {
         finished.reserve(static_cast<std::size_t>(g.vertexCount()));
@@ -213,10 +223,10 @@ int main(int argc, char** argv) {
     const auto bglUndirected = boostGraph<Undirected>(undirected);
     const CompressedRowsOrder rows(dag);
 
-    Pair order{"topologicalOrder, no cycle", {}, {}, true, {}};
-    Pair strong{"stronglyConnectedParts, random", {}, {}, true, {}};
-    Pair strongDag{"stronglyConnectedParts, no cycle", {}, {}, true, {}};
-    Pair parts{"connectedParts, random undirected", {}, {}, true, {}};
+    Pair order{"topologicalOrder, no cycle", {}, {}, true, {}, {}};
+    Pair strong{"stronglyConnectedParts, random", {}, {}, true, {}, {}};
+    Pair strongDag{"stronglyConnectedParts, no cycle", {}, {}, true, {}, {}};
+    Pair parts{"connectedParts, random undirected", {}, {}, true, {}, {}};
     for (int round = 0; round < rounds; ++round) {
         timeOrder(order, dag, bglDag, rows);
         timeStrongParts(strong, random, bglRandom);

@@ -22,8 +22,8 @@ class Graph;
 /// passes over it, so a cycle found there has three vertices or more.
 ///
 /// Costs a depth-first search of the whole graph up to the cycle, O(V + E)
-/// time, and the memory of a Paths (9 bytes a vertex), a flag a vertex and
-/// 12 bytes for each vertex on the walk. Writes nothing.
+/// time, and the memory of a Paths (9 bytes a vertex) and 12 bytes for each
+/// vertex on the walk. Writes nothing.
 std::optional<std::vector<int>> findCycle(const Graph& g);
 
 }  // namespace varnel

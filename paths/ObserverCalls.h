@@ -410,8 +410,8 @@ void hearing(Observer& observer, Times* times, Search&& search) {
     }
 }
 
-// The edge kinds cost the search a flag per vertex, so it reports them only
-// to an observer that has a call of its own for one.
+// The edge kinds cost the search a store to each vertex's mark as it is done,
+// so it reports them only to an observer that has a call of its own for one.
 template <typename Observer>
 struct EdgeKindsAsked {
     static constexpr bool backEdge = asks<Observer, BackEdgeCall>;

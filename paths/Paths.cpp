@@ -58,7 +58,7 @@ SearchKind kindOf(bool doBreadthFirstSearch) {
 Paths::Paths(const Graph& g, SearchKind kind, int firstRoot)
     : rootVid(firstRoot), N(g.vertexCount()), kind_(kind) {
     const auto count = static_cast<std::size_t>(N);
-    wasVisited.reset(new bool[count]());
+    wasVisited.reset(new Mark[count]());
     fromVertex.reset(new int[count]);
     distanceTo.reset(new int[count]);
     std::fill_n(fromVertex.get(), N, -1);
@@ -73,10 +73,6 @@ Paths::Paths(const Graph* g, int vid, bool doBreadthFirstSearch)
     } else {
         dfs(g, vid);
     }
-}
-
-std::unique_ptr<bool[]> Paths::falseFlags() const {
-    return std::unique_ptr<bool[]>(new bool[static_cast<std::size_t>(N)]());
 }
 
 Paths::Paths(Paths&& other) noexcept
@@ -115,10 +111,10 @@ void Paths::dfs(const Graph* g, int vid) {
     DepthFirstWalks walks;
     if (debug) {
         SearchTrace trace(*g, SearchKind::depthFirst);
-        searchDepthFirst(*g, vid, trace, walks, nullptr);
+        searchDepthFirst(*g, vid, trace, walks);
     } else {
         SearchObserver none;
-        searchDepthFirst(*g, vid, none, walks, nullptr);
+        searchDepthFirst(*g, vid, none, walks);
     }
 }
 
@@ -132,19 +128,19 @@ void Paths::bfs(const Graph* g, int rootVid) {
     }
     // A root reached before keeps its distance, so that the vertices found
     // from it lie as far from their tree's root as their paths say.
-    const bool reached = wasVisited[rootVid];
+    const bool reached = wasVisited[rootVid] != notReached;
     const int kept = distanceTo[rootVid];
     std::vector<int> queue;
     if (debug) {
         SearchTrace trace(*g, SearchKind::breadthFirst);
         enqueueRoot(rootVid, queue, trace);
         if (reached) distanceTo[rootVid] = kept;
-        searchBreadthFirst(*g, queue, 0, trace, nullptr);
+        searchBreadthFirst(*g, queue, 0, trace);
     } else {
         SearchObserver none;
         enqueueRoot(rootVid, queue, none);
         if (reached) distanceTo[rootVid] = kept;
-        searchBreadthFirst(*g, queue, 0, none, nullptr);
+        searchBreadthFirst(*g, queue, 0, none);
     }
 }
 
@@ -153,7 +149,7 @@ bool Paths::hasPathTo(int vb) const {
         reportVertexOutOfBounds("hasPathTo(): vertex ", vb, N);
         return false;
     }
-    return wasVisited[vb];
+    return wasVisited[vb] != notReached;
 }
 
 int Paths::getFromVertex(int vid) const {

@@ -107,7 +107,7 @@ public:
     ///@{
 
     /// Whether the search reached v; false out of range.
-    bool reaches(int v) const { return inRange(v) && wasVisited[v]; }
+    bool reaches(int v) const { return inRange(v) && wasVisited[v] != notReached; }
     /// The vertex v was first reached from; -1 for a root, for a vertex not
     /// reached, and for one out of range.
     int predecessor(int v) const { return inRange(v) ? fromVertex[v] : -1; }
@@ -210,32 +210,23 @@ private:
         std::vector<int> vertices;
     };
     /// One depth-first tree from root, reached or not: false once stopped.
-    /// finished, kept only for an observer that asks for edge kinds, marks
-    /// each vertex whose search has ended.
+    /// For an observer that asks for edge kinds, each vertex whose search
+    /// has ended is marked done.
     template <typename Observer>
-    bool searchDepthFirst(const Graph& g, int root, Observer& observer, DepthFirstWalks& walks,
-                          bool* finished);
+    bool searchDepthFirst(const Graph& g, int root, Observer& observer, DepthFirstWalks& walks);
     /// Puts root in the queue at distance 0: false once stopped.
     template <typename Observer>
     bool enqueueRoot(int root, std::vector<int>& queue, Observer& observer);
     /// Takes the queue's vertices from front to its end: false once stopped.
-    /// dequeued, kept only for an observer that asks for edge kinds, marks
-    /// each vertex taken from the queue.
+    /// For an observer that asks for edge kinds, each vertex taken from the
+    /// queue is marked done.
     template <typename Observer>
     bool searchBreadthFirst(const Graph& g, std::vector<int>& queue, std::size_t front,
-                            Observer& observer, bool* dequeued);
+                            Observer& observer);
     template <typename Observer>
     void searchFromRoots(const Graph& g, const int* first, const int* last, Observer& observer);
     template <typename Observer>
     void searchEveryVertex(const Graph& g, Observer& observer);
-    /// A flag per vertex, all false, when Observer asks for edge kinds.
-    template <typename Observer>
-    std::unique_ptr<bool[]> edgeKindFlags() const {
-        if (!detail::EdgeKindsAsked<Observer>::any) return nullptr;
-        return falseFlags();
-    }
-    /// A flag per vertex, all false.
-    std::unique_ptr<bool[]> falseFlags() const;
 
     /// Arrays for each vertex's times, all -1, when Observer has them kept.
     template <typename Observer>
@@ -255,7 +246,12 @@ private:
     int N;
     SearchKind kind_;
     bool stopped_ = false;
-    detail::VertexArray<bool> wasVisited;
+    /// A vertex's mark: not reached, reached, and, for an observer that asks
+    /// for edge kinds, done (its depth-first search ended, or it left the
+    /// queue). One byte serves both questions an edge kind asks, so telling
+    /// the kinds apart reads no more than the search does.
+    enum Mark : unsigned char { notReached, reached, done };
+    detail::VertexArray<Mark> wasVisited;
     detail::VertexArray<int> fromVertex;
     detail::VertexArray<int> distanceTo;
     /// Kept only for an observer that has them kept.
@@ -308,12 +304,11 @@ Paths::Paths(const Graph& g, EveryVertex, SearchKind kind, Observer&& observer)
 
 template <typename Observer>
 void Paths::searchFromRoots(const Graph& g, const int* first, const int* last, Observer& observer) {
-    const std::unique_ptr<bool[]> flags = edgeKindFlags<Observer>();
     if (kind_ == SearchKind::depthFirst) {
         DepthFirstWalks walks;
         for (const int* root = first; root != last; ++root) {
             if (wasVisited[*root]) continue;
-            if (!searchDepthFirst(g, *root, observer, walks, flags.get())) return;
+            if (!searchDepthFirst(g, *root, observer, walks)) return;
         }
         return;
     }
@@ -322,30 +317,28 @@ void Paths::searchFromRoots(const Graph& g, const int* first, const int* last, O
         if (wasVisited[*root]) continue;
         if (!enqueueRoot(*root, queue, observer)) return;
     }
-    searchBreadthFirst(g, queue, 0, observer, flags.get());
+    searchBreadthFirst(g, queue, 0, observer);
 }
 
 template <typename Observer>
 void Paths::searchEveryVertex(const Graph& g, Observer& observer) {
-    const std::unique_ptr<bool[]> flags = edgeKindFlags<Observer>();
     DepthFirstWalks walks;
     std::vector<int> queue;
     for (int root = 0; root < N; ++root) {
         if (wasVisited[root]) continue;
         if (kind_ == SearchKind::depthFirst) {
-            if (!searchDepthFirst(g, root, observer, walks, flags.get())) return;
+            if (!searchDepthFirst(g, root, observer, walks)) return;
             continue;
         }
         // Every tree's vertices follow the last tree's in the one queue.
         const std::size_t front = queue.size();
         if (!enqueueRoot(root, queue, observer)) return;
-        if (!searchBreadthFirst(g, queue, front, observer, flags.get())) return;
+        if (!searchBreadthFirst(g, queue, front, observer)) return;
     }
 }
 
 template <typename Observer>
-bool Paths::searchDepthFirst(const Graph& g, int root, Observer& observer, DepthFirstWalks& walks,
-                             [[maybe_unused]] bool* finished) {
+bool Paths::searchDepthFirst(const Graph& g, int root, Observer& observer, DepthFirstWalks& walks) {
     using Asked = detail::EdgeKindsAsked<Observer>;
     using detail::stopsAfter;
     // Each vertex gets its predecessor as it is reached, and a walk holds the
@@ -353,12 +346,12 @@ bool Paths::searchDepthFirst(const Graph& g, int root, Observer& observer, Depth
     // hand: taking a walk up again costs the one read of that cell.
     std::vector<const Node*>& next = walks.next;
     std::vector<int>& vertices = walks.vertices;
-    bool* const visited = wasVisited.get();
+    Mark* const visited = wasVisited.get();
     int* const from = fromVertex.get();
     // The entry goes on the stack first, so that a stop at any step finds
     // every vertex reached, and with its predecessor.
     const auto enter = [&](int v, int parent) {
-        visited[v] = true;
+        visited[v] = reached;
         if (parent >= 0) from[v] = parent;
         next.push_back(g.getAdjVerticesWithoutTrace(v));
         vertices.push_back(v);
@@ -378,7 +371,7 @@ bool Paths::searchDepthFirst(const Graph& g, int root, Observer& observer, Depth
             const int w = cell->id;
             if (stopsAfter([&] { return observer.nonTreeEdge(v, w); })) return stop();
             if constexpr (Asked::depthFirst) {
-                if (finished[w]) {
+                if (visited[w] == done) {
                     if constexpr (Asked::forwardOrCrossEdge) {
                         if (stopsAfter([&] { return observer.forwardOrCrossEdge(v, w); })) {
                             return stop();
@@ -406,7 +399,7 @@ bool Paths::searchDepthFirst(const Graph& g, int root, Observer& observer, Depth
             if (ahead != nullptr) prefetchCell(ahead);
         }
         vertices.pop_back();
-        if constexpr (Asked::depthFirst) finished[v] = true;
+        if constexpr (Asked::depthFirst) visited[v] = done;
         const int parent = vertices.empty() ? -1 : vertices.back();
         if (stopsAfter([&] { return observer.finishVertex(v, parent); })) return stop();
     }
@@ -418,7 +411,7 @@ bool Paths::enqueueRoot(int root, std::vector<int>& queue, Observer& observer) {
     using detail::stopsAfter;
     if (stopsAfter([&] { return observer.startVertex(root); })) return stop();
     queue.push_back(root);
-    wasVisited[root] = true;
+    wasVisited[root] = reached;
     distanceTo[root] = 0;
     if (stopsAfter([&] { return observer.discoverVertex(root, -1); })) return stop();
     if (stopsAfter([&] { return observer.setDistance(root, 0); })) return stop();
@@ -427,7 +420,7 @@ bool Paths::enqueueRoot(int root, std::vector<int>& queue, Observer& observer) {
 
 template <typename Observer>
 bool Paths::searchBreadthFirst(const Graph& g, std::vector<int>& queue, std::size_t front,
-                               Observer& observer, [[maybe_unused]] bool* dequeued) {
+                               Observer& observer) {
     using Asked = detail::EdgeKindsAsked<Observer>;
     using detail::stopsAfter;
     // Every vertex enters at most once, so the queue is a vector read from
@@ -439,7 +432,7 @@ bool Paths::searchBreadthFirst(const Graph& g, std::vector<int>& queue, std::siz
         if (front + 2 * lookAhead < queue.size()) g.prefetch(queue[front + 2 * lookAhead]);
         if (front + lookAhead < queue.size()) g.prefetchRest(queue[front + lookAhead]);
         const int frontVid = queue[front];
-        if constexpr (Asked::breadthFirst) dequeued[frontVid] = true;
+        if constexpr (Asked::breadthFirst) wasVisited[frontVid] = done;
         if (stopsAfter([&] { return observer.dequeueVertex(frontVid); })) return stop();
         if (stopsAfter([&] { return observer.examineVertex(frontVid); })) return stop();
         for (const Node* cell = g.getAdjVerticesWithoutTrace(frontVid); cell != nullptr;
@@ -448,7 +441,7 @@ bool Paths::searchBreadthFirst(const Graph& g, std::vector<int>& queue, std::siz
             if (wasVisited[w]) {
                 if (stopsAfter([&] { return observer.nonTreeEdge(frontVid, w); })) return stop();
                 if constexpr (Asked::breadthFirst) {
-                    if (dequeued[w]) {
+                    if (wasVisited[w] == done) {
                         if constexpr (Asked::blackTargetEdge) {
                             if (stopsAfter([&] { return observer.blackTargetEdge(frontVid, w); })) {
                                 return stop();
@@ -463,7 +456,7 @@ bool Paths::searchBreadthFirst(const Graph& g, std::vector<int>& queue, std::siz
                 continue;
             }
             if (stopsAfter([&] { return observer.treeEdge(frontVid, w); })) return stop();
-            wasVisited[w] = true;
+            wasVisited[w] = reached;
             queue.push_back(w);
             fromVertex[w] = frontVid;
             distanceTo[w] = distanceTo[frontVid] + 1;

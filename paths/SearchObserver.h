@@ -38,9 +38,9 @@ namespace varnel {
 /// undirected edge, which has a cell in each of its two vertices' lists, is
 /// reported from both ends (varnel::undirectedDepthFirst reports it once).
 ///
-/// The edge kinds cost the search a flag per vertex, which it keeps only for
-/// an observer with a call of its own for one of them; the other calls cost
-/// nothing that the observer does not do.
+/// The edge kinds cost the search a store to each vertex's mark as it is
+/// done, made only for an observer with a call of its own for one of them;
+/// the other calls cost nothing that the observer does not do.
 ///
 /// Any call may return varnel::SearchControl instead of void: returning
 /// SearchControl::stop ends the search at that step, and the answers hold

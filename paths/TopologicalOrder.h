@@ -21,8 +21,8 @@ class Graph;
 /// whose every edge leads both ways, raises std::invalid_argument.
 ///
 /// Costs a depth-first search of the whole graph, O(V + E) time, and the
-/// memory of a Paths (9 bytes a vertex), a flag and 4 bytes a vertex for the
-/// order, and 8 bytes for each vertex on the walk. Writes nothing.
+/// memory of a Paths (9 bytes a vertex), 4 bytes a vertex for the order, and
+/// 12 bytes for each vertex on the walk. Writes nothing.
 std::optional<std::vector<int>> topologicalOrder(const Graph& g);
 
 }  // namespace varnel

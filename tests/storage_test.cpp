@@ -502,9 +502,9 @@ TEST(Storage, EdgeCountStopsAtTheLargestInt) {
     }
 }
 
-// A search holds its arrays, and a flag per vertex more only for an observer
-// with an edge-kind call of its own: SearchObserver's empty ones ask for none.
-TEST(Storage, EdgeKindFlagsOnlyForAnObserverThatHearsEdgeKinds) {
+// A search holds its arrays and no more for an observer of edge kinds: the
+// mark it keeps for each vertex tells the kinds apart too.
+TEST(Storage, EdgeKindsTakeNoMemoryBeyondTheSearchs) {
     Graph g(quiet, 3, true);
     for (const auto& [va, vb] : {std::pair{0, 1}, {1, 2}, {2, 0}}) g.insertEdge(va, vb);
     struct TreeEdges : SearchObserver {
@@ -515,14 +515,21 @@ TEST(Storage, EdgeKindFlagsOnlyForAnObserverThatHearsEdgeKinds) {
         int heard = 0;
         void blackTargetEdge(int /*va*/, int /*vb*/) { ++heard; }
     };
-    const auto allocations = [&g](auto&& observer) {
+    struct BackEdges : SearchObserver {
+        int heard = 0;
+        void backEdge(int /*va*/, int /*vb*/) { ++heard; }
+    };
+    const auto allocations = [&g](SearchKind kind, auto&& observer) {
         const std::size_t before = allocationsMade;
-        const Paths found(g, 0, SearchKind::breadthFirst, observer);
+        const Paths found(g, 0, kind, observer);
         return allocationsMade - before;
     };
-    const std::size_t plain = allocations(SearchObserver());
-    EXPECT_EQ(allocations(TreeEdges()), plain);
-    EXPECT_EQ(allocations(BlackTargets()), plain + 1);
+    for (const SearchKind kind : {SearchKind::breadthFirst, SearchKind::depthFirst}) {
+        const std::size_t plain = allocations(kind, SearchObserver());
+        EXPECT_EQ(allocations(kind, TreeEdges()), plain);
+        EXPECT_EQ(allocations(kind, BlackTargets()), plain);
+        EXPECT_EQ(allocations(kind, BackEdges()), plain);
+    }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "draw/DotDocument.h"
 #include "graph/EdgeOutcome.h"
 #include "graph/Graph.h"
+#include "paths/EveryVertex.h"
 #include "paths/Paths.h"
 #include "paths/SearchKind.h"
 #include "paths/SearchObserver.h"
@@ -149,10 +150,13 @@ const char* eventOf(EdgeOutcome outcome) {
 // trace does.
 class PlayerEvents : public SearchObserver {
 public:
-    PlayerEvents(const Graph& g, SearchKind kind) : trace_(g, kind), kind_(kind) {}
+    // wholeGraph: a search of every vertex, each root starting a tree of
+    // the one search's forest.
+    PlayerEvents(const Graph& g, SearchKind kind, bool wholeGraph = false)
+        : trace_(g, kind), kind_(kind), wholeGraph_(wholeGraph) {}
 
     void startVertex(int root) {
-        pageEvent("start", root, kind_ == SearchKind::breadthFirst ? 1 : 0);
+        pageEvent("start", root, wholeGraph_ ? 2 : kind_ == SearchKind::breadthFirst ? 1 : 0);
         trace_.startVertex(root);
     }
     void discoverVertex(int v, int from) { pageEvent("discover", v, from); }
@@ -182,6 +186,7 @@ public:
 private:
     SearchTrace trace_;
     SearchKind kind_;
+    bool wholeGraph_;
 };
 
 // Standard output, into a string while it lives: the trace of a search run
@@ -214,6 +219,21 @@ void playSearch(const Graph& g, int root, SearchKind kind) {
     pageTrace(lines.data(), static_cast<int>(lines.size()));
 }
 
+// The library's depth-first search of the whole graph, roots in id order,
+// for the player: its events, then its trace. "forest" begins it, so that
+// each root's "start" adds a tree to the same search.
+void playWholeGraph(const Graph& g) {
+    pageEvent("forest", g.vertexCount(), -1);
+    std::string lines;
+    {
+        const CapturedOutput trace;
+        PlayerEvents steps(g, SearchKind::depthFirst, true);
+        const Paths forest(g, varnel::everyVertex, SearchKind::depthFirst, steps);
+        lines = trace.text();
+    }
+    pageTrace(lines.data(), static_cast<int>(lines.size()));
+}
+
 class PageDrawing : public DialogueObserver {
 public:
     // The graph is drawn from its first prompt on, before any pair, so that
@@ -237,7 +257,7 @@ public:
     // The dialogue's search wrote its trace; the page is told how far it
     // reached, and the same search, run again, hands the player its steps
     // and its trace, and so does the other kind of search from the same
-    // root.
+    // root, and the depth-first search of the whole graph.
     void searched(const Graph& g, const Paths& found) override {
         int reached = 0;
         for (int v = 0; v < g.vertexCount(); ++v) reached += found.reaches(v) ? 1 : 0;
@@ -249,6 +269,7 @@ public:
         playSearch(g, found.getRoot(),
                    found.kind() == SearchKind::depthFirst ? SearchKind::breadthFirst
                                                           : SearchKind::depthFirst);
+        playWholeGraph(g);
     }
 
 private:

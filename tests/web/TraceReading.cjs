@@ -5,7 +5,8 @@
 // the kind of every edge walked so far, judged by the reading's own states
 // and times. The lists the search walks come from its getAdjVertices lines.
 //
-//     readDepthFirst(n, lines, failures), readBreadthFirst(n, lines, failures)
+//     readDepthFirst(n, lines, failures), readBreadthFirst(n, lines, failures),
+//     readWholeGraph(n, lines, failures)
 //
 // return one reading per line: { line, vertex, state: { vertices, kinds,
 // waiting } }; a line out of turn is added to failures. The events after
@@ -82,6 +83,71 @@ function readDepthFirst(n, lines, failures) {
   return readings;
 }
 
+// The depth-first search of the whole graph: a list line whose vertex is
+// not the next cell of the stack top's list not reached, once that list
+// has none left, ends the tree (its root, alone on the stack, finishes) and
+// starts the next at its vertex, which must be the first not reached in id
+// order. Each reading's state also has each vertex's tree (from 1, null
+// until reached) and the vertices finished, in order.
+function readWholeGraph(n, lines, failures) {
+  const r = newReading(n), readings = [];
+  const tree = Array(n).fill(null), finishOrder = [];
+  let trees = 0;
+  const nextNotReached = (v) => (r.lists.get(v) || []).slice(r.walked.get(v) || 0)
+    .find((w) => r.state[w] === NOT_REACHED);
+  const finishRoot = () => {
+    if (r.waiting.length !== 1) failures.push(`a tree ended with the stack ${r.waiting.join(" ")}`);
+    const root = r.waiting.pop();
+    walk(r, root, undefined, false);
+    r.state[root] = DONE;
+    r.finished[root] = ++r.clock;
+    finishOrder.push(root);
+  };
+  const snapshot = () => ({ ...snapshotOf(r), tree: [...tree], finishOrder: [...finishOrder] });
+  for (const line of lines) {
+    let found;
+    if ((found = ADJACENT.exec(line))) {
+      const v = Number(found[1]);
+      let top = r.waiting[r.waiting.length - 1];
+      if (top !== undefined && nextNotReached(top) === undefined) {
+        finishRoot();
+        top = undefined;
+      }
+      if (top === undefined) {
+        if (r.state.indexOf(NOT_REACHED) !== v) failures.push(`a tree's root out of id order: ${line}`);
+        ++trees;
+      } else {
+        if (nextNotReached(top) !== v) failures.push(`a list line out of turn: ${line}`);
+        walk(r, top, v, false);
+      }
+      tree[v] = trees;
+      r.lists.set(v, listOf(found[2]));
+      r.state[v] = WAITING;
+      r.discovered[v] = ++r.clock;
+      r.waiting.push(v);
+      readings.push({ line: "examine", vertex: v, root: top === undefined });
+    } else if ((found = /^dfs\(\) setting fromVertex for (\d+) to (\d+)$/.exec(line))) {
+      const [w, v] = [Number(found[1]), Number(found[2])];
+      walk(r, w, undefined, false);
+      if (r.waiting.pop() !== w || r.waiting[r.waiting.length - 1] !== v) failures.push(`a line out of turn: ${line}`);
+      r.state[w] = DONE;
+      r.finished[w] = ++r.clock;
+      r.from[w] = v;
+      finishOrder.push(w);
+      readings.push({ line: "finish", vertex: w, back: v });
+    } else {
+      failures.push(`a depth-first trace line not read: ${line}`);
+      continue;
+    }
+    readings[readings.length - 1].state = snapshot();
+  }
+  if (readings.length) {
+    finishRoot();
+    readings[readings.length - 1].state = snapshot();
+  }
+  return readings;
+}
+
 function readBreadthFirst(n, lines, failures) {
   const r = newReading(n), readings = [];
   let current = -1;
@@ -138,4 +204,4 @@ function snapshotOf(r) {
   };
 }
 
-module.exports = { readDepthFirst, readBreadthFirst, NOT_REACHED, WAITING, DONE };
+module.exports = { readDepthFirst, readBreadthFirst, readWholeGraph, NOT_REACHED, WAITING, DONE };

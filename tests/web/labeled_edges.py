@@ -2,6 +2,7 @@
 """NetworkX's reading of every search the player plays, for steps_test.mjs.
 
     labeled_edges.py < "N E a1 b1 ... aE bE"
+    labeled_edges.py --whole < "N E a1 b1 ... aE bE"
 
 Prints one JSON line per root: depth-first, every edge in the order
 dfs_labeled_edges walks it, with its kind read off the discovery and finish
@@ -9,7 +10,11 @@ times that the same walk gives (back: to a vertex still open; forward: to
 one closed and discovered after the edge's source; cross: otherwise), and
 the times; breadth-first, every edge of bfs_labeled_edges, its target still
 in the queue or done by the order in which the vertices are taken from it,
-and single_source_shortest_path_length's distances.
+and single_source_shortest_path_length's distances. With --whole, one JSON
+line: the depth-first search of the whole graph, dfs_labeled_edges with no
+source, read the same way, with each vertex's tree (from 1, in the order
+the walk starts them), the vertices in the order they finish, and whether
+find_cycle finds a cycle.
 """
 import json
 import sys
@@ -19,6 +24,7 @@ import networkx as nx
 
 def depth_first(g, root):
     clock, discovered, finished, open_, edges = 0, {}, {}, set(), []
+    tree, trees, finish_order = {}, 0, []
     for a, b, label in nx.dfs_labeled_edges(g, source=root):
         if label == "forward":
             clock += 1
@@ -26,9 +32,14 @@ def depth_first(g, root):
             open_.add(b)
             if a != b:
                 edges.append([a, b, "tree"])
+                tree[b] = tree[a]
+            else:
+                trees += 1
+                tree[b] = trees
         elif label == "reverse":
             clock += 1
             finished[b] = clock
+            finish_order.append(b)
             open_.discard(b)
         elif b in open_:
             edges.append([a, b, "back"])
@@ -36,7 +47,8 @@ def depth_first(g, root):
             edges.append([a, b, "forward"])
         else:
             edges.append([a, b, "cross"])
-    return {"kinds": edges, "discovered": discovered, "finished": finished}
+    return {"kinds": edges, "discovered": discovered, "finished": finished, "tree": tree,
+            "finishOrder": finish_order}
 
 
 def breadth_first(g, root):
@@ -62,6 +74,14 @@ def main():
         a, b = numbers[2 + 2 * i], numbers[3 + 2 * i]
         if a != b and 0 <= a < n and 0 <= b < n:
             g.add_edge(a, b)
+    if "--whole" in sys.argv[1:]:
+        try:
+            nx.find_cycle(g)
+            has_cycle = True
+        except nx.NetworkXNoCycle:
+            has_cycle = False
+        print(json.dumps({"dfs": depth_first(g, None), "hasCycle": has_cycle}))
+        return
     for root in range(n):
         print(json.dumps({"root": root, "dfs": depth_first(g, root), "bfs": breadth_first(g, root)}))
 

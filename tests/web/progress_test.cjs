@@ -1,4 +1,4 @@
-// A replay's progress:
+// Sessions replayed with each line end, and a replay's progress:
 //
 //     node progress_test.cjs SITE
 //
@@ -234,10 +234,48 @@ async function checkAShortPrint(browser, url) {
   await page.close();
 }
 
+// The terminal's text, a row wrapped onto the next joined to it.
+const terminalText = (page) => page.evaluate(() => {
+  const buffer = window.varnelPage.terminal.buffer.active;
+  const lines = [];
+  for (let i = 0; i < buffer.length; ++i) {
+    const row = buffer.getLine(i);
+    if (row.isWrapped && lines.length > 0) lines[lines.length - 1] += row.translateToString(true);
+    else lines.push(row.translateToString(true));
+  }
+  return lines.join("\n").trimEnd();
+});
+
+// A session saved with CR LF or CR line ends replays as one with LF does:
+// the same lines in the terminal, no ^M, each line counted, and the
+// dialogue, which takes CR as a blank, writes the same bytes; a CR LF split
+// between two reads is one line end.
+async function checkLineEnds(browser, url) {
+  // The first line as long as a read less its CR, so that a CR LF there
+  // is split between two reads.
+  const lines = [" ".repeat(65534) + "3", "0 1", "1 2", "-1", "0", "2"];
+  const seenWith = {};
+  for (const [name, end] of [["LF", "\n"], ["CR LF", "\r\n"], ["CR", "\r"]]) {
+    const page = await browser.newPage();
+    await page.evaluateOnNewDocument(recordProgress);
+    await page.goto(url + replayFragment(Buffer.from(lines.map((l) => l + end).join(""))));
+    const { status, transcript } = await endOfSession(page);
+    await page.waitForFunction(() => /status 0/.test(document.getElementById("status").textContent));
+    const statuses = (await page.evaluate(() => window.seen)).map((s) => s.status);
+    seenWith[name] = { status, transcript: transcript.toString("latin1"), text: await terminalText(page),
+                       replaying: statuses.includes("Replaying the session, 6 lines.") };
+    await page.close();
+  }
+  expect("line ends: the LF session's replay said, ^M nowhere",
+         [seenWith.LF.replaying, seenWith.LF.text.includes("0 1\n") && !/\^M/.test(seenWith.LF.text)], [true, true]);
+  for (const name of ["CR LF", "CR"]) expect(`line ends: ${name} replays as LF does`, seenWith[name], seenWith.LF);
+}
+
 runPageTest(site, failures, async (browser, server) => {
+  await checkLineEnds(browser, server.url);
   await checkALongReplay(browser, server.url);
   await checkAPairTakenBack(browser, server.url);
   await checkALongPrint(browser, server.url);
   await checkAShortPrint(browser, server.url);
-  console.log("a long replay's progress, a pair taken back and a long print's progress");
+  console.log("sessions with each line end, a long replay's progress, a pair taken back and a long print's progress");
 });

@@ -9,6 +9,7 @@
 //   at=N         the search's step N
 //   pair=N       the step of the Nth pair entered
 //   search=breadth  the breadth-first search played
+//   search=whole    the depth-first search of the whole graph played
 //   exercise=1   the exercise, at its start
 import { linkedBytes, linkedPart } from "./links.js";
 
@@ -18,13 +19,15 @@ const number = (hash, name) => {
 };
 
 // What the address asks for: { input (bytes or null), step, at, pair
-// (numbers from 1, or null), breadthFirst, exercise }.
+// (numbers from 1, or null), search ("depth", "breadth" or "whole"),
+// breadthFirst, exercise }.
 export function askedBy(hash) {
   return {
     input: linkedBytes(hash),
     step: number(hash, "step"),
     at: number(hash, "at"),
     pair: number(hash, "pair"),
+    search: ["breadth", "whole"].includes(linkedPart(hash, "search")) ? linkedPart(hash, "search") : "depth",
     breadthFirst: linkedPart(hash, "search") === "breadth",
     exercise: linkedPart(hash, "exercise") === "1",
   };

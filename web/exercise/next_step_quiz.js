@@ -10,8 +10,12 @@
 // last move (back to the root, or the last list walked).
 import { NOT_REACHED, DONE, LINE } from "../player/search_steps.js";
 
+// Searching the whole graph, a tree's root is no question: it is the next
+// vertex in id order, whatever the lists say.
+const startsTree = (search, k) => search.line[k] === LINE.examine && search.reachedFrom[search.vertex[k]] === -1;
 const isQuestion = (search, k) =>
-  k > 0 && (search.breadthFirst ? search.line[k] === LINE.dequeue || search.line[k] === LINE.distance : true);
+  k > 0 && (search.breadthFirst ? search.line[k] === LINE.dequeue || search.line[k] === LINE.distance
+                                : !startsTree(search, k));
 
 // Each reached vertex's list, in order: every cell of a list the search
 // walks is examined, in list order, by the search's end.

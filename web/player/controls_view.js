@@ -16,7 +16,7 @@ export class ControlsView {
     $("player-speed").addEventListener("change", (event) => { model.stepsPerSecond = Number(event.target.value); });
     model.stepsPerSecond = Number($("player-speed").value);
     for (const choice of this.kinds()) {
-      choice.addEventListener("change", () => model.switchSearch(choice.value === "breadth"));
+      choice.addEventListener("change", () => model.switchSearch(choice.value));
     }
     document.addEventListener("keydown", (event) => this.keyed(event));
   }
@@ -25,7 +25,7 @@ export class ControlsView {
 
   opened(model) {
     this.$("player-bar").max = String(model.count);
-    for (const choice of this.kinds()) choice.checked = (choice.value === "breadth") === model.breadthFirst;
+    for (const choice of this.kinds()) choice.checked = choice.value === model.searchKind;
   }
 
   draw(step) {
@@ -42,7 +42,7 @@ export class ControlsView {
     }
     for (const id of ["player-play", "player-bar"]) $(id).disabled = held;
     $("player-search").disabled = held || model.searchStart() === -1;
-    for (const choice of this.kinds()) choice.disabled = held || !model.hasSearch(choice.value === "breadth");
+    for (const choice of this.kinds()) choice.disabled = held || !model.hasSearch(choice.value);
     const playing = model.playing !== null;
     $("player-play").textContent = playing ? "Pause" : "Play";
     $("player-play").setAttribute("aria-pressed", String(playing));

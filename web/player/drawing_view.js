@@ -15,6 +15,8 @@ import { keepInView, setClass } from "./keep_in_view.js";
 const SMALLEST_LABEL_PX = 12;
 const EDGE_CLASSES = ["", "tree", "back", "forward", "cross", "queued", "todone"];
 const STATE_CLASSES = ["unreached", "waiting", "done"];
+// The whole graph's trees, told apart by their tree edges' colours, in turn.
+const TREE_COLOURS = 4;
 const key = ([a, b]) => `${a} ${b}`;
 
 export class DrawingView {
@@ -96,6 +98,7 @@ export class DrawingView {
       // Each edge walked by its kind; those the step examines marked too.
       search.kind.forEach((kind, id) => { if (kind !== EDGE.unseen) add(search.edge(id), EDGE_CLASSES[kind]); });
       for (const id of search.examinedBy(step.k)) if (search.kind[id] !== EDGE.tree) add(search.edge(id), "examined");
+      if (search.wholeGraph) this.markTrees(search, step.k, add, vertexMarks);
       if (!search.breadthFirst) {
         const stack = search.stack;
         for (let i = 1; i < stack.length; ++i) add([stack[i - 1], stack[i]], "walk");
@@ -105,11 +108,31 @@ export class DrawingView {
       vertexMarks.forEach((marks, v) => marks.push(search.reached(v) ? "reached" : "unreached",
                                                    STATE_CLASSES[search.state[v]]));
       vertexMarks[step.current].push("current");
-      vertexMarks[search.root].push("root");
+      if (search.wholeGraph) {
+        for (const root of search.roots) if (search.reached(root)) vertexMarks[root].push("root");
+      } else {
+        vertexMarks[search.root].push("root");
+      }
     }
     if (step.chosen !== -1) vertexMarks[step.chosen].push("chosen");
     for (const [name, group] of this.edgeShapes) setClass(group, edgeMarks.get(name).join(" "));
     this.nodes.forEach((group, v) => setClass(group, vertexMarks[v].join(" ")));
+  }
+
+  // The whole graph's search: each tree edge in its tree's colour, each
+  // vertex reached marked with its tree, and each cycle a back edge of the
+  // step closes drawn along its edges.
+  markTrees(search, k, add, vertexMarks) {
+    search.kind.forEach((kind, id) => {
+      if (kind === EDGE.tree) add(search.edge(id), `t${(search.tree[search.edgeHead[id]] - 1) % TREE_COLOURS}`);
+    });
+    vertexMarks.forEach((marks, v) => { if (search.reached(v)) marks.push(`t${(search.tree[v] - 1) % TREE_COLOURS}`); });
+    for (const id of search.examinedBy(k)) {
+      if (search.kind[id] !== EDGE.back) continue;
+      const cycle = search.cycleOf(id);
+      for (let i = 1; i < cycle.length; ++i) add([cycle[i - 1], cycle[i]], "cycle");
+      for (const v of cycle) vertexMarks[v].push("cycle");
+    }
   }
 
   // A trace line hovered: its step's vertex and edge marked; -1 for none.

@@ -4,8 +4,12 @@ export class LegendView {
 
   opened(model) {
     const breadth = model.breadthFirst;
+    // An item of "depth" stands for both depth-first searches; one of
+    // "whole", for the whole graph's alone.
+    const kind = model.searchKind;
     for (const item of this.legend.querySelectorAll("[data-search]")) {
-      item.hidden = item.dataset.search !== (breadth ? "breadth" : "depth");
+      const shown = item.dataset.search === kind || (item.dataset.search === "depth" && kind === "whole");
+      item.hidden = !shown;
     }
     for (const words of this.legend.querySelectorAll(".waiting-words")) {
       words.textContent = breadth ? "in the queue, or its list walked" : "on the stack";

@@ -1,6 +1,7 @@
 // The player's model: where the player stands in a session's steps (the
 // pairs entered, one step each, then the search played, depth-first or
-// breadth-first, one step per trace line), whether it plays, and its mode:
+// breadth-first from the root, or depth-first over the whole graph, one
+// step per trace line), whether it plays, and its mode:
 // "watch", stepping freely, or "practise", held by the exercise at the
 // step it asks about. For any step it gives one record of what the step
 // shows (stepAt), and hands the record to each view at every move. No DOM.
@@ -192,26 +193,27 @@ export class PlayerModel {
 
   // ---- The search played.
 
-  // The search of the kind asked for, if the session has one; the views
-  // make their rows for it.
-  useSearch(breadthFirst) {
+  // The search of the kind asked for ("depth", "breadth" or "whole"), if
+  // the session has one; the views make their rows for it.
+  useSearch(kind) {
     const session = this.session;
-    this.search = session.search(breadthFirst) || session.searches.find((s) => s.count > 0) || null;
+    this.search = session.search(kind) || session.searches.find((s) => s.count > 0) || null;
     this.count = this.pairs + (this.search ? this.search.count : 0);
     for (const view of this.views) if (view.opened) view.opened(this);
   }
 
   // Whether the session has a search of that kind.
-  hasSearch(breadthFirst) { return Boolean(this.session.search(breadthFirst)); }
+  hasSearch(kind) { return Boolean(this.session.search(kind)); }
 
-  // Plays the other search, from its start.
-  switchSearch(breadthFirst) {
+  // Plays another search, from its start.
+  switchSearch(kind) {
     this.pause();
-    this.useSearch(breadthFirst);
+    this.useSearch(kind);
     this.show(this.searchStart(), { said: `The ${searchName(this.search)}, in ${this.search.count} steps. ` });
   }
 
   get breadthFirst() { return Boolean(this.search && this.search.breadthFirst); }
+  get searchKind() { return this.search ? this.search.kindName : "depth"; }
 
   // ---- Opening, and links.
 
@@ -220,7 +222,7 @@ export class PlayerModel {
   open(asked) {
     this.session.end();
     this.pairs = this.session.pairs.length;
-    this.useSearch(asked.breadthFirst);
+    this.useSearch(asked.search);
     if (this.count === 0) return false;
     const step = this.stepAsked(asked);
     this.show(step === null ? this.openingStep() : step, { said: this.openingWords() });
@@ -236,11 +238,11 @@ export class PlayerModel {
   }
 
   // What Share adds to its link: the search played, if not the depth-first
-  // one; held by the exercise, the exercise, which a link opens at its
+  // one from the root; held by the exercise, the exercise, which a link opens at its
   // start; else the step shown, if the player stands anywhere but where a
   // link opens anyway: the search's step (&at=N), or the pair's (&pair=N).
   linkSuffix() {
-    const search = this.breadthFirst ? "&search=breadth" : "";
+    const search = this.searchKind === "depth" ? "" : `&search=${this.searchKind}`;
     if (this.held !== null) return `${search}&exercise=1`;
     if (this.count === 0 || this.at === this.openingStep()) return search;
     const { number } = this.numbered(this.at);
@@ -251,10 +253,10 @@ export class PlayerModel {
   // moves the player there; held, it stays.
   follow(asked) {
     if (this.count === 0 || this.held !== null) return;
-    const otherSearch = this.breadthFirst !== asked.breadthFirst;
+    const otherSearch = this.searchKind !== asked.search;
     if (this.stepAsked(asked) === null && !otherSearch) return;
     this.pause();
-    if (otherSearch) this.useSearch(asked.breadthFirst);
+    if (otherSearch) this.useSearch(asked.search);
     const step = this.stepAsked(asked);
     this.show(step === null ? this.openingStep() : step);
   }

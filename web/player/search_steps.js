@@ -2,7 +2,10 @@
 // the search made them, and the search's state at any step out. No DOM.
 //
 // Events (the search observer's calls, as the dialogue hands them over):
-//   start v kind      the search starts at root v; kind 0 depth-first, 1 breadth-first
+//   start v kind      the search starts at root v; kind 0 depth-first, 1
+//                     breadth-first, 2 depth-first over the whole graph,
+//                     where each root not reached by the trees before
+//                     starts a tree of its own, its times running on
 //   discover v from   v reached, from the vertex from (-1: the root)
 //   examine v         the search walks v's list (a trace line of its own)
 //   tree a b          edge a -> b leads to a vertex not reached before
@@ -49,7 +52,10 @@ export class SearchSteps {
   // vertices: the graph's count, if known; the arrays grow past it.
   constructor(vertices = 0) {
     this.breadthFirst = false;
-    this.root = -1;
+    this.wholeGraph = false;
+    this.root = -1;     // the first root
+    this.roots = [];    // every root, in order: a tree each
+    this.tree = [];     // each vertex's tree, from 1 (known once reached)
     // The vertex arrays grow with the largest id seen.
     this.state = [];
     this.discovered = [];
@@ -77,6 +83,11 @@ export class SearchSteps {
     this.at = -1; // the step the state stands at
     this.ended = false;
     this.traceLines = []; // the search's trace, a line per step
+    // What the search finds: the vertices in the order they finish, and
+    // how many have finished by the end of each step; the first back edge.
+    this.finishOrder = [];
+    this.doneAt = [];
+    this.firstBack = -1;
     this.grow(vertices - 1);
   }
 
@@ -88,13 +99,16 @@ export class SearchSteps {
     switch (type) {
       case "start":
         this.breadthFirst = b === 1;
-        this.root = a;
+        this.wholeGraph = b === 2;
+        if (this.root === -1) this.root = a;
+        this.roots.push(a);
         this.grow(a);
         if (this.breadthFirst) this.enqueue(a);
         break;
       case "discover":
         this.grow(a);
         this.reachedFrom[a] = b;
+        this.tree[a] = this.roots.length;
         this.set(F_STATE, a, WAITING);
         this.set(F_DISCOVERED, a, ++this.clock);
         if (this.breadthFirst) {
@@ -107,11 +121,15 @@ export class SearchSteps {
       case "examine": this.close(LINE.examine, a, this.reachedFrom[a]); break;
       case "tree": this.set(F_KIND, this.edgeId(a, b), EDGE.tree); break;
       case "nontree": break; // its kind comes next
-      case "back": this.set(F_KIND, this.edgeId(a, b), EDGE.back); break;
+      case "back":
+        this.set(F_KIND, this.edgeId(a, b), EDGE.back);
+        if (this.firstBack === -1) this.firstBack = this.edgeId(a, b);
+        break;
       case "fwdcross": this.set(F_KIND, this.edgeId(a, b), this.forwardOrCross(a, b)); break;
       case "gray": this.set(F_KIND, this.edgeId(a, b), EDGE.toQueued); break;
       case "black": this.set(F_KIND, this.edgeId(a, b), EDGE.toDone); break;
       case "finish":
+        this.finishOrder.push(a);
         this.set(F_STATE, a, DONE);
         this.set(F_FINISHED, a, ++this.clock);
         if (!this.breadthFirst) {
@@ -142,8 +160,42 @@ export class SearchSteps {
     // Where the last line's own event stands among its step's changes.
     this.lastLineAt = this.changesAt[this.count];
     if (this.count > 0) this.changesAt[this.count] = this.changes.length;
+    this.countDone();
     this.at = this.count - 1;
   }
+
+  // How many vertices have finished by the end of each step.
+  countDone() {
+    let done = 0;
+    for (let i = 0; i < this.count; ++i) {
+      const [from, to] = this.span(i);
+      for (let k = from; k < to; k += 4) {
+        if (this.changes[k] === F_STATE && this.changes[k + 3] === DONE) ++done;
+      }
+      this.doneAt.push(done);
+    }
+  }
+
+  get kindName() { return this.wholeGraph ? "whole" : this.breadthFirst ? "breadth" : "depth"; }
+
+  // The cycle a back edge a -> b closes, b first and last: b is on the
+  // stack below a, so a's tree path leads up to it. Made when asked, so
+  // that the search keeps no more than O(n + m) numbers.
+  cycleOf(id) {
+    const [a, b] = this.edge(id);
+    const path = [b];
+    for (let v = a; v !== b && v !== -1; v = this.reachedFrom[v]) path.push(v);
+    path.push(b);
+    return [b, ...path.slice(1, -1).reverse(), b];
+  }
+
+  // The vertices finished by the end of step k, by decreasing finish time:
+  // with no back edge, a topological order of what they reach.
+  byDecreasingFinish(k) { return this.finishOrder.slice(0, this.doneAt[k]).reverse(); }
+
+  // The tree a vertex reached belongs to, from 1; its roots are those of
+  // roots reached so far.
+  treeOf(v) { return this.reached(v) ? this.tree[v] : 0; }
 
   // An edge to a vertex whose search has finished: forward to a descendant
   // of the edge's source, which was discovered after it; cross otherwise.
@@ -159,6 +211,7 @@ export class SearchSteps {
       this.from.push(-1);
       this.distance.push(-1);
       this.reachedFrom.push(-1);
+      this.tree.push(0);
     }
   }
 

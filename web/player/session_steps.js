@@ -10,6 +10,9 @@
 //   start v kind       a search starts at root v (kind: 0 depth-first, 1
 //                      breadth-first); the events up to the next start are
 //                      its own (search_steps.js lists them)
+//   forest v           the depth-first search of the whole graph of v
+//                      vertices begins: its roots' starts (kind 2) are
+//                      the trees of one search
 // and, after each search's events, its trace lines, as text (trace()).
 import { SearchSteps } from "./search_steps.js";
 
@@ -30,16 +33,23 @@ export class SessionSteps {
       case "outOfRange": case "selfLoop": case "duplicate":
         this.pairs.push({ outcome: type, va: a, vb: b, edges: this.edges.length });
         break;
+      case "forest":
+        this.begin(Math.max(a, this.vertices));
+        break;
       case "start":
-        if (this.searching) this.searching.end();
-        this.searching = new SearchSteps(this.vertices);
-        this.searches.push(this.searching);
+        if (b !== 2 || !this.searching) this.begin(this.vertices);
         this.searching.event(type, a, b);
         break;
       default:
         if (this.searching) this.searching.event(type, a, b);
         break;
     }
+  }
+
+  begin(vertices) {
+    if (this.searching) this.searching.end();
+    this.searching = new SearchSteps(vertices);
+    this.searches.push(this.searching);
   }
 
   // The trace lines of the search whose events came last.
@@ -49,8 +59,8 @@ export class SessionSteps {
 
   end() { for (const search of this.searches) search.end(); }
 
-  // The search of the kind asked for (breadth-first or not), or null.
-  search(breadthFirst) {
-    return this.searches.find((s) => s.breadthFirst === breadthFirst && s.count > 0) || null;
+  // The search of the kind asked for ("depth", "breadth" or "whole"), or null.
+  search(kind) {
+    return this.searches.find((s) => s.kindName === kind && s.count > 0) || null;
   }
 }

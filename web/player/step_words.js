@@ -3,7 +3,23 @@ import { LINE, EDGE } from "./search_steps.js";
 
 export const plural = (n, one, many) => `${n} ${n === 1 ? one : many}`;
 
-export const searchName = (search) => (search.breadthFirst ? "breadth-first search" : "depth-first search");
+export const searchName = (search) => {
+  if (search.wholeGraph) return "depth-first search of the whole graph";
+  return search.breadthFirst ? "breadth-first search" : "depth-first search";
+};
+
+// A path or cycle of vertices, as the words and the page write it.
+export const pathWords = (vertices) => vertices.join(" → ");
+
+// What the search of the whole graph has found by its end: the cycle its
+// first back edge closes, or the order its finish times give.
+export function foundWords(search) {
+  if (search.firstBack !== -1) {
+    return `The graph has a cycle: ${pathWords(search.cycleOf(search.firstBack))}; so it has no topological order.`;
+  }
+  return `No back edge, so no cycle: the vertices by decreasing finish time, ` +
+         `${search.byDecreasingFinish(search.count - 1).join(", ")}, are a topological order.`;
+}
 
 // Why an edge examined at the step leads where it does, by its kind.
 function edgeWords(a, b, kind) {
@@ -34,10 +50,17 @@ export function pairWords(pair) {
 export function searchWords(search, { k, line, vertex: v, edge }, hasEdges) {
   const words = [];
   const happened = ([isEdge, id]) => {
-    if (isEdge) words.push(edgeWords(...search.edge(id), search.kind[id]));
+    if (isEdge) {
+      words.push(edgeWords(...search.edge(id), search.kind[id]));
+      if (search.wholeGraph && search.kind[id] === EDGE.back) {
+        words.push(`${pathWords(search.edge(id))} closes the cycle ${pathWords(search.cycleOf(id))}.`);
+      }
+    }
     else if (line === LINE.finish && id === v) {
       words.push(hasEdges(v) ? `Vertex ${v} done: all its edges lead to reached vertices; back to ${edge[0]}.`
                              : `Vertex ${v} done: it has no edges; back to ${edge[0]}.`);
+    } else if (search.wholeGraph && search.reachedFrom[id] === -1) {
+      words.push(`Vertex ${id} done: tree ${search.tree[id]} is complete.`);
     } else {
       words.push(search.breadthFirst ? `Vertex ${id} done: all its edges walked.` : `Vertex ${id} done.`);
     }
@@ -47,6 +70,7 @@ export function searchWords(search, { k, line, vertex: v, edge }, hasEdges) {
   switch (line) {
     case LINE.examine:
       if (search.breadthFirst) words.push(`The search walks the edges of vertex ${v}.`);
+      else if (edge === null && search.wholeGraph) words.push(rootWords(search, v));
       else if (edge === null) words.push(`Vertex ${v} is the root: the search starts there, on the stack.`);
       else words.push(`Vertex ${v} reached from ${edge[0]}, and put on the stack.`);
       break;
@@ -58,6 +82,20 @@ export function searchWords(search, { k, line, vertex: v, edge }, hasEdges) {
     default: break;
   }
   after.forEach(happened);
-  if (k === search.count - 1) words.push(`The ${search.breadthFirst ? "queue" : "stack"} is empty: the search is over.`);
+  if (k === search.count - 1 && search.wholeGraph) {
+    words.push(`The stack is empty, every vertex reached: the search is over, in ` +
+               `${plural(search.roots.length, "tree", "trees")}. ${foundWords(search)}`);
+  } else if (k === search.count - 1) {
+    words.push(`The ${search.breadthFirst ? "queue" : "stack"} is empty: the search is over.`);
+  }
   return words.join(" ");
+}
+
+// A root of the whole graph's search: the first, or the next vertex in id
+// order that the trees before did not reach.
+function rootWords(search, v) {
+  const tree = search.tree[v];
+  if (tree === 1) return `Vertex ${v} is the root of tree 1: the search starts there, on the stack.`;
+  return `Vertex ${v} is the first in id order not reached by the trees before: the root of tree ${tree}, ` +
+         `on the stack; the times run on.`;
 }

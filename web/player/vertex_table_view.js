@@ -1,5 +1,6 @@
 // The vertices' table: each one's state, its discovery and finish times,
-// fromVertex as the program's array stands at the step, and distance; the
+// fromVertex as the program's array stands at the step, and distance; in
+// the whole graph's search, the tree each vertex reached belongs to; the
 // current vertex's row marked and kept in view. Only the cells that change
 // are touched. A vertex's button chooses it (its trace lines marked).
 import { NOT_REACHED, DONE } from "./search_steps.js";
@@ -11,6 +12,7 @@ export class VertexTableView {
   constructor(model, $) {
     this.model = model;
     this.body = $("player-table").tBodies[0];
+    this.table = $("player-table");
     this.box = $("player-table").closest(".player-table-box");
     this.changes = new StepChanges();
     // Rows mounted near the box alone: a long table lays out a few hundred.
@@ -21,6 +23,7 @@ export class VertexTableView {
   opened(model) {
     this.changes.reset();
     this.step = null;
+    this.table.classList.toggle("whole", model.searchKind === "whole");
     if (this.rows.count === model.vertices) return;
     this.rows.reset(model.vertices);
   }
@@ -34,7 +37,8 @@ export class VertexTableView {
     button.setAttribute("aria-label", `Vertex ${v}: mark its lines`);
     button.addEventListener("click", () => this.model.choose(v));
     row.insertCell().appendChild(button);
-    for (let cell = 1; cell < 6; ++cell) row.insertCell();
+    for (let cell = 1; cell < 7; ++cell) row.insertCell();
+    row.cells[6].className = "tree-column";
     if (this.step) this.showRow(standing(this.step), row, v);
     return row;
   }
@@ -64,6 +68,7 @@ export class VertexTableView {
     setText(cells[3], shown(search && search.finished[v], at === DONE));
     setText(cells[4], shown(search && search.from[v], search && search.from[v] !== -1));
     setText(cells[5], shown(search && search.distance[v], search && search.distance[v] !== -1));
+    setText(cells[6], shown(search && search.tree[v], search && search.wholeGraph && at !== NOT_REACHED));
     setClass(row, search && step.current === v ? "current" : "");
   }
 }

@@ -180,6 +180,7 @@ const input = {
   ended: false,   // no more input: Ctrl-D, End input, a replay's end, or the exit
   waiting: null,  // the read that waits for input, if any
   echo: new TextDecoder(),
+  echoAfterCR: false,  // the last echo ended in CR, so a LF after it is shown already
 };
 
 const line = new LineEditor({ write: writeText, handOver, endInput });
@@ -231,7 +232,7 @@ async function varnelRead(size) {
     piece = piece.subarray(0, size);
   }
   if (!first.echoed) {
-    const echo = visible(input.echo.decode(piece, { stream: true }));
+    const echo = visible(lineEndsOf(input.echo.decode(piece, { stream: true })));
     writeText(echo);
     hear(echo);
   }
@@ -240,6 +241,15 @@ async function varnelRead(size) {
   announce("read", { bytes: piece });
   updateControls();
   return piece;
+}
+
+// A session saved on Windows ends its lines in CR LF, an old Mac's in CR
+// alone: the echo ends such a line as LF does, rather than show ^M. A CR
+// LF split between two reads is one line end.
+function lineEndsOf(text) {
+  const shown = input.echoAfterCR && text.startsWith("\n") ? text.slice(1) : text;
+  input.echoAfterCR = shown.endsWith("\r");
+  return shown.replace(/\r\n?/g, "\n");
 }
 
 function typed(data) {
@@ -504,11 +514,12 @@ element("share").addEventListener("click", () => {
 });
 
 // The replayed session's bytes go in line by line, each echoed when the
-// dialogue reads it; then the input ends, unless it is kept open.
+// dialogue reads it; then the input ends, unless it is kept open. A line
+// ends in LF, CR LF or CR alone; the bytes go in as they are.
 function replay(bytes, keepOpen = false) {
   let start = 0;
   for (let i = 0; i < bytes.length; ++i) {
-    if (bytes[i] === 0x0a) {
+    if (bytes[i] === 0x0a || (bytes[i] === 0x0d && bytes[i + 1] !== 0x0a)) {
       handOver(bytes.subarray(start, i + 1), false);
       start = i + 1;
     }
