@@ -75,7 +75,9 @@ async function blankLines(browser, page, which) {
   return { count: lines.length, blank: lines.filter((line, i) => ink[i] < 20).map((line) => line.text) };
 }
 
-runPageTest(site, failures, async (browser, server) => {
+// The long lists' test captures the page as this one does.
+module.exports = { blankLines };
+if (require.main === module) runPageTest(site, failures, async (browser, server) => {
   const page = await browser.newPage();
   await page.setViewport({ width: 1280, height: 800 });
     await page.goto(server.url + replayFragment(pathSession(30)));

@@ -6,6 +6,7 @@
 import { NOT_REACHED, DONE } from "./search_steps.js";
 import { StepChanges } from "./step_changes.js";
 import { keepInView, setClass, setText } from "./keep_in_view.js";
+import { RowWindow, spacerRow, spacers, standing } from "./row_window.js";
 
 export class VertexTableView {
   constructor(model, $) {
@@ -14,48 +15,60 @@ export class VertexTableView {
     this.table = $("player-table");
     this.box = $("player-table").closest(".player-table-box");
     this.changes = new StepChanges();
+    // Rows mounted near the box alone: a long table lays out a few hundred.
+    this.rows = new RowWindow(this.box, this.body, { make: (v) => this.makeRow(v), pad: spacers(this.body, spacerRow) });
+    this.step = null; // the record drawn last, which a row mounted later shows
   }
 
   opened(model) {
     this.changes.reset();
+    this.step = null;
     this.table.classList.toggle("whole", model.searchKind === "whole");
-    if (this.body.rows.length === model.vertices) return;
-    this.body.replaceChildren();
-    for (let v = 0; v < model.vertices; ++v) {
-      const row = this.body.insertRow();
-      const button = document.createElement("button");
-      button.type = "button";
-      button.textContent = String(v);
-      button.setAttribute("aria-label", `Vertex ${v}: mark its lines`);
-      button.addEventListener("click", () => this.model.choose(v));
-      row.insertCell().appendChild(button);
-      for (let cell = 1; cell < 7; ++cell) row.insertCell();
-      row.cells[6].className = "tree-column";
-    }
+    if (this.rows.count === model.vertices) return;
+    this.rows.reset(model.vertices);
+  }
+
+  // Vertex v's row, as the step drawn last shows it.
+  makeRow(v) {
+    const row = document.createElement("tr");
+    const button = document.createElement("button");
+    button.type = "button";
+    button.textContent = String(v);
+    button.setAttribute("aria-label", `Vertex ${v}: mark its lines`);
+    button.addEventListener("click", () => this.model.choose(v));
+    row.insertCell().appendChild(button);
+    for (let cell = 1; cell < 7; ++cell) row.insertCell();
+    row.cells[6].className = "tree-column";
+    if (this.step) this.showRow(standing(this.step), row, v);
+    return row;
   }
 
   draw(step) {
-    const rows = this.body.rows;
-    const search = step.kind === "search" ? step.search : null;
     const changed = this.changes.since(step);
+    this.step = step;
+    if (changed) {
+      for (const v of changed.vertices) if (this.rows.at(v)) this.showRow(step, this.rows.at(v), v);
+    } else {
+      for (const v of this.rows.mounted()) this.showRow(step, this.rows.at(v), v);
+    }
+    if (step.kind === "search") {
+      const row = this.rows.keep(step.current);
+      if (row) keepInView(this.box, row);
+    }
+  }
+
+  showRow(step, row, v) {
+    const search = step.kind === "search" ? step.search : null;
     const waitingWords = step.search && step.search.breadthFirst ? "in the queue" : "on the stack";
     const shown = (value, when) => (when ? String(value) : "");
-    const showRow = (v) => {
-      const cells = rows[v].cells;
-      const at = search ? search.state[v] : NOT_REACHED;
-      setText(cells[1], ["not reached", waitingWords, "done"][at]);
-      setText(cells[2], shown(search && search.discovered[v], at !== NOT_REACHED));
-      setText(cells[3], shown(search && search.finished[v], at === DONE));
-      setText(cells[4], shown(search && search.from[v], search && search.from[v] !== -1));
-      setText(cells[5], shown(search && search.distance[v], search && search.distance[v] !== -1));
-      setText(cells[6], shown(search && search.tree[v], search && search.wholeGraph && at !== NOT_REACHED));
-      setClass(rows[v], search && step.current === v ? "current" : "");
-    };
-    if (changed) {
-      for (const v of changed.vertices) if (rows[v]) showRow(v);
-    } else {
-      for (let v = 0; v < rows.length; ++v) showRow(v);
-    }
-    if (search && rows[step.current]) keepInView(this.box, rows[step.current]);
+    const cells = row.cells;
+    const at = search ? search.state[v] : NOT_REACHED;
+    setText(cells[1], ["not reached", waitingWords, "done"][at]);
+    setText(cells[2], shown(search && search.discovered[v], at !== NOT_REACHED));
+    setText(cells[3], shown(search && search.finished[v], at === DONE));
+    setText(cells[4], shown(search && search.from[v], search && search.from[v] !== -1));
+    setText(cells[5], shown(search && search.distance[v], search && search.distance[v] !== -1));
+    setText(cells[6], shown(search && search.tree[v], search && search.wholeGraph && at !== NOT_REACHED));
+    setClass(row, search && step.current === v ? "current" : "");
   }
 }

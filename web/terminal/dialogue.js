@@ -42,6 +42,7 @@ import { LineEditor, visible } from "./line_editor.js";
 import { LONGEST_LINK, linkText } from "../address/links.js";
 import { DrawingClient } from "../drawing/drawing_client.js";
 import { Transcript } from "./transcript.js";
+import { WordWrap } from "./word_wrap.js";
 
 export const dialogue = { events: new EventTarget(), linkSuffix: () => "", resumed: () => null };
 
@@ -67,6 +68,9 @@ terminal.loadAddon(fit);
 terminal.open(element("terminal"));
 fit.fit();
 dialogue.terminal = terminal;
+// No word split across the terminal's rows: on a phone's few columns, the
+// dialogue's words wrap whole (for the display alone).
+const words = new WordWrap(() => terminal.cols);
 
 // The rest of the terminal's setup comes a step at a time, each in a task
 // of its own, so that none holds a slow phone's page for long: the fit on
@@ -311,7 +315,7 @@ function varnelWrite(bytes) {
   // For the benchmark: how long the page takes to its first prompt.
   if (transcript.length === 0) performance.mark("varnel-first-output");
   transcript.append(bytes);
-  writeOutput(bytes);
+  writeOutput(words.wrap(bytes));
   hear(voice.decoder.decode(bytes, { stream: true }));
   scheduleTranscriptLink();
 }
@@ -369,8 +373,13 @@ function flushOutput(fullOnly = false) {
   }
 }
 
+// The page's own text for the terminal (the echo, the line editor's
+// moves): followed for the column, never wrapped, since the editor counts
+// its own columns.
 function writeText(text) {
-  queueOutput(encoder.encode(text));
+  const bytes = encoder.encode(text);
+  words.follow(bytes);
+  queueOutput(bytes);
   flushOutput();
 }
 
@@ -644,14 +653,22 @@ dialogue.layout = (dot) => drawing.layout(dot);
 // Whether the newest drawing is shown (or none is due).
 dialogue.drawingSettled = () => drawing.settled();
 // The terminal's text, a line for each line written, however many rows it
-// wraps over, without the spaces at its end.
+// wraps over, without the spaces at its end, nor the concealed cells that
+// fill a row before a word wrapped whole.
 dialogue.screenText = () => {
   const buffer = terminal.buffer.active;
   const lines = [];
+  const cell = buffer.getNullCell();
   for (let row = 0; row < buffer.length; ++row) {
     const current = buffer.getLine(row);
     const next = buffer.getLine(row + 1);
-    const text = current.translateToString(!(next && next.isWrapped));
+    let text = current.translateToString(!(next && next.isWrapped));
+    if (current.getCell(current.length - 1, cell) && cell.isInvisible()) {
+      text = "";
+      for (let x = 0; x < current.length; ++x) {
+        if (current.getCell(x, cell) && !cell.isInvisible()) text += cell.getChars() || (cell.getWidth() ? " " : "");
+      }
+    }
     if (current.isWrapped && lines.length > 0) lines[lines.length - 1] += text;
     else lines.push(text);
   }

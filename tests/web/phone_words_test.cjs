@@ -1,0 +1,107 @@
+// The terminal's words on a phone, in headless Chromium:
+//
+//     node phone_words_test.cjs SITE TRANSCRIPTS
+//
+// Every transcript replayed at 390 x 844, and the example session typed
+// there line by line at its prompts: no word the dialogue writes may be
+// split across the terminal's rows (a word wider than a row aside), the
+// saved transcript must be its .out byte for byte, and the terminal's text
+// must read as it does on a screen wide enough to wrap nothing.
+"use strict";
+
+const fs = require("fs");
+const path = require("path");
+const { replayFragment, endOfSession, runPageTest } = require("./PageServer.cjs");
+
+const [site, transcripts] = process.argv.slice(2);
+const failures = [];
+
+function expect(what, actual, expected) {
+  const [a, e] = [JSON.stringify(actual), JSON.stringify(expected)];
+  if (a !== e) failures.push(`${what}:\n  expected ${e}\n  actual   ${a}`);
+}
+
+const PHONE = { width: 390, height: 844, isMobile: true, hasTouch: true };
+const WIDE = { width: 3840, height: 1000 };
+
+// The words split across rows: each row the next continues, whose last
+// character and the next row's first are both of a word that fits a row.
+function splitWords(page) {
+  return page.evaluate(() => new Promise((resolve) => varnelPage.terminal.write("", () => {
+    const terminal = varnelPage.terminal, buffer = terminal.buffer.active, cell = buffer.getNullCell();
+    const split = [];
+    const chars = (line) => {
+      const out = [];
+      for (let x = 0; x < line.length; ++x) {
+        line.getCell(x, cell);
+        out.push(cell.isInvisible() ? "" : cell.getChars() || " ");
+      }
+      return out;
+    };
+    for (let row = 0; row + 1 < buffer.length; ++row) {
+      const next = buffer.getLine(row + 1);
+      if (!next.isWrapped) continue;
+      const [a, b] = [chars(buffer.getLine(row)), chars(next)];
+      if (!/\S/.test(a[a.length - 1]) || !/\S/.test(b[0])) continue;
+      let start = a.length - 1, end = 0;
+      while (start > 0 && /\S/.test(a[start - 1])) --start;
+      while (end + 1 < b.length && /\S/.test(b[end + 1])) ++end;
+      const word = a.slice(start).join("") + b.slice(0, end + 1).join("");
+      if (word.length <= terminal.cols) split.push(`${a.slice(start).join("")} / ${b.slice(0, end + 1).join("")}`);
+    }
+    resolve(split);
+  })));
+}
+
+const screenText = (page) => page.evaluate(() => new Promise((resolve) =>
+  varnelPage.terminal.write("", () => resolve(varnelPage.screenText()))));
+
+async function replayed(browser, url, size, input) {
+  const page = await browser.newPage();
+  await page.setViewport(size);
+  await page.goto(url + replayFragment(input));
+  const end = await endOfSession(page);
+  return { page, transcript: end.transcript };
+}
+
+runPageTest(site, failures, async (browser, server) => {
+  const names = fs.readdirSync(transcripts).filter((name) => name.endsWith(".in")).sort();
+  let splitAnywhere = 0;
+  for (const name of names) {
+    const input = fs.readFileSync(path.join(transcripts, name));
+    const expected = fs.readFileSync(path.join(transcripts, name.replace(/\.in$/, ".out")));
+    const phone = await replayed(browser, server.url, PHONE, input);
+    expect(`${name}, on a phone: the transcript is the .out`, Buffer.compare(phone.transcript, expected), 0);
+    const split = await splitWords(phone.page);
+    splitAnywhere += split.length;
+    expect(`${name}, on a phone: words split across rows`, split, []);
+    const wide = await replayed(browser, server.url, WIDE, input);
+    expect(`${name}, on a phone: the terminal's text as on a wide screen`, await screenText(phone.page),
+           await screenText(wide.page));
+    await Promise.all([phone.page.close(), wide.page.close()]);
+  }
+
+  // The example typed at each prompt on the phone.
+  const input = fs.readFileSync(path.join(transcripts, "example_session.in"), "latin1");
+  const page = await browser.newPage();
+  await page.setViewport(PHONE);
+  await page.goto(server.url);
+  const waitForInput = () => page.waitForFunction(() => window.varnelPage && varnelPage.waitsForInput());
+  await waitForInput();
+  await page.click("#terminal");
+  for (const line of input.split("\n").slice(0, -1)) {
+    await waitForInput();
+    await page.keyboard.type(line);
+    await page.keyboard.press("Enter");
+  }
+  await waitForInput();
+  await page.keyboard.down("Control");
+  await page.keyboard.press("KeyD");
+  await page.keyboard.up("Control");
+  const end = await endOfSession(page);
+  expect("the example typed on a phone: the transcript is the .out", Buffer.compare(end.transcript,
+         fs.readFileSync(path.join(transcripts, "example_session.out"))), 0);
+  expect("the example typed on a phone: words split across rows", await splitWords(page), []);
+  await page.close();
+  console.log(`${names.length} transcripts replayed on a phone, and the example typed`);
+});
