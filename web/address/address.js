@@ -10,8 +10,12 @@
 //   pair=N       the step of the Nth pair entered
 //   search=breadth  the breadth-first search played
 //   search=whole    the depth-first search of the whole graph played
+//   search=parts    the second search, of the strongly connected parts, played
 //   exercise=1   the exercise, at its start
 import { linkedBytes, linkedPart } from "./links.js";
+
+// The searches a link names; any other plays the depth-first one from the root.
+const SEARCHES = ["breadth", "whole", "parts"];
 
 const number = (hash, name) => {
   const text = linkedPart(hash, name);
@@ -19,7 +23,7 @@ const number = (hash, name) => {
 };
 
 // What the address asks for: { input (bytes or null), step, at, pair
-// (numbers from 1, or null), search ("depth", "breadth" or "whole"),
+// (numbers from 1, or null), search ("depth", "breadth", "whole" or "parts"),
 // breadthFirst, exercise }.
 export function askedBy(hash) {
   return {
@@ -27,7 +31,7 @@ export function askedBy(hash) {
     step: number(hash, "step"),
     at: number(hash, "at"),
     pair: number(hash, "pair"),
-    search: ["breadth", "whole"].includes(linkedPart(hash, "search")) ? linkedPart(hash, "search") : "depth",
+    search: SEARCHES.includes(linkedPart(hash, "search")) ? linkedPart(hash, "search") : "depth",
     breadthFirst: linkedPart(hash, "search") === "breadth",
     exercise: linkedPart(hash, "exercise") === "1",
   };

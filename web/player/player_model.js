@@ -1,7 +1,8 @@
 // The player's model: where the player stands in a session's steps (the
 // pairs entered, one step each, then the search played, depth-first or
-// breadth-first from the root, or depth-first over the whole graph, one
-// step per trace line), whether it plays, and its mode:
+// breadth-first from the root, or depth-first over the whole graph, or the
+// second search of the strongly connected parts over the reversed graph,
+// one step per trace line), whether it plays, and its mode:
 // "watch", stepping freely, or "practise", held by the exercise at the
 // step it asks about. For any step it gives one record of what the step
 // shows (stepAt), and hands the record to each view at every move. No DOM.
@@ -93,7 +94,10 @@ export class PlayerModel {
     const line = search.line[k], vertex = search.vertex[k];
     const current = standsAt(search, k);
     const step = { ...common, kind: "search", pair: null, k, line, vertex, current, edge: search.stepEdge(k) };
-    step.words = searchWords(search, step, (u) => this.edges.some(([a]) => a === u));
+    // Whether u's list, as the search walks it, has an edge: walking the
+    // reversed graph, an edge into u.
+    const end = search.strongParts ? 1 : 0;
+    step.words = searchWords(search, step, (u) => this.edges.some((e) => e[end] === u));
     return step;
   }
 
@@ -193,7 +197,7 @@ export class PlayerModel {
 
   // ---- The search played.
 
-  // The search of the kind asked for ("depth", "breadth" or "whole"), if
+  // The search of the kind asked for ("depth", "breadth", "whole" or "parts"), if
   // the session has one; the views make their rows for it.
   useSearch(kind) {
     const session = this.session;

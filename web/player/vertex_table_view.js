@@ -1,6 +1,7 @@
 // The vertices' table: each one's state, its discovery and finish times,
 // fromVertex as the program's array stands at the step, and distance; in
-// the whole graph's search, the tree each vertex reached belongs to; the
+// the whole graph's search, the tree each vertex reached belongs to, and in
+// the strongly connected parts' search, its part (a tree each); the
 // current vertex's row marked and kept in view. Only the cells that change
 // are touched. A vertex's button chooses it (its trace lines marked).
 import { NOT_REACHED, DONE } from "./search_steps.js";
@@ -23,7 +24,9 @@ export class VertexTableView {
   opened(model) {
     this.changes.reset();
     this.step = null;
-    this.table.classList.toggle("whole", model.searchKind === "whole");
+    const forest = Boolean(model.search && model.search.forest);
+    this.table.classList.toggle("whole", forest);
+    setText(this.table.tHead.querySelector(".tree-column"), model.searchKind === "parts" ? "Part" : "Tree");
     if (this.rows.count === model.vertices) return;
     this.rows.reset(model.vertices);
   }
@@ -68,7 +71,7 @@ export class VertexTableView {
     setText(cells[3], shown(search && search.finished[v], at === DONE));
     setText(cells[4], shown(search && search.from[v], search && search.from[v] !== -1));
     setText(cells[5], shown(search && search.distance[v], search && search.distance[v] !== -1));
-    setText(cells[6], shown(search && search.tree[v], search && search.wholeGraph && at !== NOT_REACHED));
+    setText(cells[6], shown(search && search.tree[v], search && search.forest && at !== NOT_REACHED));
     setClass(row, search && step.current === v ? "current" : "");
   }
 }
