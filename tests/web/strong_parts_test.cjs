@@ -155,6 +155,11 @@ async function checkSession(browser, url, session) {
     expect(`${at}, the parts said as found`, said.map((m) => `${m[1]} ${m[2]}`),
            found.slice(partsBefore).map((t) => `${t} ${setOf(members(t))}`));
     partsBefore = found.length;
+    // Back from a vertex done, its list walked: the edges into it.
+    if (read.line === "finish") {
+      expect(`${at}, the words on the edges into ${read.vertex}`, got.words.includes(
+        `Vertex ${read.vertex} done: every edge into it comes from a reached vertex; back to ${read.back}.`), true);
+    }
   });
   seen.steps += steps.length;
   const last = steps.length ? steps[steps.length - 1].state : null;
@@ -223,7 +228,13 @@ async function checkLinks(browser, url) {
   await page.evaluate(() => Player.show(6));
   await page.click("#share");
   expect("Share at the parts' step 3", await shared(), "&search=parts&at=3");
+  const legend = () => page.$$eval("#player-legend li", (items) => items.filter((li) => !li.hidden).map((li) => li.textContent.trim()));
+  const partsLegend = await legend();
   await page.click("input[name=player-kind][value=depth]");
+  const depthLegend = await legend();
+  expect("the legend of the parts: the parts' marks and the trees' colours, no cycle, no queue",
+         partsLegend.filter((item) => !depthLegend.includes(item)).map((item) => item.split(/[;:,]/)[0]),
+         ["a tree edge of the second tree", "a vertex of the second part found", "each edge walked against its arrow"]);
   await page.click("input[name=player-kind][value=parts]");
   expect("the parts chosen again", await where(), ["Step 1 of 6", "parts"]);
   await page.close();
@@ -231,11 +242,17 @@ async function checkLinks(browser, url) {
   const whereLinked = () => linked.evaluate(() => [document.getElementById("player-position").textContent,
                                                    document.querySelector("input[name=player-kind]:checked").value]);
   expect("&search=parts&at=3", await whereLinked(), ["Step 3 of 6", "parts"]);
-  await linked.evaluate(() => { location.hash = location.hash.replace("&at=3", "&at=5"); });
-  await linked.waitForFunction(() => document.getElementById("player-position").textContent === "Step 5 of 6");
-  await linked.evaluate(() => { location.hash = location.hash.replace("&search=parts&at=5", "&search=whole&at=2"); });
-  await linked.waitForFunction(() => document.getElementById("player-position").textContent === "Step 2 of 6");
-  expect("a link changed to the whole graph", await whereLinked(), ["Step 2 of 6", "whole"]);
+  // A link changed in the tab: the player moves, to the step or search it names.
+  const follow = async (from, to) => {
+    const before = await whereLinked();
+    await linked.evaluate((a, b) => { location.hash = location.hash.replace(a, b); }, from, to);
+    // Not moving at all is a failure to report, not to wait on for long.
+    await linked.waitForFunction((shown) => document.getElementById("player-position").textContent !== shown,
+                                 { timeout: 20000 }, before[0]).catch(() => {});
+    return whereLinked();
+  };
+  expect("a link changed to step 5", await follow("&at=3", "&at=5"), ["Step 5 of 6", "parts"]);
+  expect("a link changed to the whole graph", await follow("&search=parts&at=5", "&search=whole&at=2"), ["Step 2 of 6", "whole"]);
   await linked.close();
   // Four pairs, then the search: &step=6 is its second step.
   const counted = await openSearch(browser, url, bytesOf(session), "parts", "&step=6");

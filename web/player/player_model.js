@@ -94,10 +94,7 @@ export class PlayerModel {
     const line = search.line[k], vertex = search.vertex[k];
     const current = standsAt(search, k);
     const step = { ...common, kind: "search", pair: null, k, line, vertex, current, edge: search.stepEdge(k) };
-    // Whether u's list, as the search walks it, has an edge: walking the
-    // reversed graph, an edge into u.
-    const end = search.strongParts ? 1 : 0;
-    step.words = searchWords(search, step, (u) => this.edges.some((e) => e[end] === u));
+    step.words = searchWords(search, step, (u) => this.edges.some(([a]) => a === u));
     return step;
   }
 

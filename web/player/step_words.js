@@ -135,13 +135,11 @@ function partRootWords(search, v) {
          `part ${part}, on the stack.`;
 }
 
-// A vertex done, back along the tree edge it was reached by: walking the
-// reversed graph, its list holds the edges into it.
+// A vertex done, back along the tree edge it was reached by. Walking the
+// reversed graph, its list holds the edges into it, and it has one: a
+// vertex reached in a part's tree shares the part with the root.
 function finishWords(search, v, back, hasEdges) {
-  if (search.strongParts) {
-    return hasEdges ? `Vertex ${v} done: every edge into it comes from a reached vertex; back to ${back}.`
-                    : `Vertex ${v} done: no edge leads into it; back to ${back}.`;
-  }
+  if (search.strongParts) return `Vertex ${v} done: every edge into it comes from a reached vertex; back to ${back}.`;
   return hasEdges ? `Vertex ${v} done: all its edges lead to reached vertices; back to ${back}.`
                   : `Vertex ${v} done: it has no edges; back to ${back}.`;
 }
