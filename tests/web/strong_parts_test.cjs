@@ -70,7 +70,7 @@ function everyStep(page) {
         words: document.getElementById("player-words").textContent,
         line: (document.querySelector("#player-trace li.current") || {}).textContent || null,
         table: Array.from(document.querySelectorAll("#player-table tbody tr"), (row) =>
-          Array.from(row.cells, (c) => c.textContent).slice(1, 7).join("|")),
+          Array.from(row.cells, (c) => c.textContent).slice(1, 8).join("|")),
         partColumn: [document.querySelector("#player-table thead .tree-column").textContent,
                      getComputedStyle(document.querySelector("#player-table thead .tree-column")).display !== "none"],
         current: ids("g.v.current"),
@@ -136,8 +136,10 @@ async function checkSession(browser, url, session) {
     expect(`${at}, the line marked`, got.line, lines[k]);
     expect(`${at}, the position`, got.position, `Step ${k + 1} of ${steps.length}`);
     expect(`${at}, the current vertex`, got.current, [read.line === "finish" ? read.back : read.vertex]);
+    // The tree parent, the tail of the tree edge into the vertex, known from its discovery on.
+    const parent = new Map(state.kinds.map(turned).filter((e) => e.kind === "tree").map((e) => [Number(e.b), e.a]));
     expect(`${at}, the table`, got.table, state.vertices.map((v, u) =>
-      [STATES[v.state], v.discovered, v.finished, v.from, v.distance, state.tree[u]].map(cell).join("|")));
+      [STATES[v.state], v.discovered, v.finished, v.from, v.distance, state.tree[u], parent.get(u) ?? null].map(cell).join("|")));
     expect(`${at}, the part column`, got.partColumn, ["Part", true]);
     expect(`${at}, the stack`, got.stack, state.waiting);
     expect(`${at}, the roots reached`, got.roots, [...roots].sort((a, b) => a - b));
@@ -268,6 +270,7 @@ async function checkLinks(browser, url) {
 // controls. The tab order: the checked choice after Search's
 // start, the way on to the parts after the exercise, then the panels.
 async function checkLayout(browser, url) {
+  await checkTable(browser, url);
   const session = table[3];
   for (const search of ["parts", "whole"]) {
     const page = await openSearch(browser, url, bytesOf(session), search);
@@ -308,6 +311,47 @@ async function checkLayout(browser, url) {
              return { line: labels.every((r) => Math.abs(r.top - labels[0].top) < 2 && r.height < 30),
                       inside: group.right <= innerWidth && controls.scrollWidth <= controls.clientWidth };
            }), { line: true, inside: true });
+    await page.close();
+  }
+}
+
+// The vertices' table, at both sizes and in every search: depth-first the
+// tree parent in the distance's place, each header's words whole on a
+// line, no header nor the table wider than its room, and Tab from the
+// panels' last button to the first vertex's.
+async function checkTable(browser, url) {
+  for (const search of ["depth", "breadth", "whole", "parts"]) {
+    const page = await openSearch(browser, url, bytesOf(table[3]), search);
+    await page.click('.player-panels [data-panel="tables"]');
+    for (const size of [{ width: 1280, height: 800 }, { width: 390, height: 844 }]) {
+      await page.setViewport(size);
+      expect(`${search} at ${size.width} × ${size.height}: the vertices' table`, await page.evaluate(() => {
+        const table = document.getElementById("player-table"), box = table.closest(".player-table-box");
+        const shown = [...table.tHead.rows[0].cells].filter((th) => getComputedStyle(th).display !== "none");
+        const broken = shown.filter((th) => {
+          const tops = new Set();
+          const range = document.createRange();
+          range.selectNodeContents(th.firstChild);
+          for (const r of range.getClientRects()) tops.add(Math.round(r.top));
+          return tops.size > 1 || th.scrollWidth > th.clientWidth + 1;
+        });
+        return { headers: shown.map((th) => th.textContent), broken: broken.map((th) => th.textContent),
+                 wider: table.getBoundingClientRect().width > box.clientWidth + 1 };
+      }), { headers: ["Vertex", "State", "Discovered", "Finished", "From",
+                      ...{ breadth: ["Distance"], depth: ["Parent"], whole: ["Tree", "Parent"], parts: ["Part", "Parent"] }[search]],
+            broken: [], wider: false });
+    }
+    await page.setViewport({ width: 1280, height: 800 });
+    // Firefox stops first at the table's box, which scrolls.
+    await page.focus('.player-panels [data-panel="legend"]');
+    const stops = [];
+    for (let i = 0; i < 2 && !/^Vertex/.test(stops[stops.length - 1] || ""); ++i) {
+      await page.keyboard.press("Tab");
+      stops.push(await page.evaluate(() => document.activeElement.getAttribute("aria-label") ||
+                                           document.activeElement.className));
+    }
+    expect(`${search}: Tab from the panels' last button, the table shown`,
+           stops.filter((stop) => stop !== "player-table-box"), ["Vertex 0: mark its lines"]);
     await page.close();
   }
 }
