@@ -356,12 +356,52 @@ async function checkTable(browser, url) {
   }
 }
 
+// The words a first-year student knows, a click away under the legend:
+// each term the player uses, and the legend's forward and cross edges said
+// against the edge's source; the player's own words say vertex, never
+// node (the trace and the dialogue keep theirs).
+async function checkGlossary(browser, url) {
+  const page = await openSearch(browser, url, bytesOf(table[3]), "whole");
+  await page.setViewport({ width: 1280, height: 800 });
+  await page.click('.player-panels [data-panel="legend"]');
+  const opened = () => page.$eval("#player-glossary", (d) => d.open);
+  expect("the glossary, closed at first", await opened(), false);
+  await page.click("#player-glossary summary");
+  expect("the glossary, opened by a click", await opened(), true);
+  expect("the glossary's terms", await page.$$eval("#player-glossary dt", (terms) => terms.map((t) => t.textContent)),
+         ["root", "list", "cell", "stack", "queue", "tree", "tree edge", "back edge", "forward edge", "cross edge",
+          "discovery", "finish"]);
+  expect("the glossary in view, inside the legend's panel", await page.evaluate(() => {
+    const panel = document.querySelector(".panel-legend").getBoundingClientRect();
+    const summary = document.querySelector("#player-glossary summary").getBoundingClientRect();
+    return summary.height > 0 && summary.top >= panel.top && summary.bottom <= panel.bottom + 0.5;
+  }), true);
+  expect("the legend's forward and cross edges, said against the edge's source",
+         await page.$$eval("#player-legend li", (items) => items.map((li) => li.textContent.trim())
+           .filter((words) => /^a (forward|cross) edge/.test(words))),
+         ["a forward edge, to a vertex done that was reached after the edge's source",
+          "a cross edge, to a vertex done that was reached before the edge's source"]);
+  const nodes = await page.evaluate(() => {
+    const found = [];
+    for (let i = 0; i < Number(document.getElementById("player-bar").max); ++i) {
+      Player.show(i);
+      const side = document.querySelector(".player-side").cloneNode(true);
+      for (const line of side.querySelectorAll("#player-trace li")) line.remove();
+      if (/\bnodes?\b/i.test(side.textContent)) found.push(i + 1);
+    }
+    return found;
+  });
+  expect("the steps whose words beside the drawing say node", nodes, []);
+  await page.close();
+}
+
 runPageTest(site, failures, async (browser, server) => {
   const url = server.url;
   const all = sessions(16);
   for (const session of all) await checkSession(browser, url, session);
   await checkLinks(browser, url);
   await checkLayout(browser, url);
+  await checkGlossary(browser, url);
   for (const session of [table[0], table[3], table[5]]) {
     const rootOrder = networkx(python, session).parts.rootOrder;
     await checkExercise(browser, url, session, { search: "parts", rootOrder, expect, failures });
