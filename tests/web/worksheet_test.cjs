@@ -1,6 +1,6 @@
 // Worksheets and slides, in headless Chromium and Firefox:
 //
-//     node worksheet_test.cjs SITE
+//     node worksheet_test.cjs SITE [KEY_SCREENSHOT SLIDE_SCREENSHOT]
 //
 // For a table of sessions (6, 12 and 20 vertices) and searches
 // (depth-first, breadth-first, the whole graph's), printed As "a worksheet
@@ -26,13 +26,15 @@
 // step of long words: its viewBox 16:9 and its own size, its drawing and
 // every text within it, no text over the drawing, the step's heading, trace
 // line, words, stack or queue and legend in it, nothing from outside it.
+// Screenshots, in Chromium: the key's first page of the small graph's
+// depth-first search, and its step 6's slide.
 "use strict";
 
 const { pathToFileURL } = require("url");
 const { replayFragment, endOfSession, runPageTest, chromiumOnly } = require("./PageServer.cjs");
 const { inkPerPage } = require("./PrintedInk.cjs");
 
-const [site] = process.argv.slice(2);
+const [site, keyScreenshot, slideScreenshot] = process.argv.slice(2);
 const failures = [];
 
 function expect(what, actual, expected) {
@@ -263,6 +265,7 @@ async function checkWorksheets(browser, url) {
       expect(`${at}: steps whose answers overflow their box`, await page.$$eval("#handouts .ws-answers", (boxes) =>
         boxes.filter((box) => box.scrollHeight > box.clientHeight + 1)
           .map((box) => box.closest(".ws-step").querySelector("h3").textContent)), []);
+      if (keyScreenshot && c === printCases[0]) await (await page.$("#handouts .ws-key")).screenshot({ path: keyScreenshot });
       await page.emulateMediaType(null);
     }
     const pages = await pdfPages(await page.pdf({ format: "A4", printBackground: true }));
@@ -433,6 +436,13 @@ async function checkSlides(browser, url) {
     const step = player.steps[n - 1];
     const { name, text } = await slideByMenu(page);
     const slide = await readSlide(browser, text);
+    if (slideScreenshot && c === slideCases[0] && chromiumOnly("the slide's screenshot")) {
+      const shown = await browser.newPage();
+      await shown.setViewport({ width: 1600, height: 900 });
+      await shown.setContent(`<body style="margin:0">${text.replace(/^<\?xml[^>]*>/, "")}</body>`);
+      await shown.screenshot({ path: slideScreenshot });
+      await shown.close();
+    }
     const at = `the slide of ${c.name}`;
     if (slide.error) {
       failures.push(`${at}: does not parse: ${slide.error}`);
