@@ -204,7 +204,13 @@ function readView(page) {
       Array.from(step.querySelectorAll(".ws-table td, .ws-kinds .ws-blank, .ws-kinds .ws-kind"), (cell) => ({
         text: cell.textContent, blank: cell.classList.contains("ws-blank"),
       })));
-    return { pages, blank: cells("ws-blank-copy"), key: cells("ws-key") };
+    // Each blank step's drawing: how many looks its vertices and its edges
+    // take (the graph drawn plain: one each), and its rings.
+    const plain = Array.from(document.querySelectorAll("#handouts .ws-blank-copy .ws-drawing svg"), (svg) => {
+      const looks = (selector) => new Set(Array.from(svg.querySelectorAll(selector), (e) => e.getAttribute("style"))).size;
+      return [looks("g.v circle"), looks("g.v text"), looks("g.e path"), svg.querySelectorAll("circle.ring").length];
+    });
+    return { pages, blank: cells("ws-blank-copy"), key: cells("ws-key"), plain };
   });
 }
 
@@ -268,6 +274,7 @@ async function checkWorksheets(browser, url) {
       if (keyScreenshot && c === printCases[0]) await (await page.$("#handouts .ws-key")).screenshot({ path: keyScreenshot });
       await page.emulateMediaType(null);
     }
+    expect(`${at}: the blank copy's drawings, plain`, view.plain, view.key.map(() => [1, 1, 1, 0]));
     const pages = await pdfPages(await page.pdf({ format: "A4", printBackground: true }));
     expect(`${at}: the PDF's pages`, pages.length, view.pages.length);
     pages.forEach((text, i) => checkSheet(`${at}, PDF page ${i + 1}`, text, {
@@ -296,6 +303,18 @@ async function checkForms(browser, url) {
   expect("As a page a step: its pages", await page.$$eval("#handouts .handout", (all) => all.length), 7);
   expect("a worksheet of steps 2 to 8 printed", both.printed, 1);
   await page.close();
+  // A session whose input ends before its root has no search to make a
+  // worksheet of: nothing printed, and the status says why; its pairs
+  // still print a page a step.
+  const pairsOnly = await openSession(browser, url, Buffer.from("3\n0 1\n-1 -1\n"), "");
+  const refused = await printAs(pairsOnly, "worksheet", "", "");
+  expect("no search, As a worksheet: printed, the status",
+         [refused.printed, refused.status, await pairsOnly.$$eval("#handouts", (all) => all.length)],
+         [0, "A worksheet is made of the search's steps, and this session has no search.", 0]);
+  const pairs = await printAs(pairsOnly, "steps", "", "");
+  expect("no search, As a page a step: printed, the status", [pairs.printed, pairs.status],
+         [1, "Pairs 1 to 1 sent to print: 1 page."]);
+  await pairsOnly.close();
 }
 
 // ---- On paper (Chromium alone): the vertices done in outline, the legend
@@ -435,6 +454,13 @@ async function checkSlides(browser, url) {
     await page.evaluate((i) => Player.show(i), player.pairs + n - 1);
     const step = player.steps[n - 1];
     const { name, text } = await slideByMenu(page);
+    // Followed, the link says what it saved (the download itself let go).
+    expect(`the slide of ${c.name}: the status once followed`, await page.evaluate(() => {
+      const save = document.getElementById("player-save-slide");
+      save.addEventListener("click", (event) => event.preventDefault(), { once: true });
+      save.click();
+      return document.getElementById("lesson-status").textContent;
+    }), `Step ${n} saved as a 16:9 slide, varnel-step-${n}-slide.svg.`);
     const slide = await readSlide(browser, text);
     if (slideScreenshot && c === slideCases[0] && chromiumOnly("the slide's screenshot")) {
       const shown = await browser.newPage();
