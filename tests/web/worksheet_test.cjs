@@ -2,7 +2,7 @@
 //
 //     node worksheet_test.cjs SITE [KEY_SCREENSHOT SLIDE_SCREENSHOT]
 //
-// For a table of sessions (6, 12 and 20 vertices) and searches
+// For a table of sessions (6, 12, 20 and 40 vertices) and searches
 // (depth-first, breadth-first, the whole graph's), printed As "a worksheet
 // and its key" over ranges of steps, then Chromium's or Firefox's PDF of the
 // page read back as text:
@@ -52,6 +52,10 @@ const MIDDLE = sessionOf(12, [[0, 1], [1, 2], [2, 0], [1, 3], [3, 4], [0, 5], [5
   [9, 10], [10, 11], [11, 9], [4, 2]]);
 // 20 vertices, a path with a back and a forward edge: the table in two parts.
 const LARGE = sessionOf(20, [...Array.from({ length: 19 }, (_, i) => [i, i + 1]), [12, 4], [2, 9]]);
+// 40 vertices, a path with chords: each step across the page, the table in
+// wider parts.
+const WIDE = sessionOf(40, [...Array.from({ length: 39 }, (_, i) => [i, i + 1]),
+  ...Array.from({ length: 7 }, (_, i) => [5 * i, 5 * i + 7])]);
 
 // Each session, search and range printed (From and To as typed).
 const printCases = [
@@ -62,6 +66,7 @@ const printCases = [
   { name: "12 vertices, the whole graph", bytes: MIDDLE, search: "&search=whole", from: "", to: "" },
   { name: "20 vertices, depth-first", bytes: LARGE, search: "", from: "9", to: "3" },
   { name: "20 vertices, breadth-first", bytes: LARGE, search: "&search=breadth", from: "30", to: "36" },
+  { name: "40 vertices, depth-first", bytes: WIDE, search: "", from: "20", to: "25" },
 ];
 
 async function openSession(browser, url, bytes, suffix) {
@@ -125,10 +130,12 @@ async function pdfPages(pdf) {
   return pages;
 }
 
-const COLUMNS = 12; // vertices a table's part holds, as the page prints them
+// How many vertices a table's part holds, as the page prints them: more
+// past 24 vertices, where a step stands across the page.
+const columns = (vertices) => (vertices > 24 ? 20 : 12);
 const NONE = "–";
 
-// The table's text: a part per COLUMNS vertices, a row per quantity, each
+// The table's text: a part per so many vertices, a row per quantity, each
 // cell as the player's table has it (an empty one "–"), or none unanswered.
 // The player's columns: vertex, state, discovered, finished, from,
 // distance, tree.
@@ -136,8 +143,8 @@ function tableText(table, kind, answered) {
   const rows = kind === "breadth" ? [["Distance", 5], ["From", 4]] : [["Discovered", 2], ["Finished", 3], ["From", 4]];
   if (kind === "whole") rows.push(["Tree", 6]);
   const parts = [];
-  for (let first = 0; first < table.length; first += COLUMNS) {
-    const shown = table.slice(first, first + COLUMNS);
+  for (let first = 0; first < table.length; first += columns(table.length)) {
+    const shown = table.slice(first, first + columns(table.length));
     parts.push(`Vertex ${shown.map((row) => row[0]).join(" ")}`);
     for (const [name, cell] of rows) {
       parts.push(answered ? `${name} ${shown.map((row) => row[cell] || NONE).join(" ")}` : name);

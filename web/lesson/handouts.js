@@ -80,8 +80,14 @@ export function pagesOf(count, most) {
 }
 
 // The table's rows and columns: a row per quantity, a column per vertex,
-// in groups of TABLE_WIDTH vertices (a large graph's table in several).
-const TABLE_WIDTH = 12;
+// in parts of so many vertices (a large graph's table in several). Past
+// WIDE_PAST vertices a step stands across the page, its drawing above its
+// answers, and the table's parts are wider; past FLOW_PAST, two steps'
+// tables outgrow a sheet, and a page's steps run on over the sheets they
+// need, none split.
+const WIDE_PAST = 24;
+const FLOW_PAST = 60;
+const tableWidth = (vertices) => (vertices > WIDE_PAST ? 20 : 12);
 const NONE = "–";
 function quantities(facts) {
   const rows = facts.breadthFirst
@@ -94,8 +100,9 @@ function quantities(facts) {
 // The step's table: its answers, or blanks where they go.
 function stepTable(facts, answered, parent) {
   const rows = quantities(facts);
-  for (let first = 0; first < facts.table.length; first += TABLE_WIDTH) {
-    const shown = facts.table.slice(first, first + TABLE_WIDTH);
+  const width = tableWidth(facts.table.length);
+  for (let first = 0; first < facts.table.length; first += width) {
+    const shown = facts.table.slice(first, first + width);
     const table = made("table", "ws-table", "", parent);
     const head = made("tr", "", "", made("thead", "", "", table));
     made("th", "", "Vertex", head).scope = "row";
@@ -172,6 +179,8 @@ function worksheetPages({ blocks, answered, title, lists, marks, sizes }) {
   let next = 0;
   sizes.forEach((size, i) => {
     const page = made("article", `worksheet-page ${answered ? "ws-key" : "ws-blank-copy"}`);
+    if (lists.length > WIDE_PAST) page.classList.add("ws-wide");
+    if (lists.length > FLOW_PAST) page.classList.add("ws-flow");
     const header = made("header", "", "", page);
     made("h2", "", `${answered ? "Answer key" : "Worksheet"}: ${title}`, header);
     made("p", "ws-page", `Page ${i + 1} of ${sizes.length}${answered ? "" : ". Name: ____________________"}`, header);
