@@ -17,7 +17,9 @@
 //   the player's table of edges marks them), and its words;
 // - each step of the blank copy reads the same with every answer left out,
 //   and its DOM has a boxed blank in every cell where the key has a value;
-// - the other forms: the worksheet alone, the key alone, a page a step.
+// - the other forms: the worksheet alone, the key alone, a page a step;
+//   a session without a search, whose worksheet is refused;
+// - a worksheet of 299 steps made a slice at a time, its steps counted.
 // Chromium alone (print media is emulated through its DevTools protocol):
 // on paper no vertex done is a filled disc, the legend's type is 11 pt or
 // more, and the ink each page takes is measured and printed, a page a step
@@ -324,6 +326,33 @@ async function checkForms(browser, url) {
   await pairsOnly.close();
 }
 
+// A worksheet of many steps is made a slice at a time, as a print a page
+// a step is: the status and the words beside the bar count its steps.
+async function checkALongWorksheet(browser, url) {
+  const chain = sessionOf(150, Array.from({ length: 149 }, (_, i) => [i, i + 1]));
+  const page = await openSession(browser, url, chain, "");
+  await page.evaluate(() => {
+    window.printed = 0;
+    window.print = () => { ++window.printed; };
+    window.said = new Set();
+    const note = () => {
+      for (const id of ["lesson-status", "handouts-words"]) window.said.add(document.getElementById(id).textContent);
+    };
+    for (const id of ["lesson-status", "handouts-words"]) {
+      new MutationObserver(note).observe(document.getElementById(id), { childList: true, characterData: true, subtree: true });
+    }
+  });
+  await page.select("#handouts-form", "worksheet");
+  await page.click("#handouts-print");
+  await page.waitForFunction(() => window.printed > 0);
+  const said = await page.evaluate(() => Array.from(window.said));
+  expect("a long worksheet: the status while it is made",
+         said.includes("Making 299 steps for print: the print opens once they are made."), true);
+  expect("a long worksheet: the steps made, beside the bar",
+         said.some((words) => /^\d+ of 299 steps made(, about \d+ seconds? left)?\.$/.test(words)), true);
+  await page.close();
+}
+
 // ---- On paper (Chromium alone): the vertices done in outline, the legend
 // readable at arm's length, and the ink each page takes.
 
@@ -506,6 +535,7 @@ async function checkSlides(browser, url) {
 runPageTest(site, failures, async (browser, server) => {
   await checkWorksheets(browser, server.url);
   await checkForms(browser, server.url);
+  await checkALongWorksheet(browser, server.url);
   if (chromiumOnly("print media emulated")) await checkPaper(browser, server.url);
   await checkSlides(browser, server.url);
   console.log(`${printCases.length} worksheets and keys, ${slideCases.length} slides checked`);
