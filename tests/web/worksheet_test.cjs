@@ -19,7 +19,9 @@
 //   and its DOM has a boxed blank in every cell where the key has a value;
 // - the other forms: the worksheet alone, the key alone, a page a step;
 //   a session without a search, whose worksheet is refused;
-// - a worksheet of 299 steps made a slice at a time, its steps counted.
+// - a worksheet of 299 steps made a slice at a time, its steps counted;
+// - a graph of 120 vertices, whose pages run on over more sheets: nothing
+//   cut off, every step whole once in each copy.
 // Chromium alone (print media is emulated through its DevTools protocol):
 // on paper no vertex done is a filled disc, the legend's type is 11 pt or
 // more, and the ink each page takes is measured and printed, a page a step
@@ -353,6 +355,41 @@ async function checkALongWorksheet(browser, url) {
   await page.close();
 }
 
+// A graph of 120 vertices, whose two steps' tables outgrow a sheet: in
+// print media no page's content and no step's answers overflow their box
+// (Chromium alone), and the PDF holds every step asked, whole, once in
+// each copy, each copy's pages headed as the print view numbers them.
+async function checkAGraphOutgrowingASheet(browser, url) {
+  const pairs = [...Array.from({ length: 119 }, (_, i) => [i, i + 1]), ...Array.from({ length: 23 }, (_, i) => [5 * i, 5 * i + 7])];
+  const page = await openSession(browser, url, sessionOf(120, pairs), "");
+  const { fields } = await printAs(page, "worksheet", "10", "15");
+  const view = await readView(page);
+  if (chromiumOnly("print media emulated")) {
+    await page.setViewport({ width: 794, height: 1123 });
+    await page.emulateMediaType("print");
+    expect("120 vertices: pages and answers overflowing their box", await page.$$eval(
+      "#handouts .worksheet-page, #handouts .ws-answers", (boxes) => boxes.filter((box) => box.scrollHeight > box.clientHeight + 1)
+        .map((box) => box.className)), []);
+    await page.emulateMediaType(null);
+  }
+  const sheets = await pdfPages(await page.pdf({ format: "A4", printBackground: true }));
+  const text = sheets.join(" ");
+  const count = (words) => text.split(words).length - 1;
+  // No step split over two sheets: each sheet ends every step it begins.
+  expect("120 vertices: the sheets with a step split", sheets.map((sheet, i) => [i + 1, sheet.split(" of 239, the ").length,
+    sheet.split(" examined: ").length]).filter(([, begun, ended]) => begun !== ended).map(([i]) => i), []);
+  expect("120 vertices: the steps printed", [fields, view.pages.flatMap((p) => p.steps)],
+         [[10, 15], [10, 11, 12, 13, 14, 15, 10, 11, 12, 13, 14, 15]]);
+  expect("120 vertices: each step's heading in the PDF, once a copy",
+         Array.from({ length: 6 }, (_, i) => count(`Step ${10 + i} of 239, the depth-first search `)), Array(6).fill(2));
+  expect("120 vertices: the pages' headings", ["Worksheet", "Answer key"].map((copy) =>
+    Array.from({ length: 3 }, (_, i) => count(`${copy}: the depth-first search from vertex 0, steps 10 to 15 Page ${i + 1} of 3`))),
+         [[1, 1, 1], [1, 1, 1]]);
+  expect("120 vertices: the last vertex's column in every table", count("Vertex 100 101 102 103 104 105 106 107 108 109 110 " +
+         "111 112 113 114 115 116 117 118 119 "), 12);
+  await page.close();
+}
+
 // ---- On paper (Chromium alone): the vertices done in outline, the legend
 // readable at arm's length, and the ink each page takes.
 
@@ -536,6 +573,7 @@ runPageTest(site, failures, async (browser, server) => {
   await checkWorksheets(browser, server.url);
   await checkForms(browser, server.url);
   await checkALongWorksheet(browser, server.url);
+  await checkAGraphOutgrowingASheet(browser, server.url);
   if (chromiumOnly("print media emulated")) await checkPaper(browser, server.url);
   await checkSlides(browser, server.url);
   console.log(`${printCases.length} worksheets and keys, ${slideCases.length} slides checked`);
