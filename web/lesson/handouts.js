@@ -63,7 +63,7 @@ function handout(facts, styles, waiting, marks) {
 
 // How many steps a worksheet's page holds: fewer as the graph grows, so
 // that each step's drawing and table keep a readable size.
-export function stepsAPage(vertices) {
+function stepsAPage(vertices) {
   if (vertices <= 8) return 4;
   return vertices <= 16 ? 3 : 2;
 }
@@ -72,7 +72,7 @@ export function stepsAPage(vertices) {
 // can be, so that no page holds a step alone while another holds more:
 // 9 steps at 4 make 3, 3 and 3; at 2, 7 make 3, 2 and 2 (a page of one
 // step would be a handout's).
-export function pagesOf(count, most) {
+function pagesOf(count, most) {
   const pages = Math.max(1, Math.min(Math.ceil(count / most), Math.floor(count / 2)));
   const sizes = [];
   for (let i = 0; i < pages; ++i) sizes.push(Math.floor(count / pages) + (i < count % pages ? 1 : 0));
