@@ -194,12 +194,10 @@ function worksheetPages({ blocks, answered, title, lists, marks, sizes }) {
   return pages;
 }
 
-const FORMS = {
-  steps: { words: "a page a step", copies: [] },
-  worksheet: { words: "a worksheet and its key", copies: [false, true] },
-  blank: { words: "the worksheet alone", copies: [false] },
-  key: { words: "the answer key alone", copies: [true] },
-};
+// Each form "As" offers: the copies of a worksheet it prints, blank
+// (false) or answered (true); none, a page a step. The status names it in
+// its option's words.
+const COPIES = { steps: [], worksheet: [false, true], blank: [false], key: [true] };
 
 // steps: the lesson's steps (lesson_steps.js); waiting: the stack's or
 // queue's view; legend: the legend's list; $: the page's elements by id.
@@ -233,7 +231,7 @@ export function handouts({ steps, waiting, legend, $ }) {
     const styles = new StyleCache();
     const marks = legendMarks(legend, { paper: true });
     const title = waiting.title();
-    const { copies } = FORMS[form];
+    const copies = COPIES[form];
     const blocks = copies.map(() => []);
     let search = "";
     const take = copies.length === 0
@@ -321,7 +319,7 @@ export function handouts({ steps, waiting, legend, $ }) {
       making = false;
     }
     const what = kind === "pair" ? "Pairs" : "Steps";
-    const as = form === "steps" ? "" : ` as ${FORMS[form].words}`;
+    const as = form === "steps" ? "" : ` as ${$("handouts-form").selectedOptions[0].textContent}`;
     $("lesson-status").textContent = `${what} ${from + 1} to ${to + 1} sent to print${as}: ${pages} ${pages === 1 ? "page" : "pages"}.`;
     window.print();
   }
