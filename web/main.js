@@ -79,7 +79,7 @@ fillGallery($("gallery-sessions"));
 const replayed = asked().input;
 connect(Module, {
   replay: replayed,
-  linkSuffix: () => player.linkSuffix(),
+  linkSuffix: () => player.linkSuffix() + practice.linkSuffix(),
   resumed: undo.resumed,
 });
 Module.varnelEvent = (type, a, b) => player.record(type, a, b);

@@ -163,7 +163,7 @@ function wrongWords(q, choice) {
     if (q.breadthFirst && q.queue.includes(x) && q.cell >= q.list.length) return `${x} is in the queue, but not at its front`;
     return `${x} is already reached (${reachedWords(q, x)})`;
   }
-  if (c === -1) return `${x} is not in the queue`;
+  if (c === -1) return "no list is walked yet, so no vertex is reached from one";
   if (q.list.indexOf(x) >= q.cell && q.cell < q.list.length) {
     return `the order of the list: ${listWords(c, q.list)}, and ${q.list[q.cell]} comes before ${x}`;
   }
