@@ -111,4 +111,7 @@ followAddress((now) => {
 Module.varnel = {
   page: dialogue,
   player: { show: (index) => player.show(index), steps: () => ({ length: player.count }) },
+  // Each answer and the exercise's end ("answered", "finished"), as a
+  // summary would hear them.
+  exercise: { events: practice.events },
 };

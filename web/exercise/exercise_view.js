@@ -10,7 +10,10 @@
 // runs.
 //
 // Its events, on the object's `events`: "answered", at each answer, its
-// detail { kind, step, prompt, given, answer, right, firstTry }; "finished",
+// detail { kind, step, prompt, given, answer, right, firstTry } (given and
+// the right answer as the page shows them: a choice's label, or the text
+// typed; firstTry always true, as each question takes one answer, the step
+// it asks about shown right after); "finished",
 // at the end, { answers (those details, in order), right, count }.
 import { KINDS, questionsFor } from "./question_kinds.js";
 
@@ -165,6 +168,7 @@ export function exercise({ player, trace, words, $, changed = () => {} }) {
 
   // The verdict, then the step asked about and the steps up to the next
   // question's, played through (none, when it is about the same step).
+  // given: a choice's value or the text typed.
   function answer(given) {
     if (!running() || !run.question) return;
     const question = run.question;
@@ -172,8 +176,9 @@ export function exercise({ player, trace, words, $, changed = () => {} }) {
     delete document.documentElement.dataset.asking;
     const { right, why } = question.check(given);
     if (right) ++run.right;
-    const detail = { kind: question.kind, step: question.step, prompt: question.prompt, given: String(given),
-                     answer: question.answer, right, firstTry: true };
+    const named = (value) => (question.choices || []).find((c) => c.value === value)?.label ?? value;
+    const detail = { kind: question.kind, step: question.step, prompt: question.prompt, given: named(String(given)),
+                     answer: named(question.answer), right, firstTry: true };
     run.answers.push(detail);
     $("exercise-verdict").textContent = why;
     $("exercise-verdict").className = right ? "right" : "wrong";
@@ -241,7 +246,8 @@ export function exercise({ player, trace, words, $, changed = () => {} }) {
         field.value = `${field.value.trim()} ${v}`.trim();
         field.focus();
       } else if (run.question.kind === "next") {
-        answer(String(v));
+        const button = $("exercise-choices").querySelector(`button[data-vertex="${v}"]`);
+        answer(button ? button.value : String(v));
       }
     },
     // The address: &exercise=1 opens the exercise, at the player's opening
