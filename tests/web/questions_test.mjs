@@ -183,7 +183,7 @@ function checkTimes(name, model, shown, oracle) {
   expect(`${name}: the times asked at`, questionsFor(model, { kinds: ["time"] }).map((q) => q.step), asked);
 }
 
-function checkWaiting(name, model, shown) {
+function checkWaiting(name, model, shown, oracle) {
   const asked = [];
   for (let k = 1; k < model.count; ++k) {
     const where = `${name}, step ${k + 1}, the ${model.breadthFirst ? "queue" : "stack"}`;
@@ -202,6 +202,16 @@ function checkWaiting(name, model, shown) {
                                     : `the stack held ${before.length ? before.join(" ") : "nothing"} (bottom first)`;
     const wrongs = [[`${text === "empty" ? "" : text} 99`, "the stack or queue", `${held}; `],
                     [`${text === "empty" ? "" : text} 99`, "the stack or queue", holds]];
+    // What the step puts on and takes off: breadth-first, the queue's
+    // difference; depth-first, the vertices it discovers and finishes, in
+    // the order of NetworkX's times.
+    const changed = (time) => shown[k].vertices.map((_, v) => v)
+      .filter((v) => shown[k].vertices[v][time] !== null && shown[k - 1].vertices[v][time] === null)
+      .sort((x, y) => oracle[time][x] - oracle[time][y]);
+    const on = model.breadthFirst ? after.filter((v) => !before.includes(v)) : changed("discovered");
+    const off = model.breadthFirst ? before.filter((v) => !after.includes(v)) : changed("finished");
+    if (on.length) wrongs.push(["99", "what goes on", `${both(on)} ${model.breadthFirst ? "in at its back" : "reached, on its top"}`]);
+    if (off.length) wrongs.push(["99", "what comes off", `${both(off)} ${model.breadthFirst ? "taken from its front" : "done, off it"}`]);
     if (after.length > 1) wrongs.push([after.slice().reverse().join(" "), "typed the other way", `is typed ${model.breadthFirst ? "front" : "bottom"} first`]);
     checkJudged(where, question, wrongs);
     expect(`${where}: typed with commas, or empty in words`,
@@ -344,18 +354,24 @@ for (const graph of graphs) {
     checkNext(name, model, shown);
     checkEdgeKinds(name, model, shown, oracle);
     checkTimes(name, model, shown, oracle);
-    checkWaiting(name, model, shown);
+    checkWaiting(name, model, shown, oracle);
     checkDistances(name, model, shown, oracle);
     if (kind === 2) checkOrder(name, model, oracle, wholeOracle.hasCycle, graph.pairs.filter(([a, b]) => a !== b));
     else expect(`${name}: no order asked`, questionsFor(model, { kinds: ["order"] }), []);
     checkCount(name, model);
+    // Nothing is asked before the search's first step, or past its last.
+    for (const { id } of KINDS) {
+      for (const step of [0, 1, model.count + 1]) {
+        expect(`${name}: no ${id} question at step ${step}`, questionAt(model, { kind: id, step }), null);
+      }
+    }
   }
 }
 
 expect("the reasons met", [...reasonsSeen].sort(), [
   "a distance", "a time", "a time not a number", "a vertex left out", "an edge back", "an edge cross", "an edge forward",
   "an edge to done", "an edge to queued", "an edge tree", "an order not topological", "an order where a cycle is",
-  "another topological order", "the stack or queue", "typed the other way"].sort());
+  "another topological order", "the stack or queue", "typed the other way", "what comes off", "what goes on"].sort());
 expect("every kind's id", KINDS.map((k) => k.id), ["next", "edge-kind", "time", "waiting", "distance", "order"]);
 expect("an edge's kinds named as the model names them", EDGE_NAMES.slice(1), Object.keys(EDGE_VERDICT));
 
