@@ -184,6 +184,10 @@ async function checkEveryKind(browser, url, name, lines, search) {
     const answer = expected(prompt, trace[k][1], readings[k], oracle, search);
     kindsAnswered.set(answer.kind, (kindsAnswered.get(answer.kind) || 0) + 1);
     expect(`${where}: answered by typing or by choosing`, before.typed, answer.typed !== undefined);
+    // The order the finish times give, and the cycle, stand in the row by
+    // finish time: hidden while the end's question stands.
+    const foundShown = () => page.$eval("#player-found", (e) => e.getClientRects().length > 0);
+    if (answer.kind === "order") expect(`${where}: the row by finish time hidden`, await foundShown(), false);
     const right = i % 3 !== 1;
     const text = right ? answer.typed ?? answer.label
       : answer.typed !== undefined ? "99" : before.choices.find((c) => c !== answer.label);
@@ -198,6 +202,7 @@ async function checkEveryKind(browser, url, name, lines, search) {
       if (!after.verdict.includes(answer.named)) failures.push(`  ${after.verdict} / ${answer.named}`);
     }
     given.push({ kind: answer.kind, step: k + 1, prompt, given: text, right });
+    if (answer.kind === "order") expect(`${where}: answered, the row by finish time shown`, await foundShown(), true);
   }
   const end = await seen(page);
   expect(`${name}: the end`, [end.over, end.score], [true, `${rights} of ${count} right.`]);
@@ -250,6 +255,10 @@ async function checkLinkCarries(browser, url, bytes) {
   expect("the kinds and count changed, asked again", [again.kinds, again.question.slice(0, 17), kinds.sort()],
          [["edge-kind", "time"], "Question 1 of 2. ", ["edge-kind", "time"]]);
   expect("Share gives the new choice", await share(), "&exercise=1&kinds=edge-kind,time&questions=2");
+  // One kind but the next step's.
+  await page.click("#exercise-kind-edge-kind");
+  expect("one kind, not the next step's, in the link", await share(), "&exercise=1&kinds=time&questions=2");
+  await page.click("#exercise-kind-edge-kind");
   // Only the next step, and every question: nothing added to the link.
   await page.click("#exercise-kind-edge-kind");
   await page.click("#exercise-kind-time");
