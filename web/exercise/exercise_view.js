@@ -158,11 +158,13 @@ export function exercise({ player, trace, words, $, changed = () => {} }) {
   function ask(said) {
     const question = run.questions[run.i];
     run.question = question;
+    // The question made (which moves the search's model) before the player
+    // is held, whose views read the model where it stands.
+    const text = `Question ${run.i + 1} of ${run.questions.length}. ${question.prompt}`;
+    showAnswers(question);
     holdAt(question.step - 2);
     document.documentElement.dataset.asking = question.kind;
-    const text = `Question ${run.i + 1} of ${run.questions.length}. ${question.prompt}`;
     $("exercise-question").textContent = text;
-    showAnswers(question);
     say(`${said}${text}`);
   }
 
