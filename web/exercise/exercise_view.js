@@ -16,6 +16,7 @@
 // it asks about shown right after); "finished",
 // at the end, { answers (those details, in order), right, count }.
 import { KINDS, questionsFor } from "./question_kinds.js";
+import { searchName } from "../player/step_words.js";
 
 const DEFAULT_KINDS = ["next"];
 
@@ -112,6 +113,7 @@ export function exercise({ player, trace, words, $, changed = () => {} }) {
     } else if (focused !== -1 || typedFocused) {
       (now.find((b) => "focus" in b.dataset) || now[focused] || now[0]).focus();
     }
+    for (const b of now) delete b.dataset.focus;
   }
 
   // The first control of the answers, for the focus.
@@ -132,8 +134,7 @@ export function exercise({ player, trace, words, $, changed = () => {} }) {
     // the exercise speaks now.
     words.say("");
     changed(true);
-    const name = search.wholeGraph ? "depth-first search of the whole graph"
-      : search.breadthFirst ? "breadth-first search" : "depth-first search";
+    const name = searchName(search);
     if (questions.length === 0) {
       holdAt(search.count - 1);
       $("exercise-question").textContent = search.count < 2
