@@ -12,6 +12,8 @@
 //   search=whole    the depth-first search of the whole graph played
 //   search=parts    the second search, of the strongly connected parts, played
 //   exercise=1   the exercise, at its start
+//   kinds=a,b    the kinds of question it asks (question_kinds.js's ids)
+//   questions=N  how many questions it asks
 import { linkedBytes, linkedPart } from "./links.js";
 
 // The searches a link names; any other plays the depth-first one from the root.
@@ -24,7 +26,8 @@ const number = (hash, name) => {
 
 // What the address asks for: { input (bytes or null), step, at, pair
 // (numbers from 1, or null), search ("depth", "breadth", "whole" or "parts"),
-// breadthFirst, exercise }.
+// breadthFirst, exercise, kinds (ids, or null), questions (a number, or
+// null) }.
 export function askedBy(hash) {
   return {
     input: linkedBytes(hash),
@@ -34,6 +37,8 @@ export function askedBy(hash) {
     search: SEARCHES.includes(linkedPart(hash, "search")) ? linkedPart(hash, "search") : "depth",
     breadthFirst: linkedPart(hash, "search") === "breadth",
     exercise: linkedPart(hash, "exercise") === "1",
+    kinds: linkedPart(hash, "kinds") === null ? null : linkedPart(hash, "kinds").split(",").filter((k) => k !== ""),
+    questions: number(hash, "questions"),
   };
 }
 
