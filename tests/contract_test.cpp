@@ -340,6 +340,63 @@ TEST(Times, KeptOnlyWhenAskedForAndTheyRunOnFromTreeToTree) {
     EXPECT_EQ(moved.finishTime(2), -1);
 }
 
+// Each vertex's times, discovery/finish, -1 included.
+std::string timesOf(const Paths& found) {
+    std::string text;
+    for (int v = 0; v < found.vertexCount(); ++v) {
+        text += std::to_string(found.discoveryTime(v)) + '/' + std::to_string(found.finishTime(v)) +
+                ' ';
+    }
+    return text;
+}
+
+// Ends the search as vertex at finishes, and has the times kept.
+struct TimedStopAtFinish : varnel::KeepTimes {
+    int at;
+    SearchControl finishVertex(int v, int /*from*/) const {
+        return v == at ? SearchControl::stop : SearchControl::proceed;
+    }
+};
+
+// A stop leaves each vertex whose search it cut short without a finish time,
+// and one it never reached without either; the times go with either move.
+TEST(Times, AStopLeavesNoFinishForWhatItCutShortAndAMoveTakesTheTimes) {
+    // 0->1->2->3 and 0->4.
+    Graph g(quiet, 5, true);
+    for (const auto& [va, vb] : {std::pair{0, 1}, {1, 2}, {2, 3}, {0, 4}}) g.insertEdge(va, vb);
+    const char* const whole = "1/10 2/7 3/6 4/5 8/9 ";
+    const struct {
+        SearchKind kind;
+        int at;
+        const char* times;
+    } cases[] = {
+        {SearchKind::depthFirst, -1, whole},
+        {SearchKind::depthFirst, 2, "1/-1 2/-1 3/6 4/5 -1/-1 "},
+        {SearchKind::depthFirst, 3, "1/-1 2/-1 3/-1 4/5 -1/-1 "},
+        {SearchKind::depthFirst, 0, whole},
+        // Breadth-first, 1 and 4 are discovered as 0 is taken from the queue.
+        {SearchKind::breadthFirst, 1, "1/4 2/6 5/-1 -1/-1 3/-1 "},
+        {SearchKind::breadthFirst, 0, "1/4 2/-1 -1/-1 -1/-1 3/-1 "},
+    };
+    for (const auto& c : cases) {
+        // A search with every time written goes first, so that arrays
+        // handed out again hold times, not -1.
+        {
+            const Paths before(g, 0, c.kind, TimedStopAtFinish{{}, -1});
+        }
+        const Paths found(g, 0, c.kind, TimedStopAtFinish{{}, c.at});
+        EXPECT_EQ(found.stopped(), c.at >= 0) << c.at;
+        EXPECT_EQ(timesOf(found), c.times) << c.at;
+    }
+    Paths constructedFrom(g, 0, SearchKind::depthFirst, TimedStopAtFinish{{}, -1});
+    const Paths constructed(std::move(constructedFrom));
+    Paths assignedFrom(g, 0, SearchKind::depthFirst, TimedStopAtFinish{{}, -1});
+    Paths assigned(g, 4, SearchKind::breadthFirst, TimedStopAtFinish{{}, -1});
+    assigned = std::move(assignedFrom);
+    EXPECT_EQ(timesOf(constructed), whole);
+    EXPECT_EQ(timesOf(assigned), whole);
+}
+
 TEST(Times, ForwardAndCrossEdgesFollowForwardOrCrossAndCanStop) {
     const Graph g = mixed();
     struct Kinds {
