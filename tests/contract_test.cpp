@@ -415,6 +415,58 @@ TEST(Times, ForwardAndCrossEdgesFollowForwardOrCrossAndCanStop) {
     EXPECT_TRUE(found.stopped());
 }
 
+// Forward and cross edges, each heard by an observer of that call alone; and
+// whichever of the three calls returns stop ends the search there, before
+// the tree of 4 starts.
+TEST(Times, ForwardAndCrossEdgesAreHeardAloneAndEachOfTheirCallsCanStop) {
+    const Graph g = mixed();
+    struct ForwardOnly {
+        Log log;
+        void forwardEdge(int va, int vb) { note(log, "forwardEdge", va, vb); }
+    };
+    struct CrossOnly {
+        Log log;
+        void crossEdge(int va, int vb) { note(log, "crossEdge", va, vb); }
+    };
+    EXPECT_EQ(heard<ForwardOnly>(g, SearchKind::depthFirst), (Log{"forwardEdge 0 2"}));
+    EXPECT_EQ(heard<CrossOnly>(g, SearchKind::depthFirst), (Log{"crossEdge 3 2", "crossEdge 4 3"}));
+
+    struct StopAtCall {
+        const char* call;
+        int va;
+        Log log;
+        SearchControl at(const char* name, int a, int b) {
+            note(log, name, a, b);
+            return std::string(call) == name && va == a ? SearchControl::stop
+                                                        : SearchControl::proceed;
+        }
+        SearchControl forwardOrCrossEdge(int a, int b) { return at("forwardOrCrossEdge", a, b); }
+        SearchControl forwardEdge(int a, int b) { return at("forwardEdge", a, b); }
+        SearchControl crossEdge(int a, int b) { return at("crossEdge", a, b); }
+    };
+    const Log toCross = {"forwardOrCrossEdge 3 2", "crossEdge 3 2"};
+    const Log toForward = {"forwardOrCrossEdge 3 2", "crossEdge 3 2", "forwardOrCrossEdge 0 2",
+                           "forwardEdge 0 2"};
+    const struct {
+        const char* call;
+        int va;
+        Log log;
+    } cases[] = {
+        {"forwardOrCrossEdge", 3, {"forwardOrCrossEdge 3 2"}},
+        {"crossEdge", 3, toCross},
+        {"forwardOrCrossEdge", 0, {"forwardOrCrossEdge 3 2", "crossEdge 3 2",
+                                   "forwardOrCrossEdge 0 2"}},
+        {"forwardEdge", 0, toForward},
+    };
+    for (const auto& c : cases) {
+        StopAtCall observer{c.call, c.va, {}};
+        const Paths found(g, everyVertex, SearchKind::depthFirst, observer);
+        EXPECT_TRUE(found.stopped()) << c.call << ' ' << c.va;
+        EXPECT_EQ(observer.log, c.log) << c.call << ' ' << c.va;
+        EXPECT_FALSE(found.reaches(4)) << c.call << ' ' << c.va;
+    }
+}
+
 TEST(NamedCalls, AnObserverOfFunctionsHearsWhatAClassOfThoseCallsHears) {
     const Graph g = mixed();
     for (const SearchKind kind : kinds) {
