@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -313,6 +314,49 @@ TEST(UndirectedSearch, AStopAtABackEdgeEndsTheSearch) {
     EXPECT_FALSE(found.reaches(3));
     EXPECT_FALSE(varnel::undirectedDepthFirst(g, 0, observer).stopped());
     EXPECT_EQ(observer.log, (Log{"backEdge 2 0"}));
+}
+
+// Whichever call of an undirected search returns stop ends it there: no
+// later edge is heard, and no later tree starts.
+TEST(UndirectedSearch, AStopFromAnyCallEndsTheSearch) {
+    // A triangle 0 1 2 with a tail 2 3, a lone edge 4 5, and 6 alone.
+    Graph g(quiet, 7, false);
+    for (const auto& [va, vb] : {std::pair{0, 1}, {1, 2}, {2, 0}, {2, 3}, {4, 5}})
+        g.insertEdge(va, vb);
+    struct StopAtCall {
+        std::string call;
+        int va;
+        Log log;
+        SearchControl at(const char* name, int a, int b) {
+            note(log, name, a, b);
+            return call == name && va == a ? SearchControl::stop : SearchControl::proceed;
+        }
+        SearchControl treeEdge(int a, int b) { return at("treeEdge", a, b); }
+        SearchControl nonTreeEdge(int a, int b) { return at("nonTreeEdge", a, b); }
+        SearchControl backEdge(int a, int b) { return at("backEdge", a, b); }
+        SearchControl finishVertex(int v, int from) { return at("finishVertex", v, from); }
+    };
+    const Log whole = {"treeEdge 0 1",      "treeEdge 1 2",      "nonTreeEdge 2 0",
+                       "backEdge 2 0",      "treeEdge 2 3",      "finishVertex 3 2",
+                       "finishVertex 2 1",  "finishVertex 1 0",  "finishVertex 0 -1",
+                       "treeEdge 4 5",      "finishVertex 5 4",  "finishVertex 4 -1",
+                       "finishVertex 6 -1"};
+    const struct {
+        const char* call;
+        int va;
+        std::size_t heard;  // the calls heard, the stopping one last
+    } cases[] = {
+        {"none", 0, whole.size()}, {"nonTreeEdge", 2, 3}, {"backEdge", 2, 4},
+        {"treeEdge", 2, 5},        {"finishVertex", 3, 6}, {"finishVertex", 0, 9},
+    };
+    for (const auto& c : cases) {
+        StopAtCall observer{c.call, c.va, {}};
+        const Paths found = varnel::undirectedDepthFirst(g, everyVertex, observer);
+        const auto heard = static_cast<Log::difference_type>(c.heard);
+        EXPECT_EQ(observer.log, Log(whole.begin(), whole.begin() + heard)) << c.call << ' ' << c.va;
+        EXPECT_EQ(found.stopped(), c.heard < whole.size()) << c.call << ' ' << c.va;
+        EXPECT_EQ(found.reaches(4), c.heard == whole.size()) << c.call << ' ' << c.va;
+    }
 }
 
 TEST(Times, KeptOnlyWhenAskedForAndTheyRunOnFromTreeToTree) {
