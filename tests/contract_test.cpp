@@ -336,17 +336,17 @@ TEST(UndirectedSearch, AStopFromAnyCallEndsTheSearch) {
         SearchControl backEdge(int a, int b) { return at("backEdge", a, b); }
         SearchControl finishVertex(int v, int from) { return at("finishVertex", v, from); }
     };
-    const Log whole = {"treeEdge 0 1",      "treeEdge 1 2",      "nonTreeEdge 2 0",
-                       "backEdge 2 0",      "treeEdge 2 3",      "finishVertex 3 2",
-                       "finishVertex 2 1",  "finishVertex 1 0",  "finishVertex 0 -1",
-                       "treeEdge 4 5",      "finishVertex 5 4",  "finishVertex 4 -1",
+    const Log whole = {"treeEdge 0 1",     "treeEdge 1 2",     "nonTreeEdge 2 0",
+                       "backEdge 2 0",     "treeEdge 2 3",     "finishVertex 3 2",
+                       "finishVertex 2 1", "finishVertex 1 0", "finishVertex 0 -1",
+                       "treeEdge 4 5",     "finishVertex 5 4", "finishVertex 4 -1",
                        "finishVertex 6 -1"};
     const struct {
         const char* call;
         int va;
         std::size_t heard;  // the calls heard, the stopping one last
     } cases[] = {
-        {"none", 0, whole.size()}, {"nonTreeEdge", 2, 3}, {"backEdge", 2, 4},
+        {"none", 0, whole.size()}, {"nonTreeEdge", 2, 3},  {"backEdge", 2, 4},
         {"treeEdge", 2, 5},        {"finishVertex", 3, 6}, {"finishVertex", 0, 9},
     };
     for (const auto& c : cases) {
@@ -425,9 +425,7 @@ TEST(Times, AStopLeavesNoFinishForWhatItCutShortAndAMoveTakesTheTimes) {
     for (const auto& c : cases) {
         // A search with every time written goes first, so that arrays
         // handed out again hold times, not -1.
-        {
-            const Paths before(g, 0, c.kind, TimedStopAtFinish{{}, -1});
-        }
+        { const Paths before(g, 0, c.kind, TimedStopAtFinish{{}, -1}); }
         const Paths found(g, 0, c.kind, TimedStopAtFinish{{}, c.at});
         EXPECT_EQ(found.stopped(), c.at >= 0) << c.at;
         EXPECT_EQ(timesOf(found), c.times) << c.at;
@@ -498,8 +496,9 @@ TEST(Times, ForwardAndCrossEdgesAreHeardAloneAndEachOfTheirCallsCanStop) {
     } cases[] = {
         {"forwardOrCrossEdge", 3, {"forwardOrCrossEdge 3 2"}},
         {"crossEdge", 3, toCross},
-        {"forwardOrCrossEdge", 0, {"forwardOrCrossEdge 3 2", "crossEdge 3 2",
-                                   "forwardOrCrossEdge 0 2"}},
+        {"forwardOrCrossEdge",
+         0,
+         {"forwardOrCrossEdge 3 2", "crossEdge 3 2", "forwardOrCrossEdge 0 2"}},
         {"forwardEdge", 0, toForward},
     };
     for (const auto& c : cases) {
@@ -536,6 +535,52 @@ TEST(NamedCalls, AnObserverOfFunctionsHearsWhatAClassOfThoseCallsHears) {
     const Paths found(g, 0, SearchKind::depthFirst, stopAtTwo);
     EXPECT_TRUE(found.stopped());
     EXPECT_EQ(examined, 3);
+}
+
+// An observer of every call, each a function noting its ids in log.
+auto everyCallNoted(Log& log) {
+    const auto one = [&log](const char* call) {
+        return [&log, call](int a) { note(log, call, a); };
+    };
+    const auto two = [&log](const char* call) {
+        return [&log, call](int a, int b) { note(log, call, a, b); };
+    };
+    return varnel::observe(
+        varnel::onStartVertex(one("startVertex")), varnel::onDiscoverVertex(two("discoverVertex")),
+        varnel::onExamineVertex(one("examineVertex")), varnel::onTreeEdge(two("treeEdge")),
+        varnel::onNonTreeEdge(two("nonTreeEdge")), varnel::onBackEdge(two("backEdge")),
+        varnel::onForwardOrCrossEdge(two("forwardOrCrossEdge")),
+        varnel::onForwardEdge(two("forwardEdge")), varnel::onCrossEdge(two("crossEdge")),
+        varnel::onGrayTargetEdge(two("grayTargetEdge")),
+        varnel::onBlackTargetEdge(two("blackTargetEdge")),
+        varnel::onFinishVertex(two("finishVertex")), varnel::onDequeueVertex(one("dequeueVertex")),
+        varnel::onSetDistance(two("setDistance")));
+}
+
+// Every call made of a function, the observer const or not, is heard with
+// the ids, in the order, that a class of those calls hears.
+TEST(NamedCalls, EachCallOfFunctionsHearsItsIdsConstOrNot) {
+    const Graph g = mixed();
+    const std::vector<std::string> classCalls = {
+        "startVertex",     "discoverVertex", "examineVertex",      "treeEdge",
+        "nonTreeEdge",     "backEdge",       "forwardOrCrossEdge", "grayTargetEdge",
+        "blackTargetEdge", "finishVertex",   "dequeueVertex",      "setDistance"};
+    for (const SearchKind kind : kinds) {
+        const Log all = heard<Everything>(g, kind);
+        const Log forwardAndCross = kind == SearchKind::depthFirst
+                                        ? Log{"crossEdge 3 2", "forwardEdge 0 2", "crossEdge 4 3"}
+                                        : Log{};
+        Log log;
+        auto observer = everyCallNoted(log);
+        const Paths found(g, everyVertex, kind, observer);
+        Log constLog;
+        const auto constObserver = everyCallNoted(constLog);
+        const Paths constFound(g, everyVertex, kind, constObserver);
+        for (const Log* heardLog : {&log, &constLog}) {
+            EXPECT_EQ(only(*heardLog, classCalls), all);
+            EXPECT_EQ(only(*heardLog, {"forwardEdge", "crossEdge"}), forwardAndCross);
+        }
+    }
 }
 
 }  // namespace
