@@ -357,6 +357,12 @@ TEST(UndirectedSearch, AStopFromAnyCallEndsTheSearch) {
         EXPECT_EQ(found.stopped(), c.heard < whole.size()) << c.call << ' ' << c.va;
         EXPECT_EQ(found.reaches(4), c.heard == whole.size()) << c.call << ' ' << c.va;
     }
+    // It keeps no times, even for an observer that asks for them.
+    struct Timed : SearchObserver, varnel::KeepTimes {};
+    const Paths timed = varnel::undirectedDepthFirst(g, everyVertex, Timed());
+    EXPECT_TRUE(timed.reaches(6));
+    EXPECT_EQ(timed.discoveryTime(0), -1);
+    EXPECT_EQ(timed.finishTime(0), -1);
 }
 
 TEST(Times, KeptOnlyWhenAskedForAndTheyRunOnFromTreeToTree) {
