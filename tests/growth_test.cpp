@@ -207,4 +207,16 @@ TEST(Names, EachNewNameGetsTheNextIdAndKeepsIt) {
     }
 }
 
+// Names past every count a short or an unsigned short holds keep their ids.
+TEST(Names, ManyNamesEachKeepTheirId) {
+    varnel::VertexNames names;
+    constexpr int count = 70000;
+    for (int id = 0; id < count; ++id) ASSERT_EQ(names.idOf("v" + std::to_string(id)), id);
+    EXPECT_EQ(names.size(), count);
+    for (const int id : {0, 32767, 32768, 65535, 65536, count - 1}) {
+        EXPECT_EQ(names.find("v" + std::to_string(id)), id);
+        EXPECT_EQ(names.nameOf(id), "v" + std::to_string(id));
+    }
+}
+
 }  // namespace
