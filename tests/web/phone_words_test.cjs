@@ -56,6 +56,17 @@ function splitWords(page) {
 const screenText = (page) => page.evaluate(() => new Promise((resolve) =>
   varnelPage.terminal.write("", () => resolve(varnelPage.screenText()))));
 
+// Sessions whose echoed lines run past a phone's rows: pairs on one line
+// after the pairs' prompt, words that are no integer, a link's HTML. The
+// lines of shown stand in the terminal's view at the end, as typed.
+const ECHOED = [
+  { name: "pairs on one line", input: "12\n1 10 10 11 11 2 2 3 3 10 10 11\n", shown: [] },
+  { name: "words at the count's prompt", input: "the graph has twelve vertices\n3\nzero one, then one two\n",
+    shown: ["the graph has twelve vertices", "zero one, then one two"] },
+  { name: "HTML at the pairs' prompt", input: '4\n<b>bold</b> <img src=x onerror="window.__ran=1"> <a href=x>link</a>\n',
+    shown: ['<b>bold</b> <img src=x onerror="window.__ran=1"> <a href=x>link</a>'] },
+];
+
 async function replayed(browser, url, size, input) {
   const page = await browser.newPage();
   await page.setViewport(size);
@@ -78,6 +89,22 @@ runPageTest(site, failures, async (browser, server) => {
     const wide = await replayed(browser, server.url, WIDE, input);
     expect(`${name}, on a phone: the terminal's text as on a wide screen`, await screenText(phone.page),
            await screenText(wide.page));
+    await Promise.all([phone.page.close(), wide.page.close()]);
+  }
+
+  // Lines echoed as the dialogue reads them, their words across a phone's
+  // row ends: each breaks at a space alone, and the terminal's rows on the
+  // page read as it was typed (a link's HTML among them, shown as text).
+  for (const c of ECHOED) {
+    const phone = await replayed(browser, server.url, PHONE, Buffer.from(c.input));
+    expect(`${c.name}, on a phone: words split across rows`, await splitWords(phone.page), []);
+    const wide = await replayed(browser, server.url, WIDE, Buffer.from(c.input));
+    expect(`${c.name}, on a phone: the terminal's text as on a wide screen`, await screenText(phone.page),
+           await screenText(wide.page));
+    const rows = await phone.page.evaluate(() => document.querySelector("#terminal .xterm-rows").textContent);
+    for (const line of c.shown) {
+      expect(`${c.name}, on a phone: "${line}" in the terminal's rows as typed`, rows.includes(line), true);
+    }
     await Promise.all([phone.page.close(), wide.page.close()]);
   }
 

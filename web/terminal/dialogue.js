@@ -233,7 +233,8 @@ async function varnelRead(size) {
   }
   if (!first.echoed) {
     const echo = visible(lineEndsOf(input.echo.decode(piece, { stream: true })));
-    writeText(echo);
+    // Echoed whole, never edited after: its words wrap as the dialogue's do.
+    writeText(echo, true);
     hear(echo);
   }
   readBytes.push(piece);
@@ -373,13 +374,15 @@ function flushOutput(fullOnly = false) {
   }
 }
 
-// The page's own text for the terminal (the echo, the line editor's
-// moves): followed for the column, never wrapped, since the editor counts
-// its own columns.
-function writeText(text) {
+// The page's own text for the terminal: the line editor's, followed for
+// the column (it counts its own), or, wrapped, a line echoed whole.
+function writeText(text, wrapped = false) {
   const bytes = encoder.encode(text);
-  words.follow(bytes);
-  queueOutput(bytes);
+  if (wrapped) queueOutput(words.wrap(bytes));
+  else {
+    words.follow(bytes);
+    queueOutput(bytes);
+  }
   flushOutput();
 }
 
@@ -653,21 +656,23 @@ dialogue.layout = (dot) => drawing.layout(dot);
 // Whether the newest drawing is shown (or none is due).
 dialogue.drawingSettled = () => drawing.settled();
 // The terminal's text, a line for each line written, however many rows it
-// wraps over, without the spaces at its end, nor the concealed cells that
-// fill a row before a word wrapped whole.
+// wraps over, without the spaces at its end, nor the empty cells that end
+// a row before a word wrapped whole (or a wide character) on the next.
 dialogue.screenText = () => {
   const buffer = terminal.buffer.active;
   const lines = [];
   const cell = buffer.getNullCell();
+  const empty = (line, x) => line.getCell(x, cell) && cell.getChars() === "" && cell.getWidth() === 1;
   for (let row = 0; row < buffer.length; ++row) {
     const current = buffer.getLine(row);
     const next = buffer.getLine(row + 1);
-    let text = current.translateToString(!(next && next.isWrapped));
-    if (current.getCell(current.length - 1, cell) && cell.isInvisible()) {
-      text = "";
-      for (let x = 0; x < current.length; ++x) {
-        if (current.getCell(x, cell) && !cell.isInvisible()) text += cell.getChars() || (cell.getWidth() ? " " : "");
-      }
+    let text;
+    if (next && next.isWrapped) {
+      let end = current.length;
+      while (end > 0 && empty(current, end - 1)) --end;
+      text = current.translateToString(false, 0, end);
+    } else {
+      text = current.translateToString(true);
     }
     if (current.isWrapped && lines.length > 0) lines[lines.length - 1] += text;
     else lines.push(text);
