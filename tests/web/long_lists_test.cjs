@@ -66,6 +66,86 @@ function rows(page, panel) {
   }, BOXES[panel]);
 }
 
+// The stack's or the queue's tiles as they stand: each one's text, its
+// place in the whole row (its top from the row's first line, its left),
+// whether it stands in the box; the spacers apart.
+function tiles(page) {
+  return page.evaluate(() => {
+    const box = document.getElementById("player-waiting"), outer = box.getBoundingClientRect();
+    const all = Array.from(box.querySelectorAll("li"), (tile) => {
+      const r = tile.getBoundingClientRect();
+      return { spacer: tile.classList.contains("row-spacer"), text: tile.textContent,
+               top: r.top - outer.top + box.scrollTop, left: r.left - outer.left, height: r.height,
+               inBox: r.top >= outer.top - 0.5 && r.bottom <= outer.bottom + 0.5 };
+    });
+    return { scrollTop: box.scrollTop, scrollHeight: box.scrollHeight, clientHeight: box.clientHeight,
+             tiles: all.filter((t) => !t.spacer), spacers: all.filter((t) => t.spacer).length };
+  });
+}
+
+const scrollTiles = (page, where) => page.evaluate((w) => {
+  const box = document.getElementById("player-waiting");
+  box.scrollTop = w * (box.scrollHeight - box.clientHeight);
+}, where);
+
+// The stack or the queue at the step shown against whole, its tiles in
+// print: few tiles mounted, the end kept (the stack's top, the queue's
+// front) in the box; scrolled to the top, the middle and the foot, the
+// tiles in view a run of the whole, each on the line and in the column its
+// place gives it, as far as the whole row and no further.
+async function checkTiles(page, what, whole, kept) {
+  const shown = await tiles(page);
+  if (whole.length > 300) {
+    expect(`${what}: fewer tiles mounted than the row's half`, shown.tiles.length < whole.length / 2, true);
+    expect(`${what}: spacers`, shown.spacers > 0, true);
+  }
+  expect(`${what}: ${kept} in the box`, shown.tiles.filter((t) => t.inBox).map((t) => t.text).includes(kept), true);
+  for (const where of [0, 0.5, 1]) {
+    await scrollTiles(page, where);
+    await frames(page);
+    const seen = await tiles(page);
+    const inView = seen.tiles.filter((t) => t.inBox);
+    const at = `${what}, scrolled to ${where}`;
+    expect(`${at}: tiles in view`, inView.length >= Math.min(3, whole.length), true);
+    if (inView.length === 0) continue;
+    const from = whole.indexOf(inView[0].text);
+    expect(`${at}: each tile as in print, in its order`, inView.map((t) => t.text),
+           whole.slice(Math.max(0, from), Math.max(0, from) + inView.length));
+    if (where === 0) expect(`${at}: the row's first tile, at the top`, from, 0);
+    if (where === 1) expect(`${at}: the row's last tile, at the foot`, from + inView.length, whole.length);
+    // A line's height and the columns, from the first line's tiles.
+    const columns = seen.tiles.filter((t) => Math.abs(t.top - seen.tiles[0].top) < 1).length;
+    const second = seen.tiles.find((t) => t.top > seen.tiles[0].top + 1);
+    if (!second) continue;
+    const line = second.top - seen.tiles[0].top;
+    const lefts = seen.tiles.slice(0, columns).map((t) => t.left);
+    const misplaced = inView.map((t, n) => ({ t, j: from + n })).filter(({ t, j }) =>
+      Math.abs(t.top - Math.floor(j / columns) * line) > 1.5 || Math.abs(t.left - lefts[j % columns]) > 1.5);
+    expect(`${at}: tiles off the line and column of their place`, misplaced.map(({ t }) => t.text).slice(0, 5), []);
+    const lines = Math.ceil(whole.length / columns);
+    expect(`${at}: the row's height, as its ${lines} lines`,
+           Math.abs(seen.scrollHeight - ((lines - 1) * line + second.height)) <= 2, true);
+  }
+}
+
+// A star: 0 -> 1, ..., 0 -> n-1, searched breadth-first from 0, its queue
+// holding every leaf at once.
+function starSession(n) {
+  const lines = [String(n)];
+  for (let v = 1; v < n; ++v) lines.push(`0 ${v}`);
+  lines.push("-1 -1", "0", "1");
+  return Buffer.from(lines.join("\n") + "\n");
+}
+
+const wholeTiles = async (page) => {
+  await page.emulateMediaType("print");
+  await frames(page);
+  const whole = (await tiles(page)).tiles.map((t) => t.text);
+  await page.emulateMediaType("screen");
+  await frames(page);
+  return whole;
+};
+
 runPageTest(site, failures, async (browser, server) => {
   const page = await browser.newPage();
   await page.setViewport({ width: 1280, height: 800 });
@@ -151,6 +231,18 @@ runPageTest(site, failures, async (browser, server) => {
     }
   }
 
+  // The stack, deep and shallow: in print a run from the path's first
+  // vertex; on screen, its top kept in view.
+  for (const at of [pairs + 3, pairs + 500, pairs + 900]) {
+    await page.evaluate((i) => Player.show(i), at);
+    const whole = await wholeTiles(page);
+    expect(`step ${at}: the stack in print, a run of the path from 0`, whole,
+           whole.map((_, v) => String(v)));
+    await page.evaluate((i) => { Player.show(i - 1); Player.show(i); }, at);
+    await frames(page);
+    await checkTiles(page, `step ${at}, the stack`, whole, whole[whole.length - 1]);
+  }
+
   // Up and Down along the trace, past the lines mounted: 150 lines down
   // from the step's line, and a line clicked shows its step.
   await page.click('.player-panels [data-panel="trace"]');
@@ -177,4 +269,28 @@ runPageTest(site, failures, async (browser, server) => {
   expect("lines in the trace's box, captured", captured.count > 5, true);
   expect("lines in the trace's box blank in a full-page capture", captured.blank, []);
   await page.close();
+
+  // The queue of a star searched breadth-first: the search's step 4 queues
+  // leaf 1 and each step after the next leaf, up to 599 at step 602; from
+  // step 603 each leaf is taken from the queue's front, every other step.
+  // The front kept in view.
+  const star = await browser.newPage();
+  await star.setViewport({ width: 1280, height: 800 });
+  await star.goto(server.url + replayFragment(starSession(N)) + "&search=breadth");
+  await endOfSession(star);
+  await star.waitForSelector("#player:not([hidden])");
+  await star.waitForFunction(() => document.getElementById("player-waiting-title").textContent === "The queue");
+  const starPairs = N - 1;
+  const leaves = (from, to) => Array.from({ length: to - from + 1 }, (_, i) => String(from + i));
+  for (const [step, queue] of [[5, leaves(1, 2)], [401, leaves(1, 398)], [603, leaves(2, 599)],
+                               [901, leaves(151, 599)]]) {
+    const at = starPairs + step - 1;
+    await star.evaluate((i) => Player.show(i), at);
+    const whole = await wholeTiles(star);
+    expect(`the star, step ${step}: the queue in print`, whole, queue);
+    await star.evaluate((i) => { Player.show(i - 1); Player.show(i); }, at);
+    await frames(star);
+    await checkTiles(star, `the star, step ${step}, the queue`, whole, whole[0]);
+  }
+  await star.close();
 });
