@@ -1,4 +1,4 @@
-// The player's long lists, in headless Chromium:
+// The player's long lists, in headless Chromium or Firefox:
 //
 //     node long_lists_test.cjs SITE
 //
@@ -11,10 +11,14 @@
 // scrolls as far as the whole list and no further; the current row and
 // line are in their box; Up and Down walk the trace past the rows
 // mounted; a line clicked shows its step; and a full-page capture shows
-// ink on every trace line in the box.
+// ink on every trace line in the box. The stack, deep on the path, and
+// the queue of a star searched breadth-first, likewise: their tiles near
+// the box alone, each where its place puts it, the stack's top or the
+// queue's front in view. Print is print media in Chromium; in Firefox,
+// which cannot emulate it, the events a print begins and ends with.
 "use strict";
 
-const { replayFragment, endOfSession, runPageTest } = require("./PageServer.cjs");
+const { replayFragment, endOfSession, runPageTest, chromiumOnly } = require("./PageServer.cjs");
 const { blankLines } = require("./capture_test.cjs");
 
 
@@ -137,14 +141,22 @@ function starSession(n) {
   return Buffer.from(lines.join("\n") + "\n");
 }
 
-const wholeTiles = async (page) => {
-  await page.emulateMediaType("print");
+// What read() reads of the page as printed, every row mounted: Chromium
+// emulates print media; Firefox, which cannot, is handed the events that
+// begin and end a print.
+async function inPrint(page, read) {
+  const media = chromiumOnly("print media emulated");
+  if (media) await page.emulateMediaType("print");
+  else await page.evaluate(() => dispatchEvent(new Event("beforeprint")));
   await frames(page);
-  const whole = (await tiles(page)).tiles.map((t) => t.text);
-  await page.emulateMediaType("screen");
+  const seen = await read();
+  if (media) await page.emulateMediaType("screen");
+  else await page.evaluate(() => dispatchEvent(new Event("afterprint")));
   await frames(page);
-  return whole;
-};
+  return seen;
+}
+
+const wholeTiles = (page) => inPrint(page, async () => (await tiles(page)).tiles.map((t) => t.text));
 
 runPageTest(site, failures, async (browser, server) => {
   const page = await browser.newPage();
@@ -159,12 +171,11 @@ runPageTest(site, failures, async (browser, server) => {
   for (const at of [pairs + 3, pairs + 700, count - 1]) {
     // In print, the whole: every row as the step has it.
     await page.evaluate((i) => Player.show(i), at);
-    await page.emulateMediaType("print");
-    await frames(page);
-    const whole = {};
-    for (const panel of Object.keys(BOXES)) whole[panel] = (await rows(page, panel)).rows.filter((r) => !r.spacer);
-    await page.emulateMediaType("screen");
-    await frames(page);
+    const whole = await inPrint(page, async () => {
+      const all = {};
+      for (const panel of Object.keys(BOXES)) all[panel] = (await rows(page, panel)).rows.filter((r) => !r.spacer);
+      return all;
+    });
     expect(`step ${at}: rows in print`, Object.values(whole).map((r) => r.length), [N, N - 1, 2 * N - 1]);
     expect(`step ${at}: the current line in print`, whole.trace.filter((r) => r.current).map((r) => r.text),
            [whole.trace[at - pairs].text]);

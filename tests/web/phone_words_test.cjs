@@ -1,4 +1,4 @@
-// The terminal's words on a phone, in headless Chromium:
+// The terminal's words on a phone, in headless Chromium or Firefox:
 //
 //     node phone_words_test.cjs SITE TRANSCRIPTS
 //
