@@ -104,12 +104,15 @@ async function checkTiles(page, what, whole, kept) {
     expect(`${what}: spacers`, shown.spacers > 0, true);
   }
   expect(`${what}: ${kept} in the box`, shown.tiles.filter((t) => t.inBox).map((t) => t.text).includes(kept), true);
-  for (const where of [0, 0.5, 1]) {
-    await scrollTiles(page, where);
-    await frames(page);
-    const seen = await tiles(page);
+  // As the step left it, then scrolled.
+  for (const where of [null, 0, 0.5, 1]) {
+    if (where !== null) {
+      await scrollTiles(page, where);
+      await frames(page);
+    }
+    const seen = where === null ? shown : await tiles(page);
     const inView = seen.tiles.filter((t) => t.inBox);
-    const at = `${what}, scrolled to ${where}`;
+    const at = where === null ? `${what}, as the step left it` : `${what}, scrolled to ${where}`;
     expect(`${at}: tiles in view`, inView.length >= Math.min(3, whole.length), true);
     if (inView.length === 0) continue;
     const from = whole.indexOf(inView[0].text);
@@ -131,6 +134,9 @@ async function checkTiles(page, what, whole, kept) {
            Math.abs(seen.scrollHeight - ((lines - 1) * line + second.height)) <= 2, true);
   }
 }
+
+// The ids from to to, as the tiles show them.
+const ids = (from, to) => Array.from({ length: to - from + 1 }, (_, i) => String(from + i));
 
 // A star: 0 -> 1, ..., 0 -> n-1, searched breadth-first from 0, its queue
 // holding every leaf at once.
@@ -292,9 +298,8 @@ runPageTest(site, failures, async (browser, server) => {
   await star.waitForSelector("#player:not([hidden])");
   await star.waitForFunction(() => document.getElementById("player-waiting-title").textContent === "The queue");
   const starPairs = N - 1;
-  const leaves = (from, to) => Array.from({ length: to - from + 1 }, (_, i) => String(from + i));
-  for (const [step, queue] of [[5, leaves(1, 2)], [401, leaves(1, 398)], [603, leaves(2, 599)],
-                               [901, leaves(151, 599)]]) {
+  for (const [step, queue] of [[5, ids(1, 2)], [401, ids(1, 398)], [603, ids(2, 599)],
+                               [901, ids(151, 599)]]) {
     const at = starPairs + step - 1;
     await star.evaluate((i) => Player.show(i), at);
     const whole = await wholeTiles(star);
@@ -304,4 +309,44 @@ runPageTest(site, failures, async (browser, server) => {
     await checkTiles(star, `the star, step ${step}, the queue`, whole, whole[0]);
   }
   await star.close();
+
+  // A broom: a path 0 -> ... -> 299 that forks into 300 -> ... -> 449 and
+  // 450 -> ... -> 599. Shown deep in the second branch straight from deep
+  // in the first, the stack's places past 299 hold other vertices: none of
+  // the tiles shown before may stand for them.
+  const broom = await browser.newPage();
+  await broom.setViewport({ width: 1280, height: 800 });
+  await broom.goto(server.url + replayFragment(broomSession()));
+  await endOfSession(broom);
+  await broom.waitForSelector("#player:not([hidden])");
+  const broomLines = await inPrint(broom, () => broom.$$eval("#player-trace li:not(.row-spacer)",
+                                                            (items) => items.map((li) => li.textContent)));
+  const examines = (v) => broomLines.findIndex((line) => line.startsWith(`getAdjVertices() find vertices adjacent to ${v}:`));
+  const [deepFirst, deepSecond] = [examines(440), examines(560)];
+  expect("the broom's trace: both branches walked", [deepFirst > 0, deepSecond > deepFirst], [true, true]);
+  const broomPairs = 599;
+  const stacks = [];
+  for (const [k, stack] of [[deepSecond, [...ids(0, 299), ...ids(450, 560)]], [deepFirst, ids(0, 440)]]) {
+    await broom.evaluate((i) => Player.show(i), broomPairs + k);
+    stacks.push(await wholeTiles(broom));
+    expect(`the broom, search step ${k + 1}: the stack in print`, stacks[stacks.length - 1], stack);
+  }
+  // Each shown straight from the other, the tiles mounted there before.
+  for (const [k, stack, what] of [[deepFirst, stacks[1], "from the second branch to the first"],
+                                  [deepSecond, stacks[0], "from the first branch to the second"]]) {
+    await broom.evaluate((i) => Player.show(i), broomPairs + k);
+    await frames(broom);
+    await checkTiles(broom, `the broom, ${what}`, stack, stack[stack.length - 1]);
+  }
+  await broom.close();
 });
+
+function broomSession() {
+  const lines = ["600"];
+  for (let v = 0; v < 299; ++v) lines.push(`${v} ${v + 1}`);
+  lines.push("299 300", "299 450");
+  for (let v = 300; v < 449; ++v) lines.push(`${v} ${v + 1}`);
+  for (let v = 450; v < 599; ++v) lines.push(`${v} ${v + 1}`);
+  lines.push("-1 -1", "0", "599");
+  return Buffer.from(lines.join("\n") + "\n");
+}
