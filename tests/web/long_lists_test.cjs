@@ -260,6 +260,20 @@ runPageTest(site, failures, async (browser, server) => {
     await checkTiles(page, `step ${at}, the stack`, whole, whole[whole.length - 1]);
   }
 
+  // Presenting on a projector, the deep stack in large type: the box
+  // within the window, the top still in view once its tiles are larger.
+  await page.evaluate((i) => Player.show(i), pairs + 500);
+  await page.setViewport({ width: 1920, height: 1080 });
+  await page.click('#modes [data-mode="present"]');
+  await frames(page, 4);
+  const presented = await tiles(page);
+  const boxFoot = await page.$eval("#player-waiting", (box) => box.getBoundingClientRect().bottom - innerHeight);
+  expect("presenting, the deep stack: its box within the window, the top in view",
+         [boxFoot <= 0.5, presented.tiles.filter((t) => t.inBox).map((t) => t.text).includes("500")], [true, true]);
+  await page.click('#modes [data-mode="watch"]');
+  await page.setViewport({ width: 1280, height: 800 });
+  await frames(page, 4);
+
   // Up and Down along the trace, past the lines mounted: 150 lines down
   // from the step's line, and a line clicked shows its step.
   await page.click('.player-panels [data-panel="trace"]');

@@ -30,14 +30,19 @@ export class TileWindow {
     this.count = 0;
     this.shape = null; // { columns, line, gap, view }, once measured
     this.top = 0;      // the box's scroll, as last set or scrolled to
+    this.kept = -1;    // the tile last asked to be kept in view
+    this.keeping = -1; // the tile to keep in view at the next update
     this.printing = false;
     box.addEventListener("scroll", () => {
       this.top = box.scrollTop;
       this.update();
     });
     if (typeof ResizeObserver === "function") {
+      // Resized (another mode, another window), the tiles have other
+      // lines: measured anew, the tile kept last kept again.
       new ResizeObserver(() => {
         this.shape = null;
+        this.keeping = this.kept;
         this.update();
       }).observe(box);
     }
@@ -51,6 +56,7 @@ export class TileWindow {
     for (const element of this.tiles.values()) element.remove();
     this.tiles.clear();
     this.low = this.high = this.first = this.count = 0;
+    this.kept = this.keeping = -1;
     this.pad(0, 0);
   }
 
@@ -62,7 +68,7 @@ export class TileWindow {
     this.count = count;
     this.drop(Math.max(first, Math.min(this.high, changed)), this.high);
     this.drop(this.low, Math.min(this.high, first));
-    this.keeping = keep;
+    this.keeping = this.kept = keep;
     this.update();
   }
 
