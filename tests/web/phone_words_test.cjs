@@ -98,13 +98,27 @@ runPageTest(site, failures, async (browser, server) => {
   for (const c of ECHOED) {
     const phone = await replayed(browser, server.url, PHONE, Buffer.from(c.input));
     expect(`${c.name}, on a phone: words split across rows`, await splitWords(phone.page), []);
+    // The rows drawn at the terminal's top and at its foot (it draws those
+    // in view alone, in an animation frame after it has taken the bytes in,
+    // which a page in the background never has).
+    const rows = await phone.page.evaluate(async () => {
+      const drawn = [];
+      for (const scroll of ["scrollToTop", "scrollToBottom"]) {
+        drawn.push(await new Promise((resolve) => varnelPage.terminal.write("", () => {
+          varnelPage.terminal[scroll]();
+          requestAnimationFrame(() => requestAnimationFrame(() =>
+            resolve(document.querySelector("#terminal .xterm-rows").textContent)));
+        })));
+      }
+      return drawn;
+    });
+    for (const line of c.shown) {
+      expect(`${c.name}, on a phone: "${line}" in the terminal's rows as typed`,
+             rows.some((drawn) => drawn.includes(line)), true);
+    }
     const wide = await replayed(browser, server.url, WIDE, Buffer.from(c.input));
     expect(`${c.name}, on a phone: the terminal's text as on a wide screen`, await screenText(phone.page),
            await screenText(wide.page));
-    const rows = await phone.page.evaluate(() => document.querySelector("#terminal .xterm-rows").textContent);
-    for (const line of c.shown) {
-      expect(`${c.name}, on a phone: "${line}" in the terminal's rows as typed`, rows.includes(line), true);
-    }
     await Promise.all([phone.page.close(), wide.page.close()]);
   }
 
@@ -130,5 +144,46 @@ runPageTest(site, failures, async (browser, server) => {
          fs.readFileSync(path.join(transcripts, "example_session.out"))), 0);
   expect("the example typed on a phone: words split across rows", await splitWords(page), []);
   await page.close();
+
+  // Lines typed at the prompts, their words across the phone's row ends as
+  // they are typed: once Enter ends each, no word split, and the terminal's
+  // text as on a wide screen where the same lines are typed.
+  const typedLines = ["the graph has twelve vertices", "3", "one two, two three, three one"];
+  const typeAt = async (size, lines) => {
+    const typed = await browser.newPage();
+    await typed.setViewport(size);
+    await typed.goto(server.url);
+    await typed.waitForFunction(() => window.varnelPage && varnelPage.waitsForInput());
+    await typed.click("#terminal");
+    for (const typedLine of lines) {
+      await typed.waitForFunction(() => varnelPage.waitsForInput());
+      await typed.keyboard.type(typedLine);
+      await typed.keyboard.press("Enter");
+    }
+    await typed.waitForFunction(() => varnelPage.waitsForInput());
+    return typed;
+  };
+  const typing = await typeAt(PHONE, typedLines);
+  const typingWaits = () => typing.waitForFunction(() => varnelPage.waitsForInput());
+  // And a line that ends at a row's very end, a word across the row end
+  // before it (the cursor then waits at the last column).
+  const { cols, column } = await typing.evaluate(() => new Promise((resolve) => varnelPage.terminal.write("", () =>
+    resolve({ cols: varnelPage.terminal.cols, column: varnelPage.terminal.buffer.active.cursorX }))));
+  const length = 2 * cols - column, across = cols - column;
+  let offset = 0;
+  while ([across - 1, across, length - 1, 0].some((i) => (i + offset) % 5 === 4)) ++offset;
+  const rowEnd = Array.from({ length }, (_, i) => ((i + offset) % 5 === 4 ? " " : "a")).join("");
+  await typing.keyboard.type(rowEnd);
+  await typing.keyboard.press("Enter");
+  typedLines.push(rowEnd);
+  await typingWaits();
+  expect("lines typed on a phone: words split across rows", await splitWords(typing), []);
+  const typedText = await screenText(typing);
+  for (const typedLine of typedLines) {
+    expect(`lines typed on a phone: "${typedLine}" in the terminal's text`, typedText.includes(typedLine), true);
+  }
+  const typedWide = await typeAt(WIDE, typedLines);
+  expect("lines typed on a phone: the terminal's text as on a wide screen", typedText, await screenText(typedWide));
+  await Promise.all([typing.close(), typedWide.close()]);
   console.log(`${names.length} transcripts replayed on a phone, and the example typed`);
 });

@@ -183,7 +183,34 @@ const input = {
   echoAfterCR: false,  // the last echo ended in CR, so a LF after it is shown already
 };
 
-const line = new LineEditor({ write: writeText, handOver, endInput });
+const line = new LineEditor({ write: writeText, handOver, endInput, finished: typedLineEnded });
+// The column where the line being typed starts (null: not known).
+let typedFrom = null;
+
+// A line typed at the prompt wraps as the terminal wraps it while it is
+// typed, a character at a time; once Enter ends it, a line over more rows
+// than one whose words split is shown anew from its start, its words
+// wrapped whole as an echoed line's are. A line of other than printable
+// ASCII, or taller than the screen, is left as it stands.
+function typedLineEnded(shown) {
+  const cols = terminal.cols, start = typedFrom;
+  if (start === null || start >= cols || /[^\x20-\x7e]/.test(shown)) return;
+  const end = start + shown.length;
+  if (end <= cols) return;
+  // The cursor's row, below the line's first: at a row's very end it waits
+  // there for the next character.
+  const rowsDown = end % cols === 0 ? end / cols - 1 : Math.floor(end / cols);
+  if (rowsDown >= terminal.rows) return;
+  const bytes = encoder.encode(shown);
+  const trial = new WordWrap(() => cols);
+  trial.column = start;
+  if (trial.wrap(bytes) === bytes) return;
+  // Up to the line's start, the rest of the screen erased, the line again.
+  queueOutput(encoder.encode(`\x1b[${rowsDown}A\x1b[${start + 1}G\x1b[J`));
+  words.column = start;
+  queueOutput(words.wrap(bytes));
+  flushOutput();
+}
 
 function handOver(bytes, echoed) {
   if (input.ended || bytes.length === 0) return;
@@ -214,7 +241,8 @@ async function varnelRead(size) {
   while (input.queue.length === 0 && !input.ended) {
     replayOver();
     endTurn();
-    line.show();
+    const column = words.column;
+    if (line.show()) typedFrom = column;
     await new Promise((resolve) => { input.waiting = resolve; });
   }
   if (input.queue.length === 0) return new Uint8Array(0);
