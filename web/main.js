@@ -79,7 +79,7 @@ fillGallery($("gallery-sessions"));
 const replayed = asked().input;
 connect(Module, {
   replay: replayed,
-  linkSuffix: () => player.linkSuffix(),
+  linkSuffix: () => player.linkSuffix() + practice.linkSuffix(),
   resumed: undo.resumed,
 });
 Module.varnelEvent = (type, a, b) => player.record(type, a, b);
@@ -111,4 +111,7 @@ followAddress((now) => {
 Module.varnel = {
   page: dialogue,
   player: { show: (index) => player.show(index), steps: () => ({ length: player.count }) },
+  // Each answer and the exercise's end ("answered", "finished"), as a
+  // summary would hear them.
+  exercise: { events: practice.events },
 };
