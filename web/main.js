@@ -29,6 +29,8 @@ import { lessonSteps } from "./lesson/lesson_steps.js";
 import { saveStepLink } from "./lesson/step_picture.js";
 import { handouts } from "./lesson/handouts.js";
 import { fillGallery } from "./lesson/gallery.js";
+import { practiceView } from "./practice/practice_view.js";
+import { summaryView } from "./practice/summary_view.js";
 
 const $ = (id) => document.getElementById(id);
 const Module = {};
@@ -75,13 +77,19 @@ saveStepLink({ steps, waiting, legend, $ });
 handouts({ steps, waiting, legend, $ });
 fillGallery($("gallery-sessions"));
 
+// ---- Practising on a new graph, typed into the dialogue as it asks; and
+// the learner's result at the end of a practice or a lesson, printed,
+// saved and opened again.
+const result = summaryView({ $ });
+
 // ---- The program's calls, and the session's end.
 const replayed = asked().input;
 connect(Module, {
   replay: replayed,
-  linkSuffix: () => player.linkSuffix(),
+  linkSuffix: () => player.linkSuffix() + newGraph.linkSuffix(),
   resumed: undo.resumed,
 });
+const newGraph = practiceView({ dialogue, asked: asked(), $ });
 Module.varnelEvent = (type, a, b) => player.record(type, a, b);
 Module.varnelTrace = (text) => player.trace(text);
 dialogue.events.addEventListener("ended", () => {
@@ -98,7 +106,7 @@ dialogue.events.addEventListener("ended", () => {
 // ---- The address: a new session reloads the page; another step, search
 // or the exercise of the same session moves the parts there.
 followAddress((now) => {
-  if (now.input !== null && !sameBytes(now.input, replayed)) {
+  if ((now.input !== null && !sameBytes(now.input, replayed)) || (now.input === null && otherPractice(now))) {
     location.reload();
     return;
   }
@@ -107,8 +115,17 @@ followAddress((now) => {
   if (practice.follow(now) === "left") player.follow(now);
 });
 
+// A practice graph other than the one the page made (or one asked where
+// none was) makes a new session.
+function otherPractice(now) {
+  const made = newGraph.graph;
+  if (now.practice === null || made === null) return now.practice !== made;
+  return ["kind", "size", "seed"].some((part) => now.practice[part] !== made[part]);
+}
+
 // For tests and benchmarks, which reach the page's parts only through here.
 Module.varnel = {
   page: dialogue,
   player: { show: (index) => player.show(index), steps: () => ({ length: player.count }) },
+  result,
 };

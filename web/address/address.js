@@ -11,6 +11,11 @@
 //   search=breadth  the breadth-first search played
 //   search=whole    the depth-first search of the whole graph played
 //   exercise=1   the exercise, at its start
+// and, with or without input=, a graph made to practise on
+// (practice/graph_generator.js), typed into the dialogue when there is no
+// input to replay:
+//   practice=KIND&size=N&seed=S   KIND one of tree, cycles, forward-cross,
+//                                 parts; N vertices; S a whole number
 import { linkedBytes, linkedPart } from "./links.js";
 
 const number = (hash, name) => {
@@ -20,7 +25,8 @@ const number = (hash, name) => {
 
 // What the address asks for: { input (bytes or null), step, at, pair
 // (numbers from 1, or null), search ("depth", "breadth" or "whole"),
-// breadthFirst, exercise }.
+// breadthFirst, exercise, practice ({ kind, size, seed }, the seed null
+// when the link has none, or null) }.
 export function askedBy(hash) {
   return {
     input: linkedBytes(hash),
@@ -30,8 +36,18 @@ export function askedBy(hash) {
     search: ["breadth", "whole"].includes(linkedPart(hash, "search")) ? linkedPart(hash, "search") : "depth",
     breadthFirst: linkedPart(hash, "search") === "breadth",
     exercise: linkedPart(hash, "exercise") === "1",
+    practice: practiceAsked(hash),
   };
 }
+
+function practiceAsked(hash) {
+  const kind = linkedPart(hash, "practice");
+  if (kind === null) return null;
+  return { kind, size: number(hash, "size"), seed: number(hash, "seed") };
+}
+
+// The link's parts that make the practice graph again.
+export const practiceLink = ({ kind, size, seed }) => `&practice=${kind}&size=${size}&seed=${seed}`;
 
 export const asked = () => askedBy(location.hash);
 
