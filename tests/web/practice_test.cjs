@@ -110,6 +110,18 @@ async function checkGenerator(browser, url, generator) {
     if (broken) failures.push(`${at}: ${broken}: ${JSON.stringify(graph)}`);
     else ++kindsShown;
   });
+  // What is refused, at each bound.
+  const refusals = [
+    [{ kind: "tree", size: 3, seed: 0 }, "size"], [{ kind: "tree", size: 31, seed: 0 }, "size"],
+    [{ kind: "tree", size: 4.5, seed: 0 }, "size"], [{ kind: "dag", size: 8, seed: 0 }, "kind"],
+    [{ kind: "parts", size: 8, seed: -1 }, "seed"], [{ kind: "parts", size: 8, seed: 4294967296 }, "seed"],
+    [{ kind: "parts", size: 4, seed: 0 }, ""], [{ kind: "cycles", size: 30, seed: 4294967295 }, ""],
+  ];
+  for (const [asked, what] of refusals) {
+    const said = generator.refusal(asked);
+    expect(`${JSON.stringify(asked)}: refused for its ${what || "nothing"}`,
+           what === "" ? said : said.startsWith(`The ${what === "kind" ? "kind of graph" : what} is`), what === "" ? "" : true);
+  }
   // Small graphs have few shapes, yet seeds mostly give different ones.
   for (const kind of KINDS) {
     const distinct = new Set(Array.from({ length: 20 }, (_, seed) =>
@@ -277,19 +289,22 @@ async function checkLinks(browser, url, generator) {
 // ---- The result.
 
 const ENTRIES = [
-  { kind: "next", step: 2, prompt: "What comes next?", given: "1", right: true, firstTry: true },
-  { kind: "edge", step: 5, prompt: "What kind is the edge 3 → 0?", given: "forward", right: false, firstTry: true },
-  { kind: "edge", step: 5, prompt: "What kind is the edge 3 → 0?", given: "back", right: true, firstTry: false },
-  { kind: "stack", step: 6, prompt: "What does the stack hold after this step?", given: [0, 1, 2], right: true,
+  { kind: "next", step: 2, prompt: "What comes next?", given: "1", answer: "1", right: true, firstTry: true },
+  { kind: "edge", step: 5, prompt: "What kind is the edge 3 → 0?", given: "forward", answer: "back", right: false,
     firstTry: true },
+  { kind: "edge", step: 5, prompt: "What kind is the edge 3 → 0?", given: "back", answer: "back", right: true,
+    firstTry: false },
+  { kind: "stack", step: 6, prompt: "What does the stack hold after this step?", given: [0, 1, 2], answer: [0, 1, 2],
+    right: true, firstTry: true },
+  // An exercise that does not tell the right answer.
   { kind: "time", step: 9, prompt: "When is vertex 2 finished?", given: 7, right: false, firstTry: true },
 ];
 const TITLE = "Practice on a graph with cycles of 4 vertices, seed 9: the depth-first search";
 const ROWS = [
-  ["1", "2", "What comes next?", "1", "Right at the first try"],
-  ["2", "5", "What kind is the edge 3 → 0?", "forward, then back", "Right, not at the first try"],
-  ["3", "6", "What does the stack hold after this step?", "0 1 2", "Right at the first try"],
-  ["4", "9", "When is vertex 2 finished?", "7", "Not right"],
+  ["1", "2", "What comes next?", "1", "1", "Right at the first try"],
+  ["2", "5", "What kind is the edge 3 → 0?", "forward, then back", "back", "Right, not at the first try"],
+  ["3", "6", "What does the stack hold after this step?", "0 1 2", "0 1 2", "Right at the first try"],
+  ["4", "9", "When is vertex 2 finished?", "7", "", "Not right"],
 ];
 const SCORE = "2 of 4 questions right at the first try.";
 
@@ -377,7 +392,8 @@ async function checkResult(browser, url) {
   const printed = await pdfText(await page.pdf({ format: "A4", printBackground: true }));
   const expected = ["Your result", shown.what, SCORE,
                     "Each question, the answer given, and whether it was right at the first try",
-                    "Question Step Asked Answer given At the first try", ...ROWS.map((r) => r.join(" "))].join(" ");
+                    "Question Step Asked Answer given Right answer At the first try",
+                    ...ROWS.map((r) => r.filter((cell) => cell !== "").join(" "))].join(" ");
   expect("the result printed: the PDF's text", printed, expected);
   await page.evaluate(() => window.dispatchEvent(new Event("afterprint")));
   expect("the result printed: the print view gone after", await page.evaluate(() =>
@@ -418,6 +434,8 @@ async function checkResult(browser, url) {
      "lesson.json is not opened: The file is not a saved result of Varnel's page."],
     ["no-step.json", file.text.replace(/"step": 2/, '"step": "two"'),
      "no-step.json is not opened: Answer 1 of the result has no step."],
+    ["odd-answer.json", file.text.replace(/"answer": "1"/, '"answer": {}'),
+     "odd-answer.json is not opened: Answer 1 of the result has a right answer that is no answer."],
   ];
   for (const [name, text, said] of refusedCases) {
     const before = await resultShown(fresh);

@@ -3,7 +3,8 @@
 // saved as, which the page opens again to show it. No DOM.
 //
 // It is made of the answers as the exercise hands them over, an entry per
-// answer given: { kind, step, prompt, given, right, firstTry }. A question
+// answer given: { kind, step, prompt, given, right, firstTry }, and, when
+// the exercise tells it, answer, the right one. A question
 // answered more than once (tried again) has an entry per try, in order;
 // it was right at the first try when its first entry was right and is not
 // marked as a later try (firstTry false).
@@ -40,7 +41,8 @@ export class Summary {
   }
 
   // Each question's row: its number, step, prompt, the answers given (the
-  // first, then any tried after it) and its verdict.
+  // first, then any tried after it), the right answer ("" when untold) and
+  // its verdict.
   rows() {
     return this.questions.map((q, i) => ({
       number: i + 1,
@@ -48,6 +50,7 @@ export class Summary {
       prompt: q.prompt,
       given: q.answers.length === 1 ? q.answers[0]
         : `${q.answers[0]}, then ${q.answers.slice(1).join(", then ")}`,
+      answer: q.answer,
       verdict: q.rightFirst ? "Right at the first try" : q.rightAtLast ? "Right, not at the first try" : "Not right",
     }));
   }
@@ -64,11 +67,13 @@ function questionsOf(entries) {
     if (same) {
       last.answers.push(givenText(entry.given));
       last.rightAtLast = entry.right;
+      if (entry.answer !== undefined) last.answer = givenText(entry.answer);
       continue;
     }
     questions.push({
       kind: entry.kind, step: entry.step, prompt: entry.prompt, answers: [givenText(entry.given)],
       rightFirst: entry.right && entry.firstTry !== false, rightAtLast: entry.right,
+      answer: entry.answer === undefined ? "" : givenText(entry.answer),
     });
   }
   return questions;
@@ -116,14 +121,21 @@ function entryOf(entry, n, text) {
   text(entry.kind, `answer ${n}'s kind`);
   text(entry.prompt, `answer ${n}'s question`);
   if (!Number.isInteger(entry.step) || entry.step < 0) refuse("has no step");
-  const given = entry.given;
-  const plain = (v) => typeof v === "string" || (typeof v === "number" && Number.isFinite(v));
-  if (!(plain(given) || (Array.isArray(given) && given.length <= MOST_TEXT && given.every(plain)))) {
-    refuse("has no answer given");
-  }
+  const { kind, step, prompt, given, answer, right, firstTry } = entry;
+  if (!isAnswer(given)) refuse("has no answer given");
   text(givenText(given), `answer ${n}'s answer given`);
-  if (typeof entry.right !== "boolean") refuse("does not say whether it was right");
-  if (typeof entry.firstTry !== "boolean") refuse("does not say whether it was the first try");
-  const { kind, step, prompt, right, firstTry } = entry;
-  return { kind, step, prompt, given, right, firstTry };
+  if (answer !== undefined) {
+    if (!isAnswer(answer)) refuse("has a right answer that is no answer");
+    text(givenText(answer), `answer ${n}'s right answer`);
+  }
+  if (typeof right !== "boolean") refuse("does not say whether it was right");
+  if (typeof firstTry !== "boolean") refuse("does not say whether it was the first try");
+  return answer === undefined ? { kind, step, prompt, given, right, firstTry }
+    : { kind, step, prompt, given, answer, right, firstTry };
+}
+
+// An answer as the exercise gives one: a text, a number, or a list of them.
+function isAnswer(value) {
+  const plain = (v) => typeof v === "string" || (typeof v === "number" && Number.isFinite(v));
+  return plain(value) || (Array.isArray(value) && value.length <= MOST_TEXT && value.every(plain));
 }

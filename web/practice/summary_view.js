@@ -1,6 +1,7 @@
 // The learner's result on the page, the view of summary.js: a section with
 // what was practised, when, the count right at the first try and a row per
-// question (its step, the question, the answer given, the verdict); Print
+// question (its step, the question, the answer given, the right one, the
+// verdict); Print
 // the result, through the browser's print, which saves a PDF too; Save the
 // result, a small file; and a saved result opened again, from the file
 // field or dropped on its box, shown the same. Nothing leaves the learner's
@@ -37,7 +38,7 @@ export function summaryView({ $ }) {
     for (const row of summary.rows()) {
       const line = made("tr", undefined, body);
       made("th", String(row.number), line).scope = "row";
-      for (const text of [String(row.step), row.prompt, row.given, row.verdict]) made("td", text, line);
+      for (const text of [String(row.step), row.prompt, row.given, row.answer, row.verdict]) made("td", text, line);
       line.className = row.verdict === "Right at the first try" ? "right" : "wrong";
     }
     if (fileLink) URL.revokeObjectURL(fileLink);
