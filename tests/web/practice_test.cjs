@@ -133,9 +133,21 @@ async function checkGenerator(browser, url, generator) {
 
 // ---- The page, on a practice link.
 
+// The dialogue's waits and reads, in order, from the page's start: "W" a
+// wait for a line, then each read's bytes.
+const logDialogue = (page) => page.evaluateOnNewDocument(() => {
+  document.addEventListener("DOMContentLoaded", () => {
+    window.dialogueLog = [];
+    const events = window.Module.varnel.page.events;
+    events.addEventListener("waiting", () => window.dialogueLog.push("W"));
+    events.addEventListener("read", ({ detail }) => window.dialogueLog.push(new TextDecoder().decode(detail.bytes)));
+  });
+});
+
 async function openPractice(browser, url, fragment) {
   const page = await browser.newPage();
   await page.setViewport({ width: 1280, height: 900 });
+  await logDialogue(page);
   await page.goto(url + fragment);
   await endOfSession(page);
   await page.waitForSelector("#player[data-drawn]");
@@ -159,6 +171,7 @@ const sessionShown = (page) => page.evaluate(() => {
     pairWords: words,
     kinds: Array.from(document.querySelectorAll("#player-edges tbody tr:not([hidden])"),
                       (row) => `${row.cells[0].textContent} ${row.cells[1].textContent}`).sort(),
+    log: window.dialogueLog,
     status: document.getElementById("practice-status").textContent,
     mode: document.documentElement.dataset.mode,
     exercise: !document.getElementById("exercise-panel").hidden,
@@ -172,6 +185,10 @@ const KIND_WORDS = { tree: "a tree", cycles: "a graph with cycles", "forward-cro
 function expectTyped(at, shown, graph, generator) {
   const lines = generator.sessionLines(graph);
   expect(`${at}: what the dialogue read`, shown.read, lines.join("\n") + "\n");
+  // A line typed each time the dialogue waits, none ahead of its prompt.
+  if (shown.log !== undefined) {
+    expect(`${at}: the dialogue's waits and reads`, shown.log, [...lines.flatMap((line) => ["W", `${line}\n`]), "W"]);
+  }
   const prompts = [
     "How many nodes do you want in your graph(ex: 6)? ",
     ...graph.pairs.map(() => `Enter 2 vertex IDs (an edge pair), each between 0 and ${graph.size - 1} ` +
@@ -245,6 +262,7 @@ async function checkLinks(browser, url, generator) {
   // A new graph from the form: with the seed typed, and with none.
   const page = await browser.newPage();
   await page.setViewport({ width: 1280, height: 900 });
+  await logDialogue(page);
   await page.goto(url);
   for (const seed of ["31337", ""]) {
     const at = `A new graph, the seed ${seed ? "typed" : "left empty"}`;
@@ -298,6 +316,9 @@ const ENTRIES = [
     right: true, firstTry: true },
   // An exercise that does not tell the right answer.
   { kind: "time", step: 9, prompt: "When is vertex 2 finished?", given: 7, right: false, firstTry: true },
+  // One that hands over a question's last try alone.
+  { kind: "distance", step: 11, prompt: "How far is vertex 3 from the root?", given: "2", right: true,
+    firstTry: false },
 ];
 const TITLE = "Practice on a graph with cycles of 4 vertices, seed 9: the depth-first search";
 const ROWS = [
@@ -305,8 +326,9 @@ const ROWS = [
   ["2", "5", "What kind is the edge 3 → 0?", "forward, then back", "back", "Right, not at the first try"],
   ["3", "6", "What does the stack hold after this step?", "0 1 2", "0 1 2", "Right at the first try"],
   ["4", "9", "When is vertex 2 finished?", "7", "", "Not right"],
+  ["5", "11", "How far is vertex 3 from the root?", "2", "", "Right, not at the first try"],
 ];
-const SCORE = "2 of 4 questions right at the first try.";
+const SCORE = "2 of 5 questions right at the first try.";
 
 const resultShown = (page) => page.evaluate(() => ({
   hidden: document.getElementById("summary").hidden,
