@@ -81,12 +81,20 @@ fillGallery($("gallery-sessions"));
 // the learner's result at the end of a practice or a lesson, printed,
 // saved and opened again.
 const result = summaryView({ $ });
+const SEARCH_WORDS = { depth: "the depth-first search from the root", breadth: "the breadth-first search from the root",
+                       whole: "the depth-first search of the whole graph" };
+// The exercise's end: its answers as the result, named by the search and
+// the practice graph.
+practice.events.addEventListener("finished", ({ detail }) => {
+  const graph = newGraph.words();
+  result.show(detail.answers, `Practice on ${SEARCH_WORDS[player.searchKind]}${graph ? ` of ${graph}` : ""}`);
+});
 
 // ---- The program's calls, and the session's end.
 const replayed = asked().input;
 connect(Module, {
   replay: replayed,
-  linkSuffix: () => player.linkSuffix() + newGraph.linkSuffix(),
+  linkSuffix: () => player.linkSuffix() + practice.linkSuffix() + newGraph.linkSuffix(),
   resumed: undo.resumed,
 });
 const newGraph = practiceView({ dialogue, asked: asked(), $ });
@@ -127,5 +135,8 @@ function otherPractice(now) {
 Module.varnel = {
   page: dialogue,
   player: { show: (index) => player.show(index), steps: () => ({ length: player.count }) },
+  // Each answer and the exercise's end ("answered", "finished"), as a
+  // summary would hear them.
+  exercise: { events: practice.events },
   result,
 };

@@ -401,8 +401,10 @@ async function checkResult(browser, url) {
   expect("the result: its score", shown.score, SCORE);
   expect("the result: what was practised, and when", /^Practice on .* search, ended \d{4}-\d\d-\d\d \d\d:\d\d\.$/
     .test(shown.what) && shown.what.startsWith(TITLE), true);
-  expect("the result: shown, its heading focused",
-         [shown.hidden, await page.evaluate(() => document.activeElement.id)], [false, "summary-title"]);
+  expect("the result: shown, the focus left where it was, the status saying where it stands",
+         [shown.hidden, await page.evaluate(() => [document.activeElement.id === "summary-title",
+                                                  document.getElementById("summary-status").textContent])],
+         [false, [false, "Your result stands under the player: print it, or save it to open again."]]);
 
   // Printed: print called once; the PDF holds the result alone.
   await page.evaluate(() => {
@@ -435,8 +437,9 @@ async function checkResult(browser, url) {
   await field.uploadFile(filePath);
   await fresh.waitForFunction(() => !document.getElementById("summary").hidden);
   expect("the result opened from the file field: as shown before", await resultShown(fresh), shown);
-  expect("the result opened: its status", await fresh.$eval("#summary-status", (s) => s.textContent),
-         "The result saved in opened-result.json, opened.");
+  expect("the result opened: its status and the focus", await fresh.evaluate(() =>
+    [document.getElementById("summary-status").textContent, document.activeElement.id]),
+  ["The result saved in opened-result.json, opened.", "summary-title"]);
   await fresh.click("#summary-close");
   const drop = (text, name) => fresh.evaluate((t, n) => {
     const data = new DataTransfer();
@@ -471,12 +474,42 @@ async function checkResult(browser, url) {
   fs.rmSync(folder, { recursive: true, force: true });
 }
 
+// A practice answered through the exercise's buttons to its end, the
+// first choice each time: its result a row per question, right or not as
+// the exercise counted, named by the search and the graph.
+async function checkPracticeResult(browser, url) {
+  const c = { kind: "cycles", size: 8, seed: 1234 };
+  const page = await openPractice(browser, url, `${fragmentOf(c)}&exercise=1`);
+  const answered = await page.evaluate(() => {
+    const given = [];
+    for (let i = 0; i < 1000 && !document.getElementById("exercise-choices").hidden; ++i) {
+      const choice = [...document.querySelectorAll("#exercise-choices button")].find((b) => !b.hidden);
+      given.push(choice.textContent);
+      choice.click();
+    }
+    return { given, score: document.getElementById("exercise-score").textContent };
+  });
+  const shown = await resultShown(page);
+  const [right, count] = /^(\d+) of (\d+) right\.$/.exec(answered.score).slice(1).map(Number);
+  expect("a practice's result: a row per question", [shown.hidden, shown.rows.length], [false, count]);
+  expect("a practice's result: its answers, those given", shown.rows.map((row) => row[3]), answered.given);
+  expect("a practice's result: right as the exercise counted", [
+    shown.rows.filter((row) => row[5] === "Right at the first try").length, shown.score,
+  ], [right, `${right} of ${count} questions right at the first try.`]);
+  expect("a practice's result: what was practised", shown.what.startsWith(
+    "Practice on the depth-first search from the root of a graph with cycles of 8 vertices, seed 1234, ended "), true);
+  expect("a practice's result: the focus on the exercise's score", await page.evaluate(() => document.activeElement.id),
+         "exercise-score");
+  await page.close();
+}
+
 runPageTest(site, failures, async (browser, server) => {
   const generator = await loadGenerator();
   const shown = await checkGenerator(browser, server.url, generator);
   await checkTyped(browser, server.url, generator);
   await checkLinks(browser, server.url, generator);
   await checkResult(browser, server.url);
+  await checkPracticeResult(browser, server.url);
   console.log(`${generatorCases.length} generated graphs (${shown} showing their kind), ${pageCases.length} typed ` +
               "sessions, the links and the result checked");
 });

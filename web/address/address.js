@@ -11,6 +11,8 @@
 //   search=breadth  the breadth-first search played
 //   search=whole    the depth-first search of the whole graph played
 //   exercise=1   the exercise, at its start
+//   kinds=a,b    the kinds of question it asks (question_kinds.js's ids)
+//   questions=N  how many questions it asks
 // and, with or without input=, a graph made to practise on
 // (practice/graph_generator.js), typed into the dialogue when there is no
 // input to replay:
@@ -25,8 +27,9 @@ const number = (hash, name) => {
 
 // What the address asks for: { input (bytes or null), step, at, pair
 // (numbers from 1, or null), search ("depth", "breadth" or "whole"),
-// breadthFirst, exercise, practice ({ kind, size, seed }, the seed null
-// when the link has none, or null) }.
+// breadthFirst, exercise, kinds (ids, or null), questions (a number, or
+// null), practice ({ kind, size, seed }, the seed null when the link has
+// none, or null) }.
 export function askedBy(hash) {
   return {
     input: linkedBytes(hash),
@@ -36,6 +39,8 @@ export function askedBy(hash) {
     search: ["breadth", "whole"].includes(linkedPart(hash, "search")) ? linkedPart(hash, "search") : "depth",
     breadthFirst: linkedPart(hash, "search") === "breadth",
     exercise: linkedPart(hash, "exercise") === "1",
+    kinds: linkedPart(hash, "kinds") === null ? null : linkedPart(hash, "kinds").split(",").filter((k) => k !== ""),
+    questions: number(hash, "questions"),
     practice: practiceAsked(hash),
   };
 }
