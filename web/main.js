@@ -97,7 +97,11 @@ connect(Module, {
   linkSuffix: () => player.linkSuffix() + practice.linkSuffix() + newGraph.linkSuffix(),
   resumed: undo.resumed,
 });
-const newGraph = practiceView({ dialogue, asked: asked(), $ });
+// A new graph keeps the search played and the questions chosen.
+const newGraph = practiceView({
+  dialogue, asked: asked(), $,
+  kept: () => (player.searchKind === "depth" ? "" : `&search=${player.searchKind}`) + practice.linkSuffix(),
+});
 Module.varnelEvent = (type, a, b) => player.record(type, a, b);
 Module.varnelTrace = (text) => player.trace(text);
 dialogue.events.addEventListener("ended", () => {

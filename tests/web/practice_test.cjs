@@ -284,6 +284,22 @@ async function checkLinks(browser, url, generator) {
     await page.click("#exercise-leave");
     expectTyped(at, await sessionShown(page), generator.makeGraph(made), generator);
   }
+  // Breadth-first, asking of edges' kinds and times: a new graph keeps both.
+  await page.click("input[name=player-kind][value=breadth]");
+  await page.evaluate(() => {
+    document.getElementById("exercise-kind-next").checked = false;
+    for (const kind of ["edge-kind", "time"]) document.getElementById(`exercise-kind-${kind}`).checked = true;
+  });
+  await page.$eval("#practice-seed", (field) => { field.value = "8"; });
+  await Promise.all([page.waitForNavigation(), page.click("#practice-new")]);
+  await endOfSession(page);
+  await page.waitForSelector("#player[data-drawn]");
+  expect("A new graph: the search and the kinds of question kept", await page.evaluate(() => [
+    location.hash, document.querySelector("input[name=player-kind]:checked").value,
+    [...document.querySelectorAll("input[name=exercise-kind]:checked")].map((box) => box.value),
+    !document.getElementById("exercise-panel").hidden,
+  ]), ["#practice=parts&size=11&seed=8&exercise=1&search=breadth&kinds=edge-kind,time", "breadth",
+       ["edge-kind", "time"], true]);
   // A size refused: said, and nothing moves.
   const before = await page.evaluate(() => location.href);
   await page.$eval("#practice-size", (field) => { field.value = "99"; });
