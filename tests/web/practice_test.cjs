@@ -309,9 +309,10 @@ async function checkLinks(browser, url, generator) {
   expect("a size refused: the address", await page.evaluate(() => location.href), before);
   await page.close();
 
-  // A link without a seed is given one, kept in the address.
-  const unseeded = await openPractice(browser, url, "#practice=tree&size=5");
-  const seedGiven = /&seed=(\d+)$/.exec(await unseeded.evaluate(() => location.hash));
+  // A link without a seed (or with one that is none) is given one, kept in
+  // the address.
+  const unseeded = await openPractice(browser, url, "#practice=tree&seed=x&size=5");
+  const seedGiven = /^#practice=tree&size=5&seed=(\d+)$/.exec(await unseeded.evaluate(() => location.hash));
   expect("a link without a seed: one given in the address", Boolean(seedGiven), true);
   if (seedGiven) {
     expectTyped("a link without a seed", await sessionShown(unseeded),

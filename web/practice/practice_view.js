@@ -80,7 +80,8 @@ function graphAsked(practice, say) {
   const chosen = { ...practice };
   if (chosen.seed === null) {
     chosen.seed = newSeed();
-    history.replaceState(history.state, "", `${location.href.split("#")[0]}#${location.hash.slice(1)}&seed=${chosen.seed}`);
+    const parts = location.hash.slice(1).split("&").filter((part) => !part.startsWith("seed="));
+    history.replaceState(history.state, "", `${location.href.split("#")[0]}#${parts.join("&")}&seed=${chosen.seed}`);
   }
   const refused = refusal(chosen);
   if (refused) {
