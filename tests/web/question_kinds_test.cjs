@@ -14,8 +14,9 @@
 // be called right, a wrong one wrong with the right answer named in its
 // reason. Each answer is told to a listener as given, and the end with them
 // all. Then the link: the kinds and the count it names chosen, Share
-// giving them back, and the count and kinds changed and asked again; and an
-// exercise started away from the search's start begins at its start.
+// giving them back, vertices clicked in the drawing typed into the field,
+// and the count and kinds changed and asked again; and an exercise started
+// away from the search's start begins at its start.
 "use strict";
 
 const fs = require("fs");
@@ -232,6 +233,14 @@ async function checkLinkCarries(browser, url, bytes) {
   expect("the link's kinds and count", [opened.kinds, opened.count, opened.question.slice(0, 17)],
          [["time", "waiting"], "3", "Question 1 of 3. "]);
   expect("Share gives them back", await share(), "&exercise=1&kinds=time,waiting&questions=3");
+  // Vertices clicked in the drawing, asked a typed question: their ids in
+  // the field, in turn.
+  const click = (v) => page.$eval(`#player-drawing g.v[data-v="${v}"]`, (g) =>
+    g.dispatchEvent(new MouseEvent("click", { bubbles: true })));
+  await click(3);
+  await click(5);
+  expect("vertices clicked in the drawing: their ids typed",
+         await page.$eval("#exercise-answer", (f) => [f.value, document.activeElement === f]), ["3 5", true]);
   await page.$eval("#exercise-choose", (d) => { d.open = true; });
   await page.click("#exercise-kind-waiting");
   await page.click("#exercise-kind-edge-kind");
@@ -279,6 +288,11 @@ async function checkStartedAway(browser, url, bytes) {
   expect("started at a step away from the search's start: held at the search's first step",
          [at.step - pairs, started.step - pairs, started.question.startsWith("Question 1 of ")], [5, 1, true]);
   await page.close();
+  // A kind that no step of the search asks: said so.
+  const none = await open(browser, url, bytes, "&exercise=1&kinds=order");
+  expect("the order asked of a search from one root", (await seen(none)).question.startsWith(
+    "No question of the kinds chosen belongs to this search"), true);
+  await none.close();
 }
 
 runPageTest(site, failures, async (browser, server) => {

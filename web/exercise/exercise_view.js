@@ -16,6 +16,7 @@
 // it asks about shown right after); "finished",
 // at the end, { answers (those details, in order), right, count }.
 import { KINDS, questionsFor } from "./question_kinds.js";
+import { searchName } from "../player/step_words.js";
 
 const DEFAULT_KINDS = ["next"];
 
@@ -112,6 +113,7 @@ export function exercise({ player, trace, words, $, changed = () => {} }) {
     } else if (focused !== -1 || typedFocused) {
       (now.find((b) => "focus" in b.dataset) || now[focused] || now[0]).focus();
     }
+    for (const b of now) delete b.dataset.focus;
   }
 
   // The first control of the answers, for the focus.
@@ -132,8 +134,7 @@ export function exercise({ player, trace, words, $, changed = () => {} }) {
     // the exercise speaks now.
     words.say("");
     changed(true);
-    const name = search.wholeGraph ? "depth-first search of the whole graph"
-      : search.breadthFirst ? "breadth-first search" : "depth-first search";
+    const name = searchName(search);
     if (questions.length === 0) {
       holdAt(search.count - 1);
       $("exercise-question").textContent = search.count < 2
@@ -158,11 +159,13 @@ export function exercise({ player, trace, words, $, changed = () => {} }) {
   function ask(said) {
     const question = run.questions[run.i];
     run.question = question;
+    // The question made (which moves the search's model) before the player
+    // is held, whose views read the model where it stands.
+    const text = `Question ${run.i + 1} of ${run.questions.length}. ${question.prompt}`;
+    showAnswers(question);
     holdAt(question.step - 2);
     document.documentElement.dataset.asking = question.kind;
-    const text = `Question ${run.i + 1} of ${run.questions.length}. ${question.prompt}`;
     $("exercise-question").textContent = text;
-    showAnswers(question);
     say(`${said}${text}`);
   }
 
