@@ -31,6 +31,7 @@ import { handouts } from "./lesson/handouts.js";
 import { fillGallery } from "./lesson/gallery.js";
 import { practiceView } from "./practice/practice_view.js";
 import { summaryView } from "./practice/summary_view.js";
+import { searchName } from "./player/step_words.js";
 
 const $ = (id) => document.getElementById(id);
 const Module = {};
@@ -81,13 +82,11 @@ fillGallery($("gallery-sessions"));
 // the learner's result at the end of a practice or a lesson, printed,
 // saved and opened again.
 const result = summaryView({ $ });
-const SEARCH_WORDS = { depth: "the depth-first search from the root", breadth: "the breadth-first search from the root",
-                       whole: "the depth-first search of the whole graph" };
 // The exercise's end: its answers as the result, named by the search and
 // the practice graph.
 practice.events.addEventListener("finished", ({ detail }) => {
   const graph = newGraph.words();
-  result.show(detail.answers, `Practice on ${SEARCH_WORDS[player.searchKind]}${graph ? ` of ${graph}` : ""}`);
+  result.show(detail.answers, `Practice on the ${searchName(player.search)}${graph ? ` of ${graph}` : ""}`);
 });
 
 // ---- The program's calls, and the session's end.

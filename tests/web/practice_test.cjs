@@ -514,7 +514,7 @@ async function checkPracticeResult(browser, url) {
     shown.rows.filter((row) => row[5] === "Right at the first try").length, shown.score,
   ], [right, `${right} of ${count} questions right at the first try.`]);
   expect("a practice's result: what was practised", shown.what.startsWith(
-    "Practice on the depth-first search from the root of a graph with cycles of 8 vertices, seed 1234, ended "), true);
+    "Practice on the depth-first search of a graph with cycles of 8 vertices, seed 1234, ended "), true);
   expect("a practice's result: the focus on the exercise's score", await page.evaluate(() => document.activeElement.id),
          "exercise-score");
   await page.close();
