@@ -34,7 +34,7 @@ const os = require("os");
 const path = require("path");
 const { execFileSync } = require("child_process");
 const { pathToFileURL } = require("url");
-const { endOfSession, runPageTest, engine, longestWait } = require("./PageServer.cjs");
+const { endOfSession, runPageTest, engine, longestWait, axeViolations } = require("./PageServer.cjs");
 
 const [site, python] = process.argv.slice(2);
 const failures = [];
@@ -422,6 +422,15 @@ async function checkResult(browser, url) {
          [shown.hidden, await page.evaluate(() => [document.activeElement.id === "summary-title",
                                                   document.getElementById("summary-status").textContent])],
          [false, [false, "Your result stands under the player: print it, or save it to open again."]]);
+
+  // On a phone, axe-core finds nothing, and the result stands within the
+  // page, its table scrolling in its own box.
+  expect("the result on a phone: axe-core's violations", await axeViolations(page, { width: 390, height: 844 }), []);
+  expect("the result on a phone: within the page", await page.evaluate(() => {
+    const box = document.getElementById("summary");
+    return [box.getBoundingClientRect().right <= window.innerWidth, box.scrollWidth <= box.clientWidth];
+  }), [true, true]);
+  await page.setViewport({ width: 1280, height: 900 });
 
   // Printed: print called once; the PDF holds the result alone.
   await page.evaluate(() => {
