@@ -30,6 +30,9 @@ import { lessonSteps } from "./lesson/lesson_steps.js";
 import { saveStepLink } from "./lesson/step_picture.js";
 import { handouts } from "./lesson/handouts.js";
 import { fillGallery } from "./lesson/gallery.js";
+import { practiceView } from "./practice/practice_view.js";
+import { summaryView } from "./practice/summary_view.js";
+import { searchName } from "./player/step_words.js";
 
 const $ = (id) => document.getElementById(id);
 const Module = {};
@@ -76,12 +79,28 @@ saveStepLink({ steps, waiting, legend, $ });
 handouts({ steps, waiting, legend, $ });
 fillGallery($("gallery-sessions"));
 
+// ---- Practising on a new graph, typed into the dialogue as it asks; and
+// the learner's result at the end of a practice or a lesson, printed,
+// saved and opened again.
+const result = summaryView({ $ });
+// The exercise's end: its answers as the result, named by the search and
+// the practice graph.
+practice.events.addEventListener("finished", ({ detail }) => {
+  const graph = newGraph.words();
+  result.show(detail.answers, `Practice on the ${searchName(player.search)}${graph ? ` of ${graph}` : ""}`);
+});
+
 // ---- The program's calls, and the session's end.
 const replayed = asked().input;
 connect(Module, {
   replay: replayed,
-  linkSuffix: () => player.linkSuffix() + practice.linkSuffix(),
+  linkSuffix: () => player.linkSuffix() + practice.linkSuffix() + newGraph.linkSuffix(),
   resumed: undo.resumed,
+});
+// A new graph keeps the search played and the questions chosen.
+const newGraph = practiceView({
+  dialogue, asked: asked(), $,
+  kept: () => (player.searchKind === "depth" ? "" : `&search=${player.searchKind}`) + practice.linkSuffix(),
 });
 Module.varnelEvent = (type, a, b) => player.record(type, a, b);
 Module.varnelTrace = (text) => player.trace(text);
@@ -99,7 +118,7 @@ dialogue.events.addEventListener("ended", () => {
 // ---- The address: a new session reloads the page; another step, search
 // or the exercise of the same session moves the parts there.
 followAddress((now) => {
-  if (now.input !== null && !sameBytes(now.input, replayed)) {
+  if ((now.input !== null && !sameBytes(now.input, replayed)) || (now.input === null && otherPractice(now))) {
     location.reload();
     return;
   }
@@ -108,6 +127,14 @@ followAddress((now) => {
   if (practice.follow(now) === "left") player.follow(now);
 });
 
+// A practice graph other than the one the page made (or one asked where
+// none was) makes a new session.
+function otherPractice(now) {
+  const made = newGraph.graph;
+  if (now.practice === null || made === null) return now.practice !== made;
+  return ["kind", "size", "seed"].some((part) => now.practice[part] !== made[part]);
+}
+
 // For tests and benchmarks, which reach the page's parts only through here.
 Module.varnel = {
   page: dialogue,
@@ -115,4 +142,5 @@ Module.varnel = {
   // Each answer and the exercise's end ("answered", "finished"), as a
   // summary would hear them.
   exercise: { events: practice.events },
+  result,
 };

@@ -3,6 +3,7 @@
 
     labeled_edges.py < "N E a1 b1 ... aE bE"
     labeled_edges.py --whole < "N E a1 b1 ... aE bE"
+    labeled_edges.py --root R < "N E a1 b1 ... aE bE"
 
 Prints one JSON line per root: depth-first, every edge in the order
 dfs_labeled_edges walks it, with its kind read off the discovery and finish
@@ -21,7 +22,11 @@ parts, dfs_labeled_edges with no source over the reversed graph whose
 vertices stand by decreasing finish time in the first (each list holding
 the edges into its vertex, by increasing tail, as the program builds it),
 read the same way, with those roots in order, the reversed graph's lists
-and strongly_connected_components' parts, each in increasing id.
+and strongly_connected_components' parts, each in increasing id. With
+--root R, one JSON line for root R alone,
+its depth-first search as above, with the vertices it reaches
+(descendants), how many weakly connected parts the graph has, and whether
+it has no cycle at all (is_directed_acyclic_graph), for practice_test.cjs.
 """
 import json
 import sys
@@ -109,6 +114,13 @@ def main():
             has_cycle = False
         whole = depth_first(g, None)
         print(json.dumps({"dfs": whole, "hasCycle": has_cycle, "parts": strong_parts(g, whole)}))
+        return
+    if "--root" in sys.argv[1:]:
+        root = int(sys.argv[sys.argv.index("--root") + 1])
+        print(json.dumps({"root": root, "dfs": depth_first(g, root),
+                          "reached": sorted(nx.descendants(g, root) | {root}),
+                          "parts": nx.number_weakly_connected_components(g),
+                          "acyclic": nx.is_directed_acyclic_graph(g)}))
         return
     for root in range(n):
         print(json.dumps({"root": root, "dfs": depth_first(g, root), "bfs": breadth_first(g, root)}))

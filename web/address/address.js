@@ -14,6 +14,11 @@
 //   exercise=1   the exercise, at its start
 //   kinds=a,b    the kinds of question it asks (question_kinds.js's ids)
 //   questions=N  how many questions it asks
+// and, with or without input=, a graph made to practise on
+// (practice/graph_generator.js), typed into the dialogue when there is no
+// input to replay:
+//   practice=KIND&size=N&seed=S   KIND one of tree, cycles, forward-cross,
+//                                 parts; N vertices; S a whole number
 import { linkedBytes, linkedPart } from "./links.js";
 
 // The searches a link names; any other plays the depth-first one from the root.
@@ -27,7 +32,8 @@ const number = (hash, name) => {
 // What the address asks for: { input (bytes or null), step, at, pair
 // (numbers from 1, or null), search ("depth", "breadth", "whole" or "parts"),
 // breadthFirst, exercise, kinds (ids, or null), questions (a number, or
-// null) }.
+// null), practice ({ kind, size, seed }, the seed null when the link has
+// none, or null) }.
 export function askedBy(hash) {
   return {
     input: linkedBytes(hash),
@@ -39,8 +45,18 @@ export function askedBy(hash) {
     exercise: linkedPart(hash, "exercise") === "1",
     kinds: linkedPart(hash, "kinds") === null ? null : linkedPart(hash, "kinds").split(",").filter((k) => k !== ""),
     questions: number(hash, "questions"),
+    practice: practiceAsked(hash),
   };
 }
+
+function practiceAsked(hash) {
+  const kind = linkedPart(hash, "practice");
+  if (kind === null) return null;
+  return { kind, size: number(hash, "size"), seed: number(hash, "seed") };
+}
+
+// The link's parts that make the practice graph again.
+export const practiceLink = ({ kind, size, seed }) => `&practice=${kind}&size=${size}&seed=${seed}`;
 
 export const asked = () => askedBy(location.hash);
 
