@@ -29,6 +29,7 @@ import { lessonSteps } from "./lesson/lesson_steps.js";
 import { saveStepLink } from "./lesson/step_picture.js";
 import { handouts } from "./lesson/handouts.js";
 import { fillGallery } from "./lesson/gallery.js";
+import { lessonView } from "./lesson/lesson_view.js";
 
 const $ = (id) => document.getElementById(id);
 const Module = {};
@@ -66,17 +67,34 @@ new PanelsView($);
 // ---- Practising: the exercise holds the player at its questions; and the
 // page laid out for what the learner does.
 const practice = exercise({ player, trace, words, $, changed: (running) => modes.set(running ? "practise" : "watch") });
-const modes = new ModeView({ player, practice });
+
+// ---- A lesson a teacher wrote: opened from a file, a link or the gallery;
+// its session replayed, then walked step by step, the player held as the
+// exercise holds it.
+const lesson = lessonView({
+  dialogue, player, trace, words, $, asked: asked(),
+  changed: (walking) => {
+    document.documentElement.dataset.lesson = walking ? "walking" : "open";
+    modes.set(walking ? "practise" : "watch");
+  },
+});
+// Practise, while a lesson is open, goes back to it; leaving the mode
+// leaves whichever holds the player.
+const modes = new ModeView({ player, practice: {
+  start: () => (lesson.holds() ? lesson.resume() : practice.start()),
+  running: () => lesson.running() || practice.running(),
+  leave: () => (lesson.running() ? lesson.leave() : practice.leave()),
+} });
 
 // ---- Taking the lesson away: the step as a picture, the steps printed,
 // and the sessions to start from.
 const steps = lessonSteps(player, drawing);
 saveStepLink({ steps, waiting, legend, $ });
 handouts({ steps, waiting, legend, $ });
-fillGallery($("gallery-sessions"));
+fillGallery($("gallery-sessions"), $("gallery-lessons"));
 
 // ---- The program's calls, and the session's end.
-const replayed = asked().input;
+const replayed = lesson.holds() ? lesson.input() : asked().input;
 connect(Module, {
   replay: replayed,
   linkSuffix: () => player.linkSuffix(),
@@ -85,11 +103,14 @@ connect(Module, {
 Module.varnelEvent = (type, a, b) => player.record(type, a, b);
 Module.varnelTrace = (text) => player.trace(text);
 dialogue.events.addEventListener("ended", () => {
-  const now = asked();
+  // A lesson's session opens at its search's first step, the search it names.
+  const now = lesson.holds() ? { ...asked(), search: lesson.search(), at: null, pair: null, step: null, exercise: false }
+                             : asked();
   if (!player.open(now)) return;
   modes.set("watch");
   section.bringForward();
-  practice.follow(now);
+  if (lesson.holds()) lesson.begin();
+  else practice.follow(now);
   // For the benchmark: how long a replay takes to its player.
   performance.mark("varnel-player-ready");
   drawing.lay();
@@ -97,7 +118,8 @@ dialogue.events.addEventListener("ended", () => {
 
 // ---- The address: a new session reloads the page; another step, search
 // or the exercise of the same session moves the parts there.
-followAddress((now) => {
+followAddress((now, oldURL) => {
+  if (lesson.follow(now, oldURL)) return;
   if (now.input !== null && !sameBytes(now.input, replayed)) {
     location.reload();
     return;

@@ -11,6 +11,8 @@
 //   search=breadth  the breadth-first search played
 //   search=whole    the depth-first search of the whole graph played
 //   exercise=1   the exercise, at its start
+// "#lesson=..." opens a lesson (its text's bytes, as links.js writes
+// them), at its session part=N (from 1).
 import { linkedBytes, linkedPart } from "./links.js";
 
 const number = (hash, name) => {
@@ -20,7 +22,7 @@ const number = (hash, name) => {
 
 // What the address asks for: { input (bytes or null), step, at, pair
 // (numbers from 1, or null), search ("depth", "breadth" or "whole"),
-// breadthFirst, exercise }.
+// breadthFirst, exercise, lesson (bytes or null), part (from 1, or null) }.
 export function askedBy(hash) {
   return {
     input: linkedBytes(hash),
@@ -30,12 +32,14 @@ export function askedBy(hash) {
     search: ["breadth", "whole"].includes(linkedPart(hash, "search")) ? linkedPart(hash, "search") : "depth",
     breadthFirst: linkedPart(hash, "search") === "breadth",
     exercise: linkedPart(hash, "exercise") === "1",
+    lesson: linkedBytes(hash, "lesson"),
+    part: number(hash, "part"),
   };
 }
 
 export const asked = () => askedBy(location.hash);
 
-// Calls follow(asked) each time the address's fragment changes.
+// Calls follow(asked, oldURL) each time the address's fragment changes.
 export function followAddress(follow) {
-  window.addEventListener("hashchange", () => follow(asked()));
+  window.addEventListener("hashchange", (event) => follow(asked(), event.oldURL));
 }
