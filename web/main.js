@@ -45,11 +45,12 @@ const undo = pairUndo({ dialogue, $ });
 const player = new PlayerModel();
 const section = new SectionView($);
 const words = new WordsView($);
-// A vertex clicked in the drawing answers the exercise's question, or
-// else marks the vertex's trace lines.
+// A vertex clicked in the drawing answers the lesson's or the exercise's
+// question, or else marks the vertex's trace lines.
 const drawing = new DrawingView(player, $, {
   layOut: dialogue.layout,
-  clicked: (v) => (practice.running() ? practice.answerVertex(v) : player.choose(v)),
+  clicked: (v) => (lesson.running() ? lesson.answerVertex(v)
+    : practice.running() ? practice.answerVertex(v) : player.choose(v)),
 });
 const trace = new TraceView(player, $, { hovered: (index) => drawing.hover(index) });
 const waiting = new WaitingView($);
@@ -97,7 +98,9 @@ fillGallery($("gallery-sessions"), $("gallery-lessons"));
 const replayed = lesson.holds() ? lesson.input() : asked().input;
 connect(Module, {
   replay: replayed,
-  linkSuffix: () => player.linkSuffix(),
+  // A lesson's session is shared as the session it is, with its search.
+  linkSuffix: () => (lesson.holds() ? (player.searchKind === "depth" ? "" : `&search=${player.searchKind}`)
+                                    : player.linkSuffix() + practice.linkSuffix()),
   resumed: undo.resumed,
 });
 Module.varnelEvent = (type, a, b) => player.record(type, a, b);

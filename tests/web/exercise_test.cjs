@@ -92,14 +92,19 @@ function answerOf(line) {
   if ((found = /^dfs\(\) setting fromVertex for \d+ to (\d+)$/.exec(line))) {
     return { label: `Back to ${found[1]}`, named: `the search goes back to ${found[1]}.` };
   }
+  // Breadth-first, each choice is named by its act.
   if ((found = /^Dequeue {2}(\d+)$/.exec(line))) {
-    return { label: found[1], named: `the queue's front is ${found[1]}` };
+    return { label: `Take ${found[1]} from the queue`, vertex: found[1], named: `the queue's front is ${found[1]}` };
   }
   if ((found = /^bfs\(\): Distance to (\d+) = \d+$/.exec(line))) {
-    return { label: found[1], named: `so the search reaches ${found[1]}` };
+    return { label: `Reach ${found[1]}`, vertex: found[1], named: `so the search reaches ${found[1]}` };
   }
   return null;
 }
+
+// How a verdict names the choice labelled so.
+const verdictName = (label) => label.replace(/^Back/, "back").replace(/^Reach (\d+)$/, "reaching $1")
+  .replace(/^Take (\d+) from the queue$/, "taking $1 from the queue");
 
 // Clicks the button named label, or reaches it by Tab or Shift+Tab from
 // the focused choice and presses key on it.
@@ -158,17 +163,17 @@ async function answerAll(page, name, pattern, breadthFirst = false) {
     const after = await seen(page);
     if (right) {
       ++rights;
-      expect(`${where}: ${chosen}, right`, after.verdict, `Right: ${chosen.replace("Back", "back")}.`);
+      expect(`${where}: ${chosen}, right`, after.verdict, `Right: ${verdictName(chosen)}.`);
     } else {
       expect(`${where}: ${chosen}, wrong, and why`,
-             [after.verdict.startsWith(`Not ${chosen.replace("Back", "back")}: `), after.verdict.includes(answer.named)],
+             [after.verdict.startsWith(`Not ${verdictName(chosen)}: `), after.verdict.includes(answer.named)],
              [true, true]);
     }
     expect(`${where}: the live region says the verdict, then the step`,
            after.live.startsWith(`${after.verdict} Step ${asked - pairs}. `), true);
     if (breadthFirst && /^Dequeue/.test(lines.get(asked))) {
       expect(`${where}: the list line after it played through`,
-             after.live.includes(` Step ${asked + 1 - pairs}. The search walks the edges of vertex ${answer.label}.`), true);
+             after.live.includes(` Step ${asked + 1 - pairs}. The search walks the edges of vertex ${answer.vertex}.`), true);
     }
     if (i + 1 < count) {
       expect(`${where}: the count so far`, after.score, `Right so far: ${rights} of ${i + 1}.`);
@@ -244,7 +249,7 @@ async function checkExampleBreadthFirst(browser, url, bytes) {
   await page.keyboard.press("Enter");
   const opened = await seen(page);
   expect("the example, breadth-first: started by its button", [opened.running, opened.step, opened.focus],
-         [true, 3, "0"]);
+         [true, 3, "Reach 0"]);
   await checkHeld(page, "the example, breadth-first");
   const link = await shareLink(page);
   expect("the example, breadth-first: Share from the exercise", link, "&search=breadth&exercise=1");

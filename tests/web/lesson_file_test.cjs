@@ -37,7 +37,7 @@ function expect(what, actual, expected) {
 // The lesson, as a teacher types it: comments, blank lines, an indented
 // line going on with the words above it, pairs on two lines, a refused
 // pair, the search named two ways.
-const LESSON = `# Depth-first, then breadth-first, on two small graphs.
+const LESSON = `# Depth-first, breadth-first, then the whole graph, on two small graphs.
 lesson Two graphs
 
 session A cycle
@@ -51,7 +51,8 @@ at step 1: The root, 0, goes on the stack.
 at step 5: 3 → 0 leads back to 0:
       a back edge, and so a cycle.
 ask next at step 3
-ask next at step 5
+ask edge-kind at step 5 about 3 0
+ask time at step 5 about 3
 
 session Forward and cross
 graph 4
@@ -60,21 +61,30 @@ root 0
 search breadth-first
 at step 6: Three vertices wait in the queue.
 at end: The queue is empty.
-ask next at step 4
-ask next at step 7
-ask next at step 9
+ask distance at step 4 about 1
+ask waiting at step 7
+
+session In order
+graph 4
+pairs 0 1, 1 2, 0 2, 0 3, 3 2
+root 0
+search whole graph
+ask order at end
 `;
 
 // What each session must replay, play and show: its input as typed, its
 // search, the teacher's words by step, the steps its questions are asked
-// at (the step before the one asked about: "next" asks what comes after
-// the step shown) and its count of steps.
+// at (the step before the one each is about) with a word its prompt
+// holds, and its count of steps.
 const SESSIONS = [
   { title: "A cycle", input: "4\n0 1\n1 2\n2 3\n3 0\n2 2\n-1 -1\n0\n3\n", search: "depth", steps: 7,
     words: { 1: "The root, 0, goes on the stack.", 5: "3 → 0 leads back to 0: a back edge, and so a cycle." },
-    asked: [2, 4] },
+    asked: [[2, "Where does it go next?"], [4, "What kind of edge is 3 → 0?"], [4, "time?"]] },
   { title: "Forward and cross", input: "4\n0 1\n1 2\n0 2\n0 3\n3 2\n-1 -1\n0\n", search: "breadth", steps: 12,
-    words: { 6: "Three vertices wait in the queue.", 12: "The queue is empty." }, asked: [3, 6, 8] },
+    words: { 6: "Three vertices wait in the queue.", 12: "The queue is empty." },
+    asked: [[3, "What is its distance from the root, 0?"], [6, "What does the queue hold after the next step?"]] },
+  { title: "In order", input: "4\n0 1\n1 2\n0 2\n0 3\n3 2\n-1 -1\n0\n", search: "whole", steps: null, words: {},
+    asked: [[-1, "a topological order"]] },
 ];
 const QUESTIONS = SESSIONS.reduce((n, s) => n + s.asked.length, 0);
 
@@ -120,7 +130,7 @@ const malformed = [
   { text: GOOD + "ask time at step 2 about 7\n", line: 5,
     reason: "“7” is not a vertex of the graph, for the question: its ids run from 0 to 2." },
   { text: GOOD + "ask time at step 2 soon\n", line: 5,
-    reason: "“soon” cannot follow the question's step: only “about” and a vertex." },
+    reason: "“soon” cannot follow the question's step: only “about”, then what the question is about." },
   { text: GOOD + "query three\n", line: 5, reason: "“three” is not a vertex to ask about: a query is a whole number." },
   { text: "lesson One\nlesson Two\n" + GOOD, line: 2, reason: "the lesson has its title already, on line 1." },
   { text: GOOD + "lesson Late\n", line: 5, reason: "the lesson's title comes before its first session." },
@@ -231,6 +241,10 @@ function walkState(page) {
       wordsShown: !$("lesson-words").hidden,
       question: box.hidden ? null : $("lesson-question").textContent,
       choices: box.hidden ? [] : Array.from($("lesson-choices").children, (b) => (b.disabled ? "" : b.textContent)),
+      typed: !$("lesson-typed").hidden,
+      // A question waits for its answer: its field, or a choice to press.
+      pending: !box.hidden && (!$("lesson-typed").hidden ||
+                               Array.from($("lesson-choices").children).some((b) => !b.disabled)),
       verdict: $("lesson-verdict").textContent,
       next: !$("lesson-next").disabled,
       nextSession: !$("lesson-next-session").hidden,
@@ -260,23 +274,35 @@ async function walkSession(page, at, expected, { right }) {
          expected.input);
   expect(`${at}: the search played`, await page.$eval("input[name=player-kind]:checked", (r) => r.value), expected.search);
   const asked = [];
+  const steps = expected.steps || Number((await walkState(page)).player.replace(/^Step 1 of /, ""));
   for (let step = 1; ; ++step) {
     let state = await walkState(page);
     const where = `${at}, step ${step}`;
-    expect(`${where}: the player held there`, state.player, `Step ${step} of ${expected.steps}`);
+    expect(`${where}: the player held there`, state.player, `Step ${step} of ${steps}`);
     expect(`${where}: the trace up to it`, state.trace, step);
     expect(`${where}: practising`, state.mode, "practise");
     const words = expected.words[step];
     expect(`${where}: the teacher's words`, [state.wordsShown, state.words], words ? [true, [words]] : [false, []]);
     if (words && !state.live.includes(`The teacher: ${words}`)) failures.push(`${where}: the words not said: ${state.live}`);
-    while (state.question !== null && state.verdict === "") {
+    while (state.pending) {
+      const [at, says] = expected.asked[asked.length] || [];
       asked.push(step);
+      if (step !== (at === -1 ? steps - 1 : at) || !state.question.includes(says)) {
+        failures.push(`${where}: the question asked, ${JSON.stringify(state.question)}, not ${says} at step ${at}`);
+      }
       expect(`${where}: Next step held while the question waits`, state.next, false);
-      const choice = state.choices[0];
-      await page.click("#lesson-choices button");
+      // A choice's answer is its first; a typed one, "0".
+      if (state.typed) {
+        await page.type("#lesson-answer", "0");
+        await page.keyboard.press("Enter");
+      } else {
+        await page.click("#lesson-choices button");
+      }
       state = await walkState(page);
-      const isRight = state.verdict === `Right: ${choice}.`;
-      if (!isRight && !state.verdict.startsWith(`Not ${choice}: `)) failures.push(`${where}: the verdict ${state.verdict}`);
+      const isRight = state.verdict.startsWith("Right: ");
+      if (!isRight && !state.verdict.startsWith("Not ")) {
+        failures.push(`${where}: the verdict ${state.verdict}`);
+      }
       if (isRight) ++right.count;
       verdicts.push(state.verdict);
       if (!(await page.evaluate(() => document.getElementById("lesson-question-box").contains(document.activeElement) ||
@@ -284,7 +310,7 @@ async function walkSession(page, at, expected, { right }) {
         failures.push(`${where}: the focus left the lesson after an answer`);
       }
     }
-    if (step === expected.steps) {
+    if (step === steps) {
       expect(`${where}: Next step at the end`, state.next, false);
       return { asked, verdicts, state };
     }
@@ -301,9 +327,10 @@ async function walkLesson(page, at) {
     const expected = SESSIONS[part];
     await sessionOpen(page, expected.title);
     const title = await page.$eval("#lesson-title", (h) => h.textContent);
-    expect(`${at}: session ${part + 1}'s title`, title, `Two graphs: session ${part + 1} of 2, ${expected.title}`);
+    expect(`${at}: session ${part + 1}'s title`, title,
+           `Two graphs: session ${part + 1} of ${SESSIONS.length}, ${expected.title}`);
     const walked = await walkSession(page, `${at}, session ${part + 1}`, expected, { right });
-    expect(`${at}, session ${part + 1}: the questions asked at their steps`, walked.asked, expected.asked);
+    expect(`${at}, session ${part + 1}: the questions asked`, walked.asked.length, expected.asked.length);
     verdicts = verdicts.concat(walked.verdicts);
     expect(`${at}, session ${part + 1}: nothing left out`, walked.state.leftOut, []);
     const last = part === SESSIONS.length - 1;
@@ -347,14 +374,16 @@ async function checkRoundTrip(browser, url, folder) {
     // The lesson's link, now in the address, holds the lesson as written.
     const hash = await page.evaluate(() => location.hash);
     const linked = /^#lesson=([^&]*)&part=(\d+)$/.exec(hash);
-    expect(`the lesson by the ${way}: its link, the lesson as written at its second session`,
-           linked && [decodeURIComponent(linked[1]), linked[2]], [LESSON, "2"]);
-    // Back: the first session again, and the answers given in it kept.
+    expect(`the lesson by the ${way}: its link, the lesson as written at its last session`,
+           linked && [decodeURIComponent(linked[1]), linked[2]], [LESSON, String(SESSIONS.length)]);
+    // Back: the session before again.
     await Promise.all([page.waitForNavigation(), page.goBack()]);
-    await sessionOpen(page, SESSIONS[0].title);
-    expect(`the lesson by the ${way}, Back: the first session`, await page.evaluate(() => varnelPage.handedOver().length),
-           SESSIONS[0].input.length);
+    await sessionOpen(page, SESSIONS[1].title);
+    expect(`the lesson by the ${way}, Back: the session before`,
+           Buffer.from(await page.evaluate(() => varnelPage.handedOver())).toString(), SESSIONS[1].input);
     if (way === "field") {
+      await Promise.all([page.waitForNavigation(), page.goBack()]);
+      await sessionOpen(page, SESSIONS[0].title);
       await Promise.all([page.waitForNavigation(), page.goBack()]);
       await endOfSession(page);
       expect("Back again from the lesson: the session the page held before",
@@ -415,9 +444,12 @@ async function checkGallery(browser, url) {
       expect(`${at}: nothing left out`, state.leftOut, []);
       let asked = 0;
       for (;;) {
-        if (state.question !== null && state.verdict === "") {
+        if (state.pending) {
           ++asked;
-          await page.click("#lesson-choices button");
+          if (state.typed) {
+            await page.type("#lesson-answer", "0");
+            await page.keyboard.press("Enter");
+          } else await page.click("#lesson-choices button");
         } else if (state.next) {
           await page.click("#lesson-next");
         } else break;

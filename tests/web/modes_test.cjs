@@ -203,7 +203,7 @@ async function checkNoAnswerShown(browser, url, name, bytes, tail) {
         text: document.body.innerText, named,
         terminal: shown(document.getElementById("terminal")), live: shown(document.getElementById("drawing")),
         choices: [...document.querySelectorAll("#exercise-choices button")].filter((b) => !b.hidden)
-          .map((b) => b.textContent).filter((t) => /^\d+$/.test(t)),
+          .map((b) => b.dataset.vertex).filter((v) => v !== undefined),
       };
     });
     if (seen.over) break;

@@ -151,7 +151,10 @@ function listsOf({ n, pairs }) {
 
 const both = (cells) => (cells.length === 1 ? String(cells[0])
                                             : `${cells.slice(0, -1).join(", ")} and ${cells[cells.length - 1]}`);
-const choiceName = (c) => (c.kind === "back" ? `back to ${c.vertex}` : String(c.vertex));
+// Breadth-first, a choice is named by its act: reaching a vertex, or taking
+// one from the queue.
+const choiceName = (c) => ({ back: `back to ${c.vertex}`, reach: `reaching ${c.vertex}`,
+                             take: `taking ${c.vertex} from the queue` }[c.kind] || String(c.vertex));
 
 // The answers in the order of NetworkX's walk: depth-first, each vertex
 // reached and each one done but the root (back to its tree parent), by the
@@ -162,8 +165,8 @@ function networkxAnswers(oracle, root, breadthFirst) {
   if (breadthFirst) {
     const order = [root, ...tree.map(([, b]) => b)], answers = [];
     for (const u of order) {
-      answers.push(String(u));
-      for (const [a, b] of tree) if (a === u) answers.push(String(b));
+      answers.push(`taking ${u} from the queue`);
+      for (const [a, b] of tree) if (a === u) answers.push(`reaching ${b}`);
     }
     return answers;
   }
@@ -215,12 +218,18 @@ function checkQuiz(name, graph, model, readings, oracle, breadthFirst, root) {
     const shown = readings[q];
     // What the step asked about shows: the vertex its line names, or, at a
     // fromVertex line, the vertex the search goes back to.
-    const right = shown.line === "finish" ? `back to ${shown.state.vertices[shown.vertex].from}` : String(shown.vertex);
+    const right = shown.line === "finish" ? `back to ${shown.state.vertices[shown.vertex].from}`
+      : shown.line === "dequeue" ? `taking ${shown.vertex} from the queue`
+      : breadthFirst ? `reaching ${shown.vertex}` : String(shown.vertex);
     expect(`${where}: the right answer is what the step shows`, choiceName(question.right), right);
     answers.push(choiceName(question.right));
     const { before, walking: c, walked, parent } = walkingAt(readings, q, breadthFirst);
+    // Breadth-first, a vertex in the queue is offered as taken from it,
+    // any other as reached.
+    const acts = breadthFirst ? offered.map((v) => (before.waiting.includes(Number(v)) ? `taking ${v} from the queue` : `reaching ${v}`))
+                              : offered;
     expect(`${where}: the choices`, question.choices.map(choiceName),
-           parent === -1 ? offered : [...offered, `back to ${parent}`]);
+           parent === -1 ? acts : [...acts, `back to ${parent}`]);
     const list = lists[c] || [];
     if (!breadthFirst) {
       const walkedCells = list.slice(0, walked);
@@ -265,10 +274,12 @@ function checkQuiz(name, graph, model, readings, oracle, breadthFirst, root) {
       for (const phrase of why.slice(1)) {
         if (!seen(why[0], words, phrase)) failures.push(`${where}: ${label}: "${words}" lacks "${phrase}"`);
       }
-      if (choice.kind !== "vertex") continue;
+      if (choice.kind === "back") continue;
       const x = choice.vertex, state = before.vertices[x].state;
       let phrase, kind;
-      if (state !== NOT_REACHED) {
+      if (choice.kind === "take" && shown.line !== "dequeue") {
+        [kind, phrase] = ["the list not walked yet", `${c}'s list is not walked to its end yet`];
+      } else if (state !== NOT_REACHED) {
         if (breadthFirst && shown.line === "dequeue" && before.waiting.includes(x)) {
           [kind, phrase] = ["not the queue's front", `${x} is in the queue, but not at its front`];
         } else {
@@ -281,7 +292,7 @@ function checkQuiz(name, graph, model, readings, oracle, breadthFirst, root) {
         [kind, phrase] = ["the order of the list", `the order of the list: ${c}'s list is ${list.join(" → ")}, ` +
                                                    `and ${shown.vertex} comes before ${x}`];
       } else {
-        [kind, phrase] = c === -1 ? ["not in the queue", `${x} is not in the queue`]
+        [kind, phrase] = c === -1 ? ["nothing walked yet", "no list is walked yet, so no vertex is reached from one"]
                                   : ["not in the list", `${x} is not in ${c}'s list`];
       }
       if (!seen(kind, words, phrase)) failures.push(`${where}: ${label}: "${words}" lacks "${phrase}"`);
@@ -314,10 +325,10 @@ for (const graph of graphs) {
 expect("the kinds met", [...kindsSeen].sort(), EDGE_NAMES.slice(1).sort());
 // And every kind of reason.
 expect("the exercise's reasons met", [...reasonsSeen].sort(), [
-  "already reached, done", "already reached, in the queue", "already reached, its list is the one walked",
+  "already reached, done", "already reached, its list is the one walked",
   "already reached, on the stack", "an empty list", "cells left to reached vertices", "first cell", "next cell",
-  "no cell left", "not in the list", "not in the queue", "not the queue's front", "skipped", "the order of the list",
-  "the root's dequeue"].sort());
+  "no cell left", "not in the list", "nothing walked yet", "not the queue's front", "skipped", "the order of the list",
+  "the list not walked yet", "the root's dequeue"].sort());
 
 // Ids past 16 bits, and past 2^21, where a * 2^32 + b is no longer exact:
 // edges whose ends would share a key packed either way (0 -> 65538 and

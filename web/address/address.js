@@ -11,6 +11,8 @@
 //   search=breadth  the breadth-first search played
 //   search=whole    the depth-first search of the whole graph played
 //   exercise=1   the exercise, at its start
+//   kinds=a,b    the kinds of question it asks (question_kinds.js's ids)
+//   questions=N  how many questions it asks
 // "#lesson=..." opens a lesson (its text's bytes, as links.js writes
 // them), at its session part=N (from 1).
 import { linkedBytes, linkedPart } from "./links.js";
@@ -22,7 +24,8 @@ const number = (hash, name) => {
 
 // What the address asks for: { input (bytes or null), step, at, pair
 // (numbers from 1, or null), search ("depth", "breadth" or "whole"),
-// breadthFirst, exercise, lesson (bytes or null), part (from 1, or null) }.
+// breadthFirst, exercise, kinds (ids, or null), questions (a number, or
+// null), lesson (bytes or null), part (from 1, or null) }.
 export function askedBy(hash) {
   return {
     input: linkedBytes(hash),
@@ -32,6 +35,8 @@ export function askedBy(hash) {
     search: ["breadth", "whole"].includes(linkedPart(hash, "search")) ? linkedPart(hash, "search") : "depth",
     breadthFirst: linkedPart(hash, "search") === "breadth",
     exercise: linkedPart(hash, "exercise") === "1",
+    kinds: linkedPart(hash, "kinds") === null ? null : linkedPart(hash, "kinds").split(",").filter((k) => k !== ""),
+    questions: number(hash, "questions"),
     lesson: linkedBytes(hash, "lesson"),
     part: number(hash, "part"),
   };

@@ -1,24 +1,73 @@
-// The exercise "What comes next?" in the player, its view: a panel with the
-// question, the choices as buttons (every vertex of the graph, and,
-// depth-first, back to the vertex below the stack's top), the verdict, the
-// steps it then shows, and the count of right answers. The questions, right
-// answers and reasons are next_step_quiz.js's. The exercise holds the
-// player's model at the step before each question (player_model.js), and
-// has the trace show no line after it. A link with &exercise=1 opens the
-// exercise at its start (follow); Share gives that link while it runs.
-import { NextStepQuiz, judge, choiceLabel } from "./next_step_quiz.js";
+// The player's exercise, its view: the kinds of question to practise
+// (checkboxes) and how many (a number field, empty for every one), then a
+// panel with the question, its choices as buttons or a field to type the
+// answer in, the verdict, the steps it then shows, and the count of right
+// answers. The questions, right answers and reasons are question_kinds.js's.
+// The exercise holds the player's model at the step before each question's
+// step (player_model.js), and has the trace show no line after it. A link
+// with &exercise=1 opens the exercise at its start, &kinds= and
+// &questions= choosing what it asks (follow); Share gives that link while it
+// runs.
+//
+// Its events, on the object's `events`: "answered", at each answer, its
+// detail { kind, step, prompt, given, answer, right, firstTry }; "finished",
+// at the end, { answers (those details, in order), right, count }.
+import { KINDS, questionsFor } from "./question_kinds.js";
+
+const DEFAULT_KINDS = ["next"];
 
 // player: the player's model; trace and words: its trace's and words'
 // views; $: the page's elements by id; changed(running): told when the
 // exercise starts or ends.
 export function exercise({ player, trace, words, $, changed = () => {} }) {
-  const run = { quiz: null, i: 0, right: 0, question: null, back: null };
+  const events = new EventTarget();
+  const run = { questions: null, i: 0, right: 0, question: null, answers: [] };
 
-  const running = () => run.quiz !== null;
+  const running = () => run.questions !== null;
   const plural = (n, one, many) => `${n} ${n === 1 ? one : many}`;
 
-  // Holds the player at the search's step k, the trace shown up to it;
-  // returns the step's words, as the player says them.
+  // ---- What to practise.
+
+  const kindBoxes = KINDS.map(({ id, label }) => {
+    const box = document.createElement("input");
+    box.type = "checkbox";
+    box.name = "exercise-kind";
+    box.value = id;
+    box.id = `exercise-kind-${id}`;
+    box.checked = DEFAULT_KINDS.includes(id);
+    const named = document.createElement("label");
+    named.append(box, ` ${label}`);
+    $("exercise-kinds").appendChild(named);
+    return box;
+  });
+
+  const chosenKinds = () => kindBoxes.filter((b) => b.checked).map((b) => b.value);
+  // How many questions: a whole number from 1, or null for every one.
+  const chosenCount = () => {
+    const text = $("exercise-count").value.trim();
+    return /^\d+$/.test(text) && Number(text) >= 1 ? Number(text) : null;
+  };
+
+  // What a link asks for: the kinds (those known) and the count.
+  function choose(kinds, count) {
+    if (kinds !== null) {
+      const known = kinds.filter((id) => KINDS.some((k) => k.id === id));
+      if (known.length) for (const box of kindBoxes) box.checked = known.includes(box.value);
+    }
+    if (count !== null) $("exercise-count").value = count >= 1 ? String(count) : "";
+  }
+
+  // What Share adds for the choice, when it is not the default.
+  function linkSuffix() {
+    const kinds = chosenKinds(), count = chosenCount();
+    const same = kinds.length === DEFAULT_KINDS.length && kinds.every((k) => DEFAULT_KINDS.includes(k));
+    return `${same || !kinds.length ? "" : `&kinds=${kinds.join(",")}`}${count === null ? "" : `&questions=${count}`}`;
+  }
+
+  // ---- Holding the player.
+
+  // Holds the player at the search's step k (from 0), the trace shown up
+  // to it; returns the step's words, as the player says them.
   function holdAt(k) {
     const index = player.searchStart() + k;
     player.hold(index);
@@ -26,107 +75,137 @@ export function exercise({ player, trace, words, $, changed = () => {} }) {
     return `${player.last.label}. ${player.last.words}`;
   }
 
-  function say(words) { $("exercise-live").textContent = words; }
+  function say(text) { $("exercise-live").textContent = text; }
 
-  // A button per vertex, in id order, and one for going back. Every vertex
-  // is offered, reached or not: a vertex left out would tell that the
-  // search never reaches it.
-  function choicesOf() {
-    const box = $("exercise-choices");
-    box.replaceChildren();
-    for (let v = 0; v < player.vertices; ++v) box.appendChild(button(String(v), { kind: "vertex", vertex: v }));
-    run.back = button("", null);
-    run.back.hidden = true;
-    box.appendChild(run.back);
-  }
+  // ---- Asking.
 
-  function button(text, choice) {
+  function button(choice, focusedLabel) {
     const made = document.createElement("button");
     made.type = "button";
-    made.textContent = text;
-    made.choice = choice;
-    made.addEventListener("click", () => answer(made.choice));
+    made.textContent = choice.label;
+    made.value = choice.value;
+    const vertex = /^(?:\w+ )?(\d+)$/.exec(choice.value);
+    if (run.question.kind === "next" && vertex && !choice.value.startsWith("back")) made.dataset.vertex = vertex[1];
+    made.addEventListener("click", () => answer(choice.value));
+    if (choice.label === focusedLabel) made.dataset.focus = "";
     return made;
   }
+
+  // The question's choices, or its field. A focused choice that goes keeps
+  // the focus on the one of its label, or its place, or the first.
+  function showAnswers(question) {
+    const box = $("exercise-choices");
+    const buttons = [...box.querySelectorAll("button")];
+    const focused = buttons.indexOf(document.activeElement);
+    const focusedLabel = focused === -1 ? null : buttons[focused].textContent;
+    const typedFocused = document.activeElement === $("exercise-answer");
+    box.replaceChildren(...(question.choices || []).map((c) => button(c, focusedLabel)));
+    box.hidden = question.typed;
+    $("exercise-typed").hidden = !question.typed;
+    $("exercise-answer").value = "";
+    const now = [...box.querySelectorAll("button")];
+    if (question.typed) {
+      if (focused !== -1 || typedFocused) $("exercise-answer").focus();
+    } else if (focused !== -1 || typedFocused) {
+      (now.find((b) => "focus" in b.dataset) || now[focused] || now[0]).focus();
+    }
+  }
+
+  // The first control of the answers, for the focus.
+  const firstAnswer = () => (run.question.typed ? $("exercise-answer") : $("exercise-choices").firstElementChild);
 
   function start() {
     const search = player.search;
     if (!search) return;
-    Object.assign(run, { quiz: new NextStepQuiz(search), i: 0, right: 0 });
+    const kinds = chosenKinds();
+    const questions = questionsFor(player, { kinds: kinds.length ? kinds : DEFAULT_KINDS, count: chosenCount() });
+    Object.assign(run, { questions, i: 0, right: 0, question: null, answers: [] });
     $("exercise-start").hidden = true;
     $("exercise-note").hidden = true;
     $("exercise-panel").hidden = false;
     for (const id of ["exercise-verdict", "exercise-happened", "exercise-score"]) $(id).textContent = "";
     $("exercise-verdict").className = "";
-    choicesOf();
     // What the player last said (a step past the question, maybe) goes:
     // the exercise speaks now.
     words.say("");
     changed(true);
-    const kind = search.breadthFirst ? "breadth-first" : "depth-first";
-    if (run.quiz.count === 0) {
+    const name = search.wholeGraph ? "depth-first search of the whole graph"
+      : search.breadthFirst ? "breadth-first search" : "depth-first search";
+    if (questions.length === 0) {
       holdAt(search.count - 1);
-      $("exercise-question").textContent = "This search has no step to predict: it ends where it starts.";
+      $("exercise-question").textContent = search.count < 2
+        ? "This search has no step to predict: it ends where it starts."
+        : "No question of the kinds chosen belongs to this search: distances are breadth-first's, " +
+          "the order or the cycle the whole graph's.";
+      $("exercise-choices").hidden = true;
+      $("exercise-typed").hidden = true;
       say($("exercise-question").textContent);
       $("exercise-leave").focus();
       return;
     }
-    ask(`What comes next? ${plural(run.quiz.count, "question", "questions")} on the ${kind} search. `);
-    $("exercise-choices").firstElementChild.focus();
+    const asked = kinds.length ? kinds : DEFAULT_KINDS;
+    const what = asked.length === 1 && asked[0] === "next" ? "What comes next? "
+      : `Questions: ${KINDS.filter((k) => asked.includes(k.id)).map((k) => k.label.toLowerCase()).join("; ")}. `;
+    ask(`${what}${plural(questions.length, "question", "questions")} on the ${name}. `);
+    firstAnswer().focus();
   }
 
   // Question run.i, the player held at the step before the one it asks
   // about; the live region says it, after any words given.
   function ask(said) {
-    const question = run.quiz.question(run.i);
+    const question = run.questions[run.i];
     run.question = question;
-    holdAt(question.at);
-    const text = `Question ${run.i + 1} of ${run.quiz.count}. ${question.prompt}`;
+    holdAt(question.step - 2);
+    document.documentElement.dataset.asking = question.kind;
+    const text = `Question ${run.i + 1} of ${run.questions.length}. ${question.prompt}`;
     $("exercise-question").textContent = text;
-    const back = question.choices.find((c) => c.kind === "back");
-    // The focus on a choice that goes away moves to the first.
-    if (!back && document.activeElement === run.back) $("exercise-choices").firstElementChild.focus();
-    run.back.hidden = !back;
-    if (back) {
-      run.back.textContent = choiceLabel(back);
-      run.back.choice = back;
-    }
-    $("exercise-choices").hidden = false;
+    showAnswers(question);
     say(`${said}${text}`);
   }
 
   // The verdict, then the step asked about and the steps up to the next
-  // question, played through.
-  function answer(choice) {
+  // question's, played through (none, when it is about the same step).
+  function answer(given) {
     if (!running() || !run.question) return;
     const question = run.question;
     run.question = null;
-    const verdict = judge(question, choice);
-    if (verdict.right) ++run.right;
-    $("exercise-verdict").textContent = verdict.words;
-    $("exercise-verdict").className = verdict.right ? "right" : "wrong";
+    delete document.documentElement.dataset.asking;
+    const { right, why } = question.check(given);
+    if (right) ++run.right;
+    const detail = { kind: question.kind, step: question.step, prompt: question.prompt, given: String(given),
+                     answer: question.answer, right, firstTry: true };
+    run.answers.push(detail);
+    $("exercise-verdict").textContent = why;
+    $("exercise-verdict").className = right ? "right" : "wrong";
     ++run.i;
-    const last = run.i < run.quiz.count ? run.quiz.steps[run.i] - 1 : player.search.count - 1;
+    const next = run.questions[run.i];
+    const last = next ? next.step - 2 : player.search.count - 1;
     const happened = [];
-    for (let k = question.step; k <= last; ++k) happened.push(holdAt(k));
+    for (let k = question.step - 1; k <= last; ++k) happened.push(holdAt(k));
     $("exercise-happened").textContent = happened.join(" ");
-    const said = `${verdict.words} ${happened.join(" ")} `;
-    if (run.i < run.quiz.count) {
+    const said = `${why} ${happened.join(" ")}${happened.length ? " " : ""}`;
+    events.dispatchEvent(new CustomEvent("answered", { detail }));
+    if (next) {
       $("exercise-score").textContent = `Right so far: ${run.right} of ${run.i}.`;
       ask(said);
       return;
     }
     $("exercise-question").textContent = "The search is over.";
     $("exercise-choices").hidden = true;
-    const score = `${run.right} of ${run.quiz.count} right.`;
+    $("exercise-typed").hidden = true;
+    const score = `${run.right} of ${run.questions.length} right.`;
     $("exercise-score").textContent = score;
     say(`${said}${score}`);
     $("exercise-score").focus();
+    events.dispatchEvent(new CustomEvent("finished", {
+      detail: { answers: run.answers.slice(), right: run.right, count: run.questions.length },
+    }));
   }
 
   function leave() {
-    run.quiz = null;
+    run.questions = null;
     run.question = null;
+    delete document.documentElement.dataset.asking;
     player.hold(null);
     trace.showUpTo(null);
     $("exercise-panel").hidden = true;
@@ -140,19 +219,36 @@ export function exercise({ player, trace, words, $, changed = () => {} }) {
   $("exercise-start").addEventListener("click", start);
   $("exercise-again").addEventListener("click", start);
   $("exercise-leave").addEventListener("click", leave);
-  // A session whose input ended before its root has no search to predict.
+  $("exercise-typed").addEventListener("submit", (event) => {
+    event.preventDefault();
+    answer($("exercise-answer").value);
+  });
+  // A session whose input ended before its root has no search to practise on.
   player.events.addEventListener("opened", () => {
     $("exercise-start").disabled = !player.search;
   });
   return {
     start, leave,
     running,
-    // A vertex chosen in the drawing, as its button would be.
-    answerVertex(v) { answer({ kind: "vertex", vertex: v }); },
+    events,
+    linkSuffix,
+    // A vertex chosen in the drawing: the answer its button gives, or, to a
+    // typed question, its id added to the field.
+    answerVertex(v) {
+      if (!running() || !run.question) return;
+      if (run.question.typed) {
+        const field = $("exercise-answer");
+        field.value = `${field.value.trim()} ${v}`.trim();
+        field.focus();
+      } else if (run.question.kind === "next") {
+        answer(String(v));
+      }
+    },
     // The address: &exercise=1 opens the exercise, at the player's opening
-    // or added in the tab; taken away, it closes. Returns what it did:
-    // "started", "left" or null.
+    // or added in the tab, with the kinds and the count it names; taken
+    // away, it closes. Returns what it did: "started", "left" or null.
     follow(asked) {
+      choose(asked.kinds ?? null, asked.questions ?? null);
       if (!player.search) return null;
       if (asked.exercise && !running()) {
         start();

@@ -28,8 +28,19 @@ function listsOf(search) {
 const listWords = (c, list) => (list.length ? `${c}'s list is ${list.join(" → ")}` : `${c}'s list is empty`);
 const both = (cells) => (cells.length === 1 ? String(cells[0]) : `${cells.slice(0, -1).join(", ")} and ${cells[cells.length - 1]}`);
 
-export const choiceLabel = (choice) => (choice.kind === "back" ? `Back to ${choice.vertex}` : String(choice.vertex));
-const verdictLabel = (choice) => (choice.kind === "back" ? `back to ${choice.vertex}` : String(choice.vertex));
+// A choice's kind: depth-first, "vertex" (go to it) or "back" (to the vertex
+// below the stack's top); breadth-first, each vertex is named by the act it
+// would be: "reach" (one not in the queue) or "take" (one in the queue,
+// taken from it).
+const LABELS = {
+  vertex: (v) => String(v), back: (v) => `Back to ${v}`, reach: (v) => `Reach ${v}`, take: (v) => `Take ${v} from the queue`,
+};
+const VERDICT_LABELS = {
+  vertex: (v) => String(v), back: (v) => `back to ${v}`, reach: (v) => `reaching ${v}`,
+  take: (v) => `taking ${v} from the queue`,
+};
+export const choiceLabel = (choice) => LABELS[choice.kind](choice.vertex);
+const verdictLabel = (choice) => VERDICT_LABELS[choice.kind](choice.vertex);
 const sameChoice = (a, b) => a.kind === b.kind && a.vertex === b.vertex;
 
 export class NextStepQuiz {
@@ -47,6 +58,13 @@ export class NextStepQuiz {
   }
 
   get count() { return this.steps.length; }
+
+  // The choice vertex v stands for, the queue as it holds before the step:
+  // breadth-first, taking it from the queue if it is there, else reaching it.
+  choiceOf(v, queue) {
+    if (!this.breadthFirst) return { kind: "vertex", vertex: v };
+    return { kind: queue.includes(v) ? "take" : "reach", vertex: v };
+  }
 
   // Question i, asked standing at the step before the one it asks about:
   // what the rule reads there, the choices and the right one. The object
@@ -72,11 +90,12 @@ export class NextStepQuiz {
     const parent = walking === -1 ? -1 : search.reachedFrom[walking];
     // With no cell left to a vertex not reached: the queue's front, or
     // back (a step asked about is never the search's end).
+    const go = search.breadthFirst ? "reach" : "vertex";
     let right;
-    if (cell < list.length) right = { kind: "vertex", vertex: list[cell] };
-    else if (search.breadthFirst) right = { kind: "vertex", vertex: queue[0] };
+    if (cell < list.length) right = { kind: go, vertex: list[cell] };
+    else if (search.breadthFirst) right = { kind: "take", vertex: queue[0] };
     else right = { kind: "back", vertex: parent };
-    const choices = this.vertices.map((v) => ({ kind: "vertex", vertex: v }));
+    const choices = this.vertices.map((v) => this.choiceOf(v, queue));
     if (!search.breadthFirst && parent !== -1) choices.push({ kind: "back", vertex: parent });
     return {
       index: i, at, step, breadthFirst: search.breadthFirst, walking, list, next, cell, state, queue, right, choices,
@@ -137,13 +156,14 @@ function rightWords(q) {
 
 // What is wrong with the choice itself, if more than the right answer says.
 function wrongWords(q, choice) {
-  if (choice.kind !== "vertex") return "";
+  if (choice.kind === "back") return "";
   const x = choice.vertex, c = q.walking;
+  if (choice.kind === "take" && q.cell < q.list.length) return `${c}'s list is not walked to its end yet`;
   if (q.state[x] !== NOT_REACHED) {
     if (q.breadthFirst && q.queue.includes(x) && q.cell >= q.list.length) return `${x} is in the queue, but not at its front`;
     return `${x} is already reached (${reachedWords(q, x)})`;
   }
-  if (c === -1) return `${x} is not in the queue`;
+  if (c === -1) return "no list is walked yet, so no vertex is reached from one";
   if (q.list.indexOf(x) >= q.cell && q.cell < q.list.length) {
     return `the order of the list: ${listWords(c, q.list)}, and ${q.list[q.cell]} comes before ${x}`;
   }

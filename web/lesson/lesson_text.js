@@ -18,9 +18,10 @@
 //
 // parseLesson(text) returns { lesson } or { error: { line, reason } }, the
 // line counted from 1: the first line that cannot be read, and why.
+import { KINDS } from "../exercise/question_kinds.js";
 
-// The kinds of question the exercise asks (question_kinds.js's ids).
-export const QUESTION_KINDS = ["next", "edge-kind", "time", "waiting", "distance", "order"];
+// The kinds of question the exercise asks.
+export const QUESTION_KINDS = KINDS.map((kind) => kind.id);
 
 // The searches a session may play, by the names a teacher writes, and the
 // player's names for them.
@@ -28,6 +29,13 @@ const SEARCHES = {
   "depth-first": "depth", "depth": "depth",
   "breadth-first": "breadth", "breadth": "breadth",
   "whole-graph": "whole", "whole graph": "whole", "whole": "whole",
+};
+
+// The kinds of question that may say what they are about.
+const ABOUT = {
+  "edge-kind": { count: 2, what: "an edge, its two ids", example: "“about 3 0”" },
+  time: { count: 1, what: "a vertex", example: "“about 3”" },
+  distance: { count: 1, what: "a vertex", example: "“about 3”" },
 };
 
 const KEYWORDS = ["lesson", "session", "graph", "pairs", "root", "query", "search", "at", "ask"];
@@ -231,14 +239,26 @@ class LessonReader {
     if (!place) throw new Refusal(number, "the ask line needs where to ask: “at step 4”, or “at end”.");
     const { step, rest: after } = readStep(place[1], number, "the ask line");
     const question = { kind, step, about: null, line: number };
-    const about = /^\s*about\s+(\S+)\s*$/i.exec(after);
-    if (about) {
-      this.needsGraph("ask", number);
-      question.about = this.vertexOf(about[1], number, "the question");
-    } else if (after.trim() !== "") {
-      throw new Refusal(number, `${quoted(after.trim())} cannot follow the question's step: only “about” and a vertex.`);
+    const about = /^\s*about\s+(.*)$/i.exec(after);
+    if (about) question.about = this.aboutOf(kind, about[1].trim(), number);
+    else if (after.trim() !== "") {
+      throw new Refusal(number, `${quoted(after.trim())} cannot follow the question's step: only “about”, then ` +
+                                "what the question is about.");
     }
     this.session.questions.push(question);
+  }
+
+  // What a question is about: an edge "a b", for its kind; a vertex, for
+  // a time or a distance; the ids as the exercise names them.
+  aboutOf(kind, text, number) {
+    const ids = ABOUT[kind];
+    if (!ids) throw new Refusal(number, `a question of the kind ${kind} is about no vertex or edge: leave out “about”.`);
+    this.needsGraph("ask", number);
+    const tokens = text.split(/\s+/).filter((t) => t !== "");
+    if (tokens.length !== ids.count) {
+      throw new Refusal(number, `a question of the kind ${kind} is about ${ids.what}: ${ids.example}.`);
+    }
+    return tokens.map((t) => this.vertexOf(t, number, "the question")).join(" ");
   }
 
   // The session before is whole: its graph and its root.

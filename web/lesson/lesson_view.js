@@ -13,7 +13,7 @@
 // reloaded, and a link to it is put back to the address before.
 import { parseLesson, parseLessonBytes, sessionInput } from "./lesson_text.js";
 import { LessonWalk } from "./lesson_walk.js";
-import { questionAt } from "./lesson_questions.js";
+import { questionAt } from "../exercise/question_kinds.js";
 import { LONGEST_LINK, linkText } from "../address/links.js";
 
 const KEY = "varnelLesson";
@@ -149,7 +149,7 @@ export function lessonView({ dialogue, player, trace, words, $, asked, changed =
 
   const endWords = (last) => (last ? $("lesson-over").textContent
                                    : `The session is over: Next session opens session ${here.part + 1}.`);
-  const verdictWords = (q) => (q.verdict.right ? `Right: ${q.shown}.` : `Not ${q.shown}: ${q.verdict.why}`);
+  const verdictWords = (q) => q.verdict.why;
 
   // The step's first question not answered yet, or else its last one,
   // answered, with its verdict; null without one.
@@ -169,7 +169,7 @@ export function lessonView({ dialogue, player, trace, words, $, asked, changed =
       button.type = "button";
       button.textContent = choice.label;
       button.disabled = !pending;
-      button.addEventListener("click", () => answer(choice, choice.label));
+      button.addEventListener("click", () => answer(choice.value, choice.label));
       return button;
     })));
     choices.hidden = question.typed;
@@ -242,7 +242,7 @@ export function lessonView({ dialogue, player, trace, words, $, asked, changed =
 
   function begin() {
     const search = player.search;
-    run.walk = new LessonWalk(session, search.count, (q) => questionAt(search, q));
+    run.walk = new LessonWalk(session, search.count, (q) => questionAt(player, q));
     $("lesson-left-out").replaceChildren(...run.walk.leftOut.map(({ line, reason }) => {
       const item = document.createElement("li");
       item.textContent = `Line ${line}: ${reason}`;
@@ -291,6 +291,19 @@ export function lessonView({ dialogue, player, trace, words, $, asked, changed =
     holds: () => here !== null,
     running: () => run.walking,
     begin, leave, resume,
+    // A vertex chosen in the drawing: the answer its button gives, or, to
+    // a typed question, its id added to the field.
+    answerVertex(v) {
+      const pending = run.walking && run.walk.pending();
+      if (!pending) return;
+      if (pending.typed) {
+        const field = $("lesson-answer");
+        field.value = `${field.value.trim()} ${v}`.trim();
+        field.focus();
+      } else if (pending.kind === "next") {
+        answer(String(v), String(v));
+      }
+    },
     // The address changed in the tab: a link to another lesson, or to
     // another session of this one, opens it; one that does not parse is
     // refused, and the address before it put back. True when the lesson

@@ -9,9 +9,10 @@
 
 export class LessonWalk {
   // session: a parsed session (lesson_text.js); count: its search's steps;
-  // ask(question with its step): the question as the exercise asks it
-  // ({ step, prompt, choices, typed, check }, step the one it is asked
-  // standing at), or null when its kind cannot be asked there.
+  // ask({ kind, step, about }): the question as the exercise asks it
+  // (question_kinds.js: { step, prompt, choices, typed, check }, about
+  // its step, asked standing at the step before), or null when its kind
+  // has no question there.
   constructor(session, count, ask) {
     this.count = count;
     this.step = 1;
@@ -39,7 +40,8 @@ export class LessonWalk {
         this.leftOut.push({ line: entry.line, reason: `no question of the kind ${entry.kind} can be asked at step ${step}.` });
         continue;
       }
-      this.add(this.questions, question.step, { ...question, line: entry.line, asked: entry, given: null, verdict: null });
+      this.add(this.questions, question.step - 1,
+               { ...question, line: entry.line, asked: entry, given: null, verdict: null });
     }
   }
 
@@ -51,7 +53,8 @@ export class LessonWalk {
   // The teacher's words at the step shown.
   wordsHere() { return this.words.get(this.step) || []; }
 
-  // The questions asked at the step shown, in the lesson's order.
+  // The questions asked standing at the step shown (each about the step
+  // after it), in the lesson's order.
   questionsHere() { return this.questions.get(this.step) || []; }
 
   // The first question of the step shown not answered yet, or null.
