@@ -24,7 +24,7 @@
 const fs = require("fs");
 const os = require("os");
 const path = require("path");
-const { replayFragment, endOfSession, runPageTest, chromiumOnly } = require("./PageServer.cjs");
+const { replayFragment, endOfSession, runPageTest, chromiumOnly, axeViolations } = require("./PageServer.cjs");
 
 const [site] = process.argv.slice(2);
 const failures = [];
@@ -177,9 +177,10 @@ function drop(page, name, bytes) {
 // that the next is seen afresh.
 const refusalShown = (page) =>
   page.waitForFunction(() => !document.getElementById("lesson-refusal").hidden)
-    .then(() => page.$eval("#lesson-refusal", (p) => {
-      p.hidden = true;
-      return p.textContent;
+    .then(() => page.evaluate(() => {
+      const words = document.getElementById("lesson-refusal-words").textContent;
+      document.getElementById("lesson-refusal-close").click();
+      return words;
     }));
 
 async function checkRefusals(browser, url, folder) {
@@ -413,6 +414,18 @@ async function checkLeftOut(browser, url) {
     "Line 8: the question at step 30, past the search's end: it has 3 steps."]);
   expect("left out: the question kept, at the step before the one it asks about", state.question,
          "Question 1 of 1. The search is at 0; 0's list is 1. Where does it go next?");
+  // For everyone: the lesson walking, and a refusal standing over it.
+  await drop(page, "bad.txt", Buffer.from("colour red\n"));
+  await page.waitForSelector("#lesson-refusal:not([hidden])");
+  for (const width of [1200, 390]) {
+    expect(`axe-core at ${width} px, the lesson walking and a refusal shown`,
+           (await axeViolations(page, { width, height: 800 })).join("; "), "");
+    expect(`targets under 24 px at ${width} px`, await page.$$eval(
+      "#lesson-panel button:not([hidden]), #lesson-open, #lesson-refusal-close, #gallery-lessons a", (targets) =>
+        targets.filter((t) => { const r = t.getBoundingClientRect(); return r.width > 0 && (r.width < 24 || r.height < 24); })
+          .map((t) => t.id || t.textContent)), []);
+  }
+  await page.click("#lesson-refusal-close");
   await page.click("#lesson-leave");
   expect("left: the player free", await page.evaluate(() => [document.documentElement.dataset.mode,
     document.getElementById("player-first").disabled]), ["watch", false]);

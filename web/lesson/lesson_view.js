@@ -65,10 +65,11 @@ export function lessonView({ dialogue, player, trace, words, $, asked, changed =
   // ---- Refusing, and opening.
 
   function refuse(error, name) {
-    $("lesson-refusal").textContent =
+    $("lesson-refusal-words").textContent =
       `The lesson was not opened: ${name ? `${name}, ` : ""}line ${error.line}: ${error.reason}`;
     $("lesson-refusal").hidden = false;
   }
+  $("lesson-refusal-close").addEventListener("click", () => { $("lesson-refusal").hidden = true; });
 
   // Opens the lesson text at its session part: the session the dialogue
   // holds stays one Back away, as its link (as New session leaves it).
