@@ -1,6 +1,6 @@
 // A lesson a teacher writes, in headless Chromium and Firefox:
 //
-//     node lesson_file_test.cjs SITE
+//     node lesson_file_test.cjs SITE WEB_MD
 //
 // - a lesson of two sessions, written here as a teacher would, opened from a
 //   file (the Open lesson field), from a file dropped on the page and from a
@@ -18,7 +18,8 @@
 //   changed in the tab, refused the same way, the address put back;
 // - words and questions past the search's end left out, each named with
 //   its line;
-// - every lesson of the gallery walked to its end with nothing left out.
+// - every lesson of the gallery, and the worked example of WEB_MD (the
+//   page's documents), walked to its end with nothing left out.
 "use strict";
 
 const fs = require("fs");
@@ -26,7 +27,7 @@ const os = require("os");
 const path = require("path");
 const { replayFragment, endOfSession, runPageTest, chromiumOnly, axeViolations } = require("./PageServer.cjs");
 
-const [site] = process.argv.slice(2);
+const [site, docs] = process.argv.slice(2);
 const failures = [];
 
 function expect(what, actual, expected) {
@@ -437,8 +438,37 @@ async function checkLeftOut(browser, url) {
   await page.close();
 }
 
-// Every lesson of the gallery, by its link: walked through, each session's
-// questions asked as many as its ask lines, nothing left out.
+// A lesson open in page at its first session, walked to its end: each
+// session's questions asked, as many as its ask lines, nothing left out;
+// a choice's answer its first, a typed one "0".
+async function walkThrough(page, text, at) {
+  const sessions = text.split(/^session\b/m).slice(1);
+  for (let part = 1; part <= sessions.length; ++part) {
+    await endOfSession(page);
+    await page.waitForFunction(() => !document.getElementById("lesson-panel").hidden);
+    const where = `${at}, session ${part}`;
+    let state = await walkState(page);
+    expect(`${where}: nothing left out`, state.leftOut, []);
+    let asked = 0;
+    for (;;) {
+      if (state.pending) {
+        ++asked;
+        if (state.typed) {
+          await page.type("#lesson-answer", "0");
+          await page.keyboard.press("Enter");
+        } else await page.click("#lesson-choices button");
+      } else if (state.next) {
+        await page.click("#lesson-next");
+      } else break;
+      state = await walkState(page);
+    }
+    expect(`${where}: its questions asked`, asked, (sessions[part - 1].match(/^ask /gm) || []).length);
+    if (part < sessions.length) await Promise.all([page.waitForNavigation(), page.click("#lesson-next-session")]);
+    else expect(`${where}: the lesson's end`, state.over !== null, true);
+  }
+}
+
+// Every lesson of the gallery, by its link.
 async function checkGallery(browser, url) {
   const page = await browser.newPage();
   await page.goto(url);
@@ -448,34 +478,27 @@ async function checkGallery(browser, url) {
   for (const lesson of lessons) {
     await Promise.all([page.waitForNavigation(), page.click(`#gallery-lessons a[href="${lesson.href}"]`)]);
     const text = decodeURIComponent(lesson.href.replace(/^#lesson=/, "").replace(/&part=1$/, ""));
-    const sessions = text.split(/^session /m).slice(1);
-    for (let part = 1; part <= sessions.length; ++part) {
-      await endOfSession(page);
-      await page.waitForFunction(() => !document.getElementById("lesson-panel").hidden);
-      const at = `the gallery's lesson ${JSON.stringify(lesson.title)}, session ${part}`;
-      let state = await walkState(page);
-      expect(`${at}: nothing left out`, state.leftOut, []);
-      let asked = 0;
-      for (;;) {
-        if (state.pending) {
-          ++asked;
-          if (state.typed) {
-            await page.type("#lesson-answer", "0");
-            await page.keyboard.press("Enter");
-          } else await page.click("#lesson-choices button");
-        } else if (state.next) {
-          await page.click("#lesson-next");
-        } else break;
-        state = await walkState(page);
-      }
-      expect(`${at}: its questions asked`, asked, (sessions[part - 1].match(/^ask /gm) || []).length);
-      if (part < sessions.length) await Promise.all([page.waitForNavigation(), page.click("#lesson-next-session")]);
-      else expect(`${at}: the lesson's end`, state.over !== null, true);
-    }
+    await walkThrough(page, text, `the gallery's lesson ${JSON.stringify(lesson.title)}`);
     await Promise.all([page.waitForNavigation(), page.goto(url)]);
   }
   await page.close();
   return lessons.length;
+}
+
+// The worked example of the page's documents, as printed there (the block
+// after "A worked example"): two graphs and five questions, walked through.
+async function checkWorkedExample(browser, url, docs) {
+  const lines = fs.readFileSync(docs, "utf8").split("\n");
+  const first = lines.findIndex((l) => l.startsWith("A worked example")) + 2;
+  let last = first;
+  while (last < lines.length && (lines[last].startsWith("    ") || lines[last] === "")) ++last;
+  const text = lines.slice(first, last).map((l) => l.slice(4)).join("\n").trim() + "\n";
+  expect("the worked example: two sessions and five questions",
+         [(text.match(/^session /gm) || []).length, (text.match(/^ask /gm) || []).length], [2, 5]);
+  const page = await browser.newPage();
+  await page.goto(url + "#lesson=" + encodeURIComponent(text));
+  await walkThrough(page, text, "the worked example");
+  await page.close();
 }
 
 runPageTest(site, failures, async (browser, server) => {
@@ -485,6 +508,7 @@ runPageTest(site, failures, async (browser, server) => {
     await checkRoundTrip(browser, server.url, folder);
     await checkLeftOut(browser, server.url);
     const gallery = await checkGallery(browser, server.url);
+    await checkWorkedExample(browser, server.url, docs);
     console.log(`${refused} malformed lessons refused; a lesson of ${QUESTIONS} questions walked three ways; ` +
                 `${gallery} gallery lessons walked`);
   } finally {
