@@ -354,10 +354,16 @@ async function checkRoundTrip(browser, url, folder) {
   const file = path.join(folder, "two-graphs.txt");
   fs.writeFileSync(file, LESSON);
   const ways = {
-    // The field Open lesson opens, on a page holding a session of its own.
+    // The field Open lesson opens, on a page holding a session typed.
     field: async (page) => {
-      await page.goto(url + replayFragment(Buffer.from("3\n0 1\n-1 -1\n0\n")));
-      await endOfSession(page);
+      await page.goto(url);
+      await page.click("#terminal");
+      for (const line of ["3", "0 1", "-1 -1"]) {
+        await page.waitForFunction(() => varnelPage.waitsForInput());
+        await page.keyboard.type(line);
+        await page.keyboard.press("Enter");
+      }
+      await page.waitForFunction(() => varnelPage.waitsForInput());
       await Promise.all([page.waitForNavigation(), (await page.$("#lesson-file")).uploadFile(file)]);
     },
     drop: async (page) => {
@@ -388,9 +394,18 @@ async function checkRoundTrip(browser, url, folder) {
       await sessionOpen(page, SESSIONS[0].title);
       await Promise.all([page.waitForNavigation(), page.goBack()]);
       await endOfSession(page);
-      expect("Back again from the lesson: the session the page held before",
-             Buffer.from(await page.evaluate(() => varnelPage.handedOver())).toString(), "3\n0 1\n-1 -1\n0\n");
+      expect("Back again from the lesson: the session the page held before, as its link",
+             Buffer.from(await page.evaluate(() => varnelPage.handedOver())).toString(), "3\n0 1\n-1 -1\n");
       expect("Back again from the lesson: no lesson", await page.$eval("#lesson-panel", (p) => p.hidden), true);
+    } else if (way === "link") {
+      // The session before walked again: its answers count once.
+      const right = { count: 0 };
+      await walkSession(page, "the session walked again", SESSIONS[1], { right });
+      await Promise.all([page.waitForNavigation(), page.click("#lesson-next-session")]);
+      await sessionOpen(page, SESSIONS[2].title);
+      const end = await walkSession(page, "the last session walked again", SESSIONS[2], { right });
+      expect("the lesson walked again from its second session: a result per question", end.state.results.length,
+             QUESTIONS);
     }
     await page.close();
   }
