@@ -30,6 +30,8 @@ import { saveStepLink } from "./lesson/step_picture.js";
 import { handouts } from "./lesson/handouts.js";
 import { fillGallery } from "./lesson/gallery.js";
 import { lessonView } from "./lesson/lesson_view.js";
+import { practiceView } from "./practice/practice_view.js";
+import { summaryView } from "./practice/summary_view.js";
 
 const $ = (id) => document.getElementById(id);
 const Module = {};
@@ -78,6 +80,7 @@ const lesson = lessonView({
     document.documentElement.dataset.lesson = walking ? "walking" : "open";
     modes.set(walking ? "practise" : "watch");
   },
+  ended: (entries, title) => result.show(entries, title),
 });
 // Practise, while a lesson is open, goes back to it; leaving the mode
 // leaves whichever holds the player.
@@ -94,15 +97,21 @@ saveStepLink({ steps, waiting, legend, $ });
 handouts({ steps, waiting, legend, $ });
 fillGallery($("gallery-sessions"), $("gallery-lessons"));
 
+// ---- Practising on a new graph, typed into the dialogue as it asks; and
+// the learner's result at the end of a practice or a lesson, printed,
+// saved and opened again.
+const result = summaryView({ $ });
+
 // ---- The program's calls, and the session's end.
 const replayed = lesson.holds() ? lesson.input() : asked().input;
 connect(Module, {
   replay: replayed,
   // A lesson's session is shared as the session it is, with its search.
   linkSuffix: () => (lesson.holds() ? (player.searchKind === "depth" ? "" : `&search=${player.searchKind}`)
-                                    : player.linkSuffix() + practice.linkSuffix()),
+                                    : player.linkSuffix() + practice.linkSuffix() + newGraph.linkSuffix()),
   resumed: undo.resumed,
 });
+const newGraph = practiceView({ dialogue, asked: asked(), $ });
 Module.varnelEvent = (type, a, b) => player.record(type, a, b);
 Module.varnelTrace = (text) => player.trace(text);
 dialogue.events.addEventListener("ended", () => {
@@ -123,7 +132,7 @@ dialogue.events.addEventListener("ended", () => {
 // or the exercise of the same session moves the parts there.
 followAddress((now, oldURL) => {
   if (lesson.follow(now, oldURL)) return;
-  if (now.input !== null && !sameBytes(now.input, replayed)) {
+  if ((now.input !== null && !sameBytes(now.input, replayed)) || (now.input === null && otherPractice(now))) {
     location.reload();
     return;
   }
@@ -132,8 +141,17 @@ followAddress((now, oldURL) => {
   if (practice.follow(now) === "left") player.follow(now);
 });
 
+// A practice graph other than the one the page made (or one asked where
+// none was) makes a new session.
+function otherPractice(now) {
+  const made = newGraph.graph;
+  if (now.practice === null || made === null) return now.practice !== made;
+  return ["kind", "size", "seed"].some((part) => now.practice[part] !== made[part]);
+}
+
 // For tests and benchmarks, which reach the page's parts only through here.
 Module.varnel = {
   page: dialogue,
   player: { show: (index) => player.show(index), steps: () => ({ length: player.count }) },
+  result,
 };

@@ -3,6 +3,7 @@
 
     labeled_edges.py < "N E a1 b1 ... aE bE"
     labeled_edges.py --whole < "N E a1 b1 ... aE bE"
+    labeled_edges.py --root R < "N E a1 b1 ... aE bE"
 
 Prints one JSON line per root: depth-first, every edge in the order
 dfs_labeled_edges walks it, with its kind read off the discovery and finish
@@ -14,7 +15,10 @@ and single_source_shortest_path_length's distances. With --whole, one JSON
 line: the depth-first search of the whole graph, dfs_labeled_edges with no
 source, read the same way, with each vertex's tree (from 1, in the order
 the walk starts them), the vertices in the order they finish, and whether
-find_cycle finds a cycle.
+find_cycle finds a cycle. With --root R, one JSON line for root R alone,
+its depth-first search as above, with the vertices it reaches
+(descendants), how many weakly connected parts the graph has, and whether
+it has no cycle at all (is_directed_acyclic_graph), for practice_test.cjs.
 """
 import json
 import sys
@@ -81,6 +85,13 @@ def main():
         except nx.NetworkXNoCycle:
             has_cycle = False
         print(json.dumps({"dfs": depth_first(g, None), "hasCycle": has_cycle}))
+        return
+    if "--root" in sys.argv[1:]:
+        root = int(sys.argv[sys.argv.index("--root") + 1])
+        print(json.dumps({"root": root, "dfs": depth_first(g, root),
+                          "reached": sorted(nx.descendants(g, root) | {root}),
+                          "parts": nx.number_weakly_connected_components(g),
+                          "acyclic": nx.is_directed_acyclic_graph(g)}))
         return
     for root in range(n):
         print(json.dumps({"root": root, "dfs": depth_first(g, root), "bfs": breadth_first(g, root)}))

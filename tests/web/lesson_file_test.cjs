@@ -251,7 +251,12 @@ function walkState(page) {
       next: !$("lesson-next").disabled,
       nextSession: !$("lesson-next-session").hidden,
       over: $("lesson-over").hidden ? null : $("lesson-over").textContent,
-      results: Array.from($("lesson-results").children, (li) => li.textContent),
+      // The learner's result, once the lesson is over.
+      result: $("summary").hidden ? null : {
+        score: $("summary-score").textContent,
+        rows: Array.from($("summary-table").tBodies[0].rows, (row) => Array.from(row.cells, (c) => c.textContent)),
+      },
+      focus: document.activeElement && document.activeElement.id,
       leftOut: Array.from($("lesson-left-out").children, (li) => li.textContent),
       mode: document.documentElement.dataset.mode,
       trace: document.querySelectorAll("#player-trace li:not([hidden])").length,
@@ -277,6 +282,7 @@ async function walkSession(page, at, expected, { right }) {
   expect(`${at}: the search played`, await page.$eval("input[name=player-kind]:checked", (r) => r.value), expected.search);
   const asked = [];
   const steps = expected.steps || Number((await walkState(page)).player.replace(/^Step 1 of /, ""));
+  expected.stepsSeen = steps;
   for (let step = 1; ; ++step) {
     let state = await walkState(page);
     const where = `${at}, step ${step}`;
@@ -343,7 +349,13 @@ async function walkLesson(page, at) {
     }
     expect(`${at}: the lesson's end`, walked.state.over,
            `The lesson is over: ${right.count} of ${QUESTIONS} questions answered right.`);
-    expect(`${at}: a result per question`, walked.state.results.length, QUESTIONS);
+    const result = walked.state.result;
+    expect(`${at}: the result, a row per question, each named with its session and step`,
+           result && result.rows.map((row) => [row[1], row[2].replace(/:.*/s, "")]),
+           SESSIONS.flatMap((s) => s.asked.map(([held]) => [String((held === -1 ? s.stepsSeen - 1 : held) + 1), s.title])));
+    expect(`${at}: the result's count`, result && result.score,
+           `${right.count} of ${QUESTIONS} questions right at the first try.`);
+    expect(`${at}: the focus on the result`, walked.state.focus, "summary-title");
   }
   return verdicts;
 }
@@ -404,8 +416,8 @@ async function checkRoundTrip(browser, url, folder) {
       await Promise.all([page.waitForNavigation(), page.click("#lesson-next-session")]);
       await sessionOpen(page, SESSIONS[2].title);
       const end = await walkSession(page, "the last session walked again", SESSIONS[2], { right });
-      expect("the lesson walked again from its second session: a result per question", end.state.results.length,
-             QUESTIONS);
+      expect("the lesson walked again from its second session: a result per question",
+             end.state.result && end.state.result.rows.length, QUESTIONS);
     }
     await page.close();
   }

@@ -15,6 +15,11 @@
 //   questions=N  how many questions it asks
 // "#lesson=..." opens a lesson (its text's bytes, as links.js writes
 // them), at its session part=N (from 1).
+// and, with or without input=, a graph made to practise on
+// (practice/graph_generator.js), typed into the dialogue when there is no
+// input to replay:
+//   practice=KIND&size=N&seed=S   KIND one of tree, cycles, forward-cross,
+//                                 parts; N vertices; S a whole number
 import { linkedBytes, linkedPart } from "./links.js";
 
 const number = (hash, name) => {
@@ -25,7 +30,8 @@ const number = (hash, name) => {
 // What the address asks for: { input (bytes or null), step, at, pair
 // (numbers from 1, or null), search ("depth", "breadth" or "whole"),
 // breadthFirst, exercise, kinds (ids, or null), questions (a number, or
-// null), lesson (bytes or null), part (from 1, or null) }.
+// null), practice ({ kind, size, seed }, the seed null when the link has
+// none, or null), lesson (bytes or null), part (from 1, or null) }.
 export function askedBy(hash) {
   return {
     input: linkedBytes(hash),
@@ -39,8 +45,18 @@ export function askedBy(hash) {
     questions: number(hash, "questions"),
     lesson: linkedBytes(hash, "lesson"),
     part: number(hash, "part"),
+    practice: practiceAsked(hash),
   };
 }
+
+function practiceAsked(hash) {
+  const kind = linkedPart(hash, "practice");
+  if (kind === null) return null;
+  return { kind, size: number(hash, "size"), seed: number(hash, "seed") };
+}
+
+// The link's parts that make the practice graph again.
+export const practiceLink = ({ kind, size, seed }) => `&practice=${kind}&size=${size}&seed=${seed}`;
 
 export const asked = () => askedBy(location.hash);
 

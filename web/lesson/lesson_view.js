@@ -54,12 +54,14 @@ export function lessonOf(asked, state) {
 // dialogue: the dialogue (dialogue.js); player: the player's model; trace:
 // its trace's view; words: its words' view; $: the page's elements by id;
 // changed(running): told when the walk holds the player, or lets it go.
-// asked: what the address asked for when the page loaded (address.js).
-export function lessonView({ dialogue, player, trace, words, $, asked, changed = () => {} }) {
+// asked: what the address asked for when the page loaded (address.js);
+// ended(entries, title): the learner's result, at the lesson's end
+// (practice/summary_view.js's show).
+export function lessonView({ dialogue, player, trace, words, $, asked, changed = () => {}, ended = () => {} }) {
   const base = () => location.href.split("#")[0];
   const opened = lessonOf(asked, history.state);
   const here = opened && !opened.error ? opened : null;
-  const run = { walk: null, entries: here ? here.entries : [], walking: false };
+  const run = { walk: null, entries: here ? here.entries : [], walking: false, ended: false };
   const session = here ? here.lesson.sessions[here.part - 1] : null;
 
   // ---- Refusing, and opening.
@@ -103,13 +105,14 @@ export function lessonView({ dialogue, player, trace, words, $, asked, changed =
   });
   // A file dragged over the page may be dropped anywhere on it.
   const carriesFiles = (event) => event.dataTransfer && Array.from(event.dataTransfer.types).includes("Files");
+  // A box of its own that takes a drop (a saved result's) has it first.
   document.addEventListener("dragover", (event) => {
-    if (!carriesFiles(event)) return;
+    if (!carriesFiles(event) || event.defaultPrevented) return;
     event.preventDefault();
     event.dataTransfer.dropEffect = "copy";
   });
   document.addEventListener("drop", (event) => {
-    if (!carriesFiles(event)) return;
+    if (!carriesFiles(event) || event.defaultPrevented) return;
     event.preventDefault();
     openFile(event.dataTransfer.files[0]);
   });
@@ -189,14 +192,14 @@ export function lessonView({ dialogue, player, trace, words, $, asked, changed =
       (pending.typed ? $("lesson-answer") : $("lesson-choices").querySelector("button")).focus();
     } else if (run.walk.canGoForward()) $("lesson-next").focus();
     else if (!$("lesson-next-session").hidden) $("lesson-next-session").focus();
-    else if (!$("lesson-over").hidden) $("lesson-over").focus();
+    // At the lesson's end the result has the focus.
   }
 
   function answer(given, shown) {
     const question = run.walk.answer(given);
     if (!question) return;
     question.shown = shown;
-    run.entries.push({ part: here.part, session: session.title, line: question.line, step: run.walk.step,
+    run.entries.push({ part: here.part, session: session.title, line: question.line, step: question.step,
                        kind: question.kind, prompt: question.prompt, given: shown, right: question.verdict.right,
                        answer: question.answer });
     history.replaceState({ ...history.state, [KEY]: { text: here.text, part: here.part, entries: run.entries } }, "");
@@ -227,18 +230,17 @@ export function lessonView({ dialogue, player, trace, words, $, asked, changed =
   });
   $("lesson-next-session").addEventListener("click", () => go(here.text, here.part + 1, run.entries));
 
-  // The answers over the whole lesson.
+  // The answers over the whole lesson: counted, and, the first time the
+  // end is reached, handed to the learner's result (each question answered
+  // once, so at its first try), each named with its session.
   function showResults() {
     const right = run.entries.filter((e) => e.right).length;
     $("lesson-over").textContent = `The lesson is over: ${right} of ${plural(run.entries.length, "question", "questions")} ` +
                                    "answered right.";
-    $("lesson-results").replaceChildren(...run.entries.map((e) => {
-      const item = document.createElement("li");
-      item.textContent = `${e.session}, step ${e.step}: ${e.prompt} You answered ${e.given}: ` +
-                         `${e.right ? "right" : `not right (the answer: ${e.answer})`}.`;
-      return item;
-    }));
-    $("lesson-results").hidden = false;
+    if (run.ended) return;
+    run.ended = true;
+    ended(run.entries.map((e) => ({ kind: e.kind, step: e.step, prompt: `${e.session}: ${e.prompt}`, given: e.given,
+                                    right: e.right, firstTry: true, answer: e.answer })), here.lesson.title);
   }
 
   function begin() {

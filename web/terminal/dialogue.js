@@ -28,6 +28,8 @@
 //                                   "duplicate" or "outOfRange")
 //   "pairsended" {}                 a negative pair has ended the pairs
 //   "line"       { text }           the line being typed may have changed
+//   "waiting"    {}                 the dialogue waits for a line nobody has
+//                                   handed over yet (a prompt's read)
 // and whose queries are input(), handedOver(), sessionLink(), waitsForInput(),
 // drawingSettled(), screenText() and writtenText(), with layout(),
 // Graphviz's layout by the drawing's worker (below). The page's entry
@@ -215,7 +217,10 @@ async function varnelRead(size) {
     replayOver();
     endTurn();
     line.show();
-    await new Promise((resolve) => { input.waiting = resolve; });
+    await new Promise((resolve) => {
+      input.waiting = resolve;
+      announce("waiting");
+    });
   }
   if (input.queue.length === 0) return new Uint8Array(0);
   if (progress.due()) {

@@ -1,0 +1,112 @@
+// The learner's result on the page, the view of summary.js: a section with
+// what was practised, when, the count right at the first try and a row per
+// question (its step, the question, the answer given, the right one, the
+// verdict); Print
+// the result, through the browser's print, which saves a PDF too; Save the
+// result, a small file; and a saved result opened again, from the file
+// field or dropped on its box, shown the same. Nothing leaves the learner's
+// machine: the file is made in the page and read in the page.
+//
+// Its entry point is show(entries, title), at the end of a practice or a
+// lesson, with the answers as the exercise hands them over (summary.js).
+import { Summary, SummaryRefused, FILE_NAME, readSummaryFile, summaryFile } from "./summary.js";
+
+const two = (n) => String(n).padStart(2, "0");
+// The time as the page writes it, the same in every browser: 2027-01-03 16:20.
+function timeWords(iso) {
+  const t = new Date(iso);
+  if (Number.isNaN(t.getTime())) return iso;
+  return `${t.getFullYear()}-${two(t.getMonth() + 1)}-${two(t.getDate())} ${two(t.getHours())}:${two(t.getMinutes())}`;
+}
+
+function made(tag, text, parent) {
+  const item = document.createElement(tag);
+  if (text !== undefined) item.textContent = text;
+  if (parent) parent.appendChild(item);
+  return item;
+}
+
+// $: the page's elements by id.
+export function summaryView({ $ }) {
+  let fileLink = null;
+
+  function render(summary, said) {
+    $("summary-what").textContent = `${summary.title}, ended ${timeWords(summary.when)}.`;
+    $("summary-score").textContent = summary.score;
+    const body = $("summary-table").tBodies[0];
+    body.replaceChildren();
+    for (const row of summary.rows()) {
+      const line = made("tr", undefined, body);
+      made("th", String(row.number), line).scope = "row";
+      for (const text of [String(row.step), row.prompt, row.given, row.answer, row.verdict]) made("td", text, line);
+      line.className = row.verdict === "Right at the first try" ? "right" : "wrong";
+    }
+    if (fileLink) URL.revokeObjectURL(fileLink);
+    fileLink = URL.createObjectURL(new Blob([summaryFile(summary)], { type: "application/json" }));
+    Object.assign($("summary-save"), { href: fileLink, download: FILE_NAME });
+    $("summary-status").textContent = said;
+    $("summary").hidden = false;
+    $("summary-title").focus();
+    $("summary").scrollIntoView({ block: "start" });
+  }
+
+  // A copy of the result for print, standing alone while it prints.
+  function printResult() {
+    removePrint();
+    const view = made("section");
+    view.id = "result-print";
+    made("h1", $("summary-title").textContent, view);
+    for (const id of ["summary-what", "summary-score"]) made("p", $(id).textContent, view);
+    const table = $("summary-table").cloneNode(true);
+    table.removeAttribute("id");
+    view.appendChild(table);
+    document.body.appendChild(view);
+    document.documentElement.classList.add("printing-result");
+    $("summary-status").textContent = "The result sent to print.";
+    window.print();
+  }
+
+  function removePrint() {
+    const view = $("result-print");
+    if (view) view.remove();
+    document.documentElement.classList.remove("printing-result");
+  }
+
+  async function open(file) {
+    if (!file) return;
+    try {
+      render(readSummaryFile(await file.text()), `The result saved in ${file.name}, opened.`);
+    } catch (error) {
+      if (!(error instanceof SummaryRefused)) throw error;
+      $("result-open-status").textContent = `${file.name} is not opened: ${error.message}`;
+    }
+  }
+
+  $("summary-print").addEventListener("click", printResult);
+  $("summary-close").addEventListener("click", () => {
+    $("summary").hidden = true;
+  });
+  window.addEventListener("afterprint", removePrint);
+  $("result-open").addEventListener("change", () => {
+    open($("result-open").files[0]);
+    $("result-open").value = "";
+  });
+  const box = $("result-drop");
+  box.addEventListener("dragover", (event) => {
+    event.preventDefault();
+    box.classList.add("dropping");
+  });
+  box.addEventListener("dragleave", () => box.classList.remove("dropping"));
+  box.addEventListener("drop", (event) => {
+    event.preventDefault();
+    box.classList.remove("dropping");
+    open(event.dataTransfer.files[0]);
+  });
+
+  return {
+    // The result of a practice or a lesson that has just ended.
+    show(entries, title) {
+      render(new Summary({ title, entries, when: new Date().toISOString() }), "");
+    },
+  };
+}
