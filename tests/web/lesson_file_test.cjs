@@ -162,16 +162,16 @@ function pageState(page) {
 
 // A file handed to the page as a drop on it, as a browser hands a file
 // dragged from the desktop.
-function drop(page, name, bytes) {
-  return page.evaluate((fileName, data) => {
+function drop(page, name, bytes, on = "player-drawing") {
+  return page.evaluate((fileName, data, id) => {
     const transfer = new DataTransfer();
     transfer.items.add(new File([new Uint8Array(data)], fileName, { type: "text/plain" }));
-    const target = document.getElementById("player-drawing");
+    const target = document.getElementById(id);
     const over = new DragEvent("dragover", { bubbles: true, cancelable: true, dataTransfer: transfer });
     target.dispatchEvent(over);
     target.dispatchEvent(new DragEvent("drop", { bubbles: true, cancelable: true, dataTransfer: transfer }));
     return over.defaultPrevented;
-  }, name, Array.from(bytes));
+  }, name, Array.from(bytes), on);
 }
 
 // The refusal the page shows, once it shows one; then it is put away, so
@@ -202,6 +202,11 @@ async function checkRefusals(browser, url, folder) {
     expect(`${at}: refused`, await refusalShown(page), refusalOf("bad.txt", c));
     expect(`${at}: the page as it stood`, await pageState(page), before);
   }
+  // Dropped on the box that opens a saved result: the result's, not the lesson's.
+  await drop(page, "two-graphs.txt", Buffer.from(LESSON), "result-drop");
+  await page.waitForFunction(() => document.getElementById("result-open-status").textContent !== "");
+  expect("a lesson dropped on the result's box: not the lesson's", [await page.$eval("#lesson-refusal", (r) => r.hidden),
+         await pageState(page)], [true, before]);
   // By the field that Open lesson opens.
   const file = path.join(folder, "broken.lesson");
   fs.writeFileSync(file, malformed[4].text);
