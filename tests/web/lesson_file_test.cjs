@@ -17,7 +17,7 @@
 //   step, mode and address); one opened by the field, and a link to one
 //   changed in the tab, refused the same way, the address put back;
 // - words and questions past the search's end left out, each named with
-//   its line;
+//   its line; a lesson too long for a link kept in the history's state;
 // - every lesson of the gallery, and the worked example of WEB_MD (the
 //   page's documents), walked to its end with nothing left out.
 "use strict";
@@ -431,6 +431,32 @@ async function checkRoundTrip(browser, url, folder) {
   expect("the verdicts given", verdicts.field.length, QUESTIONS);
 }
 
+// A lesson too long for a link (its comments past 2 MiB), dropped: kept in
+// the history entry's state alone, the address naming its session; a
+// reload finds it, and a malformed lesson's link changed in the tab leaves
+// it as it stood.
+async function checkLongLesson(browser, url) {
+  const text = `# ${"a long comment ".repeat(50)}\n`.repeat(3000) + "session Long\ngraph 2\npairs 0 1\nroot 0\n" +
+               "at step 2: still here\n";
+  const page = await browser.newPage();
+  await page.goto(url);
+  await page.waitForFunction(() => varnelPage.waitsForInput());
+  await Promise.all([page.waitForNavigation(), drop(page, "long.txt", Buffer.from(text))]);
+  await sessionOpen(page, "Long");
+  expect("a long lesson: its address", await page.evaluate(() => location.hash), "#part=1");
+  await page.evaluate((hash) => { location.hash = hash; }, "#lesson=" + encodeURIComponent("graph 2\n") + "&part=1");
+  await refusalShown(page);
+  expect("a long lesson, a malformed link refused: the address put back", await page.evaluate(() => location.hash),
+         "#part=1");
+  await Promise.all([page.waitForNavigation(), page.reload()]);
+  await sessionOpen(page, "Long");
+  await page.click("#lesson-next");
+  expect("a long lesson, reloaded: its input and its words", [
+    Buffer.from(await page.evaluate(() => varnelPage.handedOver())).toString(), (await walkState(page)).words],
+  ["2\n0 1\n-1 -1\n0\n", ["still here"]]);
+  await page.close();
+}
+
 // Words and questions a search cannot hold, named with their lines; the
 // rest walked as written. Leave the lesson lets the player go, Back to
 // the lesson takes it back at its step.
@@ -539,6 +565,7 @@ runPageTest(site, failures, async (browser, server) => {
     const refused = await checkRefusals(browser, server.url, folder);
     await checkRoundTrip(browser, server.url, folder);
     await checkLeftOut(browser, server.url);
+    await checkLongLesson(browser, server.url);
     const gallery = await checkGallery(browser, server.url);
     await checkWorkedExample(browser, server.url, docs);
     console.log(`${refused} malformed lessons refused; a lesson of ${QUESTIONS} questions walked three ways; ` +

@@ -198,7 +198,6 @@ export function lessonView({ dialogue, player, trace, words, $, asked, changed =
   function answer(given, shown) {
     const question = run.walk.answer(given);
     if (!question) return;
-    question.shown = shown;
     run.entries.push({ part: here.part, session: session.title, line: question.line, step: question.step,
                        kind: question.kind, prompt: question.prompt, given: shown, right: question.verdict.right,
                        answer: question.answer });
@@ -321,7 +320,10 @@ export function lessonView({ dialogue, player, trace, words, $, asked, changed =
       const parsed = parseLesson(text);
       if (parsed.error) {
         refuse(parsed.error);
-        if (oldURL) history.replaceState(history.state, "", oldURL);
+        // The entry the link made holds nothing yet: the lesson open here,
+        // if any, is kept in it with the address before.
+        const state = here ? { [KEY]: { text: here.text, part: here.part, entries: run.entries } } : history.state;
+        if (oldURL) history.replaceState(state, "", oldURL);
         return true;
       }
       const part = Math.max(1, Math.min(parsed.lesson.sessions.length, now.part || 1));
