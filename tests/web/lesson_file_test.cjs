@@ -361,6 +361,13 @@ async function walkLesson(page, at) {
     expect(`${at}: the result's count`, result && result.score,
            `${right.count} of ${QUESTIONS} questions right at the first try.`);
     expect(`${at}: the focus on the result`, walked.state.focus, "summary-title");
+    // Stepping back from the end and forward again leaves the result as it
+    // was, the focus on the line that counts the answers.
+    await page.click("#lesson-back");
+    await page.click("#lesson-next");
+    const again = await walkState(page);
+    expect(`${at}: back at the end, the focus and the result`, [again.focus, again.result && again.result.rows.length],
+           ["lesson-over", QUESTIONS]);
   }
   return verdicts;
 }
