@@ -11,10 +11,10 @@
 //     root 0
 //     query 3
 //     search depth-first
-//     at step 7: 3 → 0 leads back to the root, on the stack.
+//     at step 5: 3 → 0 leads back to the root, on the stack.
 //         A line indented deeper than the at line goes on with its words.
-//     ask edge-kind at step 7
-//     ask time at end about 2
+//     ask edge-kind at step 5 about 3 0
+//     ask time at end about 1
 //
 // parseLesson(text) returns { lesson } or { error: { line, reason } }, the
 // line counted from 1: the first line that cannot be read, and why.
