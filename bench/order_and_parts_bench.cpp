@@ -2,9 +2,10 @@
 // 1,000,000 vertices and 10,000,000 pairs: topologicalOrder beside
 // topological_sort on a graph with no cycle (each pair led from the lower to
 // the higher of random ranks), beside the floor of any store (compressed
-// rows and the same search, written here for that one answer) and beside the
-// quiet search of the whole graph it runs on (what of its time is the
-// search's, and what its observer's), stronglyConnectedParts beside
+// rows made before the clock starts and the same search, written here for
+// that one answer: what topologicalOrder's own copy of the lists costs
+// beyond it) and beside the quiet search of the whole graph by Paths (the
+// same order's search over the lists themselves), stronglyConnectedParts beside
 // strong_components on a random directed graph and on that one with no
 // cycle, and connectedParts beside connected_components on a random
 // undirected graph. Varnel's graphs are built through the quiet edge-array
@@ -74,8 +75,8 @@ Boost boostGraph(const varnel::Graph& g) {
 }
 
 // The floor of any store: the same lists as compressed rows (an offset per
-// vertex, an id per edge) and the same depth-first search of the whole
-// graph, written here for this one answer, with a colour per vertex for the
+// vertex, an id per edge), made once, and the same depth-first search of
+// the whole graph, written here for this one answer, with a colour per vertex for the
 // walk; none when an edge leads back onto the walk.
 class CompressedRowsOrder {
 public:

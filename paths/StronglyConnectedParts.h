@@ -23,10 +23,12 @@ class Graph;
 /// roots by decreasing finish time, finds the parts. An undirected graph
 /// raises std::invalid_argument.
 ///
-/// One search, Tarjan's in Pearce's form: O(V + E) time, and the memory of a
-/// Paths (9 bytes a vertex), 4 bytes a vertex for the answer, which also
-/// serves as the search's own record, and up to 13 bytes a vertex for the
-/// vertices on the walk and those whose part is still open. Writes nothing.
+/// One search, Tarjan's in Pearce's form, over a copy of the lists as
+/// compressed rows (4 bytes a cell and 4 a vertex; 8 a vertex past 2^32
+/// cells, made in one pass): O(V + E) time, 4 bytes a vertex for the answer,
+/// which also serves as the search's own record, and up to 28 bytes a vertex
+/// for the vertices on the walk and those whose part is still open. Writes
+/// nothing.
 VertexParts stronglyConnectedParts(const Graph& g);
 
 }  // namespace varnel

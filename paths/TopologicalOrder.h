@@ -20,9 +20,11 @@ class Graph;
 /// edge, which closes a cycle (findCycle gives it). An undirected graph,
 /// whose every edge leads both ways, raises std::invalid_argument.
 ///
-/// Costs a depth-first search of the whole graph, O(V + E) time, and the
-/// memory of a Paths (9 bytes a vertex), 4 bytes a vertex for the order, and
-/// 12 bytes for each vertex on the walk. Writes nothing.
+/// Costs a pass that copies the lists as compressed rows (4 bytes a cell and
+/// 4 a vertex; 8 a vertex past 2^32 cells), then a depth-first search of the
+/// whole graph over the copy, O(V + E) time in all; a byte a vertex for the
+/// search, 4 bytes a vertex for the order, and 24 bytes for each vertex on
+/// the walk. Writes nothing.
 std::optional<std::vector<int>> topologicalOrder(const Graph& g);
 
 }  // namespace varnel

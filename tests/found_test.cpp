@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -13,6 +15,7 @@
 #include <vector>
 
 #include "graph/Graph.h"
+#include "paths/CompressedLists.h"
 #include "paths/ConnectedParts.h"
 #include "paths/FindCycle.h"
 #include "paths/StronglyConnectedParts.h"
@@ -22,6 +25,7 @@ using varnel::connectedParts;
 using varnel::EdgeOutcome;
 using varnel::findCycle;
 using varnel::Graph;
+using varnel::Neighbours;
 using varnel::quiet;
 using varnel::stronglyConnectedParts;
 using varnel::topologicalOrder;
@@ -167,6 +171,45 @@ TEST(Found, AChainDeeperThanAnyCallStack) {
     EXPECT_EQ(cycle->back(), n - 1);
     EXPECT_FALSE(topologicalOrder(g));
     EXPECT_EQ(stronglyConnectedParts(g).count(), 1);
+}
+
+// The order and the strong parts search a copy of the lists: each list, in
+// order, however its cells lie: runs of a list grown pair by pair (the pairs
+// taken by turns, so that no two runs of a list stand side by side), a long
+// list with its index, lists laid out at once, and those grown after.
+template <typename Offset>
+void expectCopied(const Graph& g, const char* how) {
+    const varnel::detail::CompressedLists<Offset> lists(g, varnel::detail::cellRoom(g));
+    ASSERT_EQ(lists.vertexCount(), g.vertexCount()) << how;
+    for (int v = 0; v < g.vertexCount(); ++v) {
+        const Neighbours list = g.neighbours(v);
+        EXPECT_EQ(Ids(lists.begin(v), lists.end(v)), Ids(list.begin(), list.end()))
+            << how << ", vertex " << v << ", " << sizeof(Offset) << "-byte offsets";
+    }
+}
+
+TEST(CompressedLists, HoldEveryListInOrderHoweverItsCellsLie) {
+    constexpr int n = 400;
+    // Vertex 0 gets 300 ids, vertex 1 40, vertex 2 one, vertex 3 none.
+    std::vector<int> pairs;
+    for (int i = 0; i < 300; ++i) {
+        pairs.insert(pairs.end(), {0, n - 1 - i});
+        if (i < 40) pairs.insert(pairs.end(), {1, (7 * i) % n});
+        if (i == 5) pairs.insert(pairs.end(), {2, 0});
+        pairs.insert(pairs.end(), {0, n - 1 - i});  // a repeat, stored once
+    }
+    const int count = static_cast<int>(pairs.size() / 2);
+    Graph pairByPair(quiet, n, true);
+    for (std::size_t i = 0; i < pairs.size(); i += 2) pairByPair.insertEdge(pairs[i], pairs[i + 1]);
+    const Graph laidOut(quiet, n, count, pairs.data(), true);
+    Graph grownAfter(quiet, n, count, pairs.data(), true);
+    for (int v = 4; v < 40; ++v) grownAfter.insertEdge(1, v);
+    const std::pair<const Graph*, const char*> graphs[] = {
+        {&pairByPair, "pair by pair"}, {&laidOut, "laid out"}, {&grownAfter, "grown after"}};
+    for (const auto& [g, how] : graphs) {
+        expectCopied<std::uint32_t>(*g, how);
+        expectCopied<std::size_t>(*g, how);
+    }
 }
 
 TEST(VertexPartsTest, AnswersOutOfRangeWithNoPartAndListsEachPartsMembers) {

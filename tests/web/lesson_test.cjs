@@ -529,16 +529,22 @@ async function checkAccess(browser, url) {
     expect(`axe-core at ${width} px, the player open`, violations.join("; "), "");
     if (chromiumOnly("the accessibility tree")) {
       const names = [];
-      for (const id of ["player-save-step", "handouts-from", "handouts-to", "handouts-print"]) {
+      // A phone leaves the slide out.
+      const slide = width > 800 ? ["player-save-slide"] : [];
+      for (const id of ["player-save-step", ...slide, "handouts-from", "handouts-to", "handouts-form",
+                        "handouts-print"]) {
         const node = await page.accessibility.snapshot({ root: await page.$(`#${id}`) });
         names.push(`${node.role} ${node.name}`);
       }
       expect(`the controls' names at ${width} px, their visible texts`, names,
-             ["link Save step as SVG", "spinbutton From", "spinbutton To", "button Print steps"]);
+             ["link Save step as SVG", ...(width > 800 ? ["link Save as a 16:9 slide"] : []), "spinbutton From",
+              "spinbutton To", "combobox As", "button Print steps"]);
     }
     expect(`targets under 24 px at ${width} px`, await page.$$eval(
-      "#player-save-step, #handouts-from, #handouts-to, #handouts-print, #gallery-sessions a", (targets) =>
-        targets.filter((t) => { const r = t.getBoundingClientRect(); return r.width < 24 || r.height < 24; })
+      "#player-save-step, #player-save-slide, #handouts-from, #handouts-to, #handouts-form, #handouts-print, " +
+      "#gallery-sessions a", (targets) =>
+        targets.filter((t) => getComputedStyle(t).display !== "none")
+          .filter((t) => { const r = t.getBoundingClientRect(); return r.width < 24 || r.height < 24; })
           .map((t) => t.id || t.textContent)), []);
   }
   await page.close();

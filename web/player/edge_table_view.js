@@ -6,7 +6,7 @@ import { StepChanges } from "./step_changes.js";
 import { keepInView, setClass, setText } from "./keep_in_view.js";
 import { RowWindow, spacerRow, spacers, standing } from "./row_window.js";
 
-const KIND_WORDS = ["", "tree", "back", "forward", "cross", "to a vertex in the queue", "to a vertex done"];
+export const KIND_WORDS = ["", "tree", "back", "forward", "cross", "to a vertex in the queue", "to a vertex done"];
 
 export class EdgeTableView {
   constructor($) {
