@@ -32,6 +32,7 @@ import { fillGallery } from "./lesson/gallery.js";
 import { lessonView } from "./lesson/lesson_view.js";
 import { practiceView } from "./practice/practice_view.js";
 import { summaryView } from "./practice/summary_view.js";
+import { searchName } from "./player/step_words.js";
 
 const $ = (id) => document.getElementById(id);
 const Module = {};
@@ -101,6 +102,12 @@ fillGallery($("gallery-sessions"), $("gallery-lessons"));
 // the learner's result at the end of a practice or a lesson, printed,
 // saved and opened again.
 const result = summaryView({ $ });
+// The exercise's end: its answers as the result, named by the search and
+// the practice graph.
+practice.events.addEventListener("finished", ({ detail }) => {
+  const graph = newGraph.words();
+  result.show(detail.answers, `Practice on the ${searchName(player.search)}${graph ? ` of ${graph}` : ""}`);
+});
 
 // ---- The program's calls, and the session's end.
 const replayed = lesson.holds() ? lesson.input() : asked().input;
@@ -111,7 +118,11 @@ connect(Module, {
                                     : player.linkSuffix() + practice.linkSuffix() + newGraph.linkSuffix()),
   resumed: undo.resumed,
 });
-const newGraph = practiceView({ dialogue, asked: asked(), $ });
+// A new graph keeps the search played and the questions chosen.
+const newGraph = practiceView({
+  dialogue, asked: asked(), $,
+  kept: () => (player.searchKind === "depth" ? "" : `&search=${player.searchKind}`) + practice.linkSuffix(),
+});
 Module.varnelEvent = (type, a, b) => player.record(type, a, b);
 Module.varnelTrace = (text) => player.trace(text);
 dialogue.events.addEventListener("ended", () => {
@@ -153,5 +164,8 @@ function otherPractice(now) {
 Module.varnel = {
   page: dialogue,
   player: { show: (index) => player.show(index), steps: () => ({ length: player.count }) },
+  // Each answer and the exercise's end ("answered", "finished"), as a
+  // summary would hear them.
+  exercise: { events: practice.events },
   result,
 };

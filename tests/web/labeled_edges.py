@@ -11,7 +11,9 @@ times that the same walk gives (back: to a vertex still open; forward: to
 one closed and discovered after the edge's source; cross: otherwise), and
 the times; breadth-first, every edge of bfs_labeled_edges, its target still
 in the queue or done by the order in which the vertices are taken from it,
-and single_source_shortest_path_length's distances. With --whole, one JSON
+single_source_shortest_path_length's distances, and the discovery and
+finish times on one clock that the same walk gives (a vertex discovered as
+its tree edge is walked, finished once its edges are). With --whole, one JSON
 line: the depth-first search of the whole graph, dfs_labeled_edges with no
 source, read the same way, with each vertex's tree (from 1, in the order
 the walk starts them), the vertices in the order they finish, and whether
@@ -66,7 +68,15 @@ def breadth_first(g, root):
         else:
             edges.append([a, b, "to done" if place[b] < place[a] else "to queued"])
     distance = nx.single_source_shortest_path_length(g, root)
-    return {"kinds": edges, "distance": distance}
+    clock, discovered, finished = 1, {root: 1}, {}
+    for u in order:
+        for a, b, label in labeled:
+            if a == u and label == "tree":
+                clock += 1
+                discovered[b] = clock
+        clock += 1
+        finished[u] = clock
+    return {"kinds": edges, "distance": distance, "discovered": discovered, "finished": finished}
 
 
 def main():

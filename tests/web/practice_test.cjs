@@ -34,7 +34,7 @@ const os = require("os");
 const path = require("path");
 const { execFileSync } = require("child_process");
 const { pathToFileURL } = require("url");
-const { endOfSession, runPageTest, engine, longestWait } = require("./PageServer.cjs");
+const { endOfSession, runPageTest, engine, longestWait, axeViolations } = require("./PageServer.cjs");
 
 const [site, python] = process.argv.slice(2);
 const failures = [];
@@ -133,9 +133,21 @@ async function checkGenerator(browser, url, generator) {
 
 // ---- The page, on a practice link.
 
+// The dialogue's waits and reads, in order, from the page's start: "W" a
+// wait for a line, then each read's bytes.
+const logDialogue = (page) => page.evaluateOnNewDocument(() => {
+  document.addEventListener("DOMContentLoaded", () => {
+    window.dialogueLog = [];
+    const events = window.Module.varnel.page.events;
+    events.addEventListener("waiting", () => window.dialogueLog.push("W"));
+    events.addEventListener("read", ({ detail }) => window.dialogueLog.push(new TextDecoder().decode(detail.bytes)));
+  });
+});
+
 async function openPractice(browser, url, fragment) {
   const page = await browser.newPage();
   await page.setViewport({ width: 1280, height: 900 });
+  await logDialogue(page);
   await page.goto(url + fragment);
   await endOfSession(page);
   await page.waitForSelector("#player[data-drawn]");
@@ -159,6 +171,7 @@ const sessionShown = (page) => page.evaluate(() => {
     pairWords: words,
     kinds: Array.from(document.querySelectorAll("#player-edges tbody tr:not([hidden])"),
                       (row) => `${row.cells[0].textContent} ${row.cells[1].textContent}`).sort(),
+    log: window.dialogueLog,
     status: document.getElementById("practice-status").textContent,
     mode: document.documentElement.dataset.mode,
     exercise: !document.getElementById("exercise-panel").hidden,
@@ -172,6 +185,10 @@ const KIND_WORDS = { tree: "a tree", cycles: "a graph with cycles", "forward-cro
 function expectTyped(at, shown, graph, generator) {
   const lines = generator.sessionLines(graph);
   expect(`${at}: what the dialogue read`, shown.read, lines.join("\n") + "\n");
+  // A line typed each time the dialogue waits, none ahead of its prompt.
+  if (shown.log !== undefined) {
+    expect(`${at}: the dialogue's waits and reads`, shown.log, [...lines.flatMap((line) => ["W", `${line}\n`]), "W"]);
+  }
   const prompts = [
     "How many nodes do you want in your graph(ex: 6)? ",
     ...graph.pairs.map(() => `Enter 2 vertex IDs (an edge pair), each between 0 and ${graph.size - 1} ` +
@@ -245,6 +262,7 @@ async function checkLinks(browser, url, generator) {
   // A new graph from the form: with the seed typed, and with none.
   const page = await browser.newPage();
   await page.setViewport({ width: 1280, height: 900 });
+  await logDialogue(page);
   await page.goto(url);
   for (const seed of ["31337", ""]) {
     const at = `A new graph, the seed ${seed ? "typed" : "left empty"}`;
@@ -266,6 +284,22 @@ async function checkLinks(browser, url, generator) {
     await page.click("#exercise-leave");
     expectTyped(at, await sessionShown(page), generator.makeGraph(made), generator);
   }
+  // Breadth-first, asking of edges' kinds and times: a new graph keeps both.
+  await page.click("input[name=player-kind][value=breadth]");
+  await page.evaluate(() => {
+    document.getElementById("exercise-kind-next").checked = false;
+    for (const kind of ["edge-kind", "time"]) document.getElementById(`exercise-kind-${kind}`).checked = true;
+  });
+  await page.$eval("#practice-seed", (field) => { field.value = "8"; });
+  await Promise.all([page.waitForNavigation(), page.click("#practice-new")]);
+  await endOfSession(page);
+  await page.waitForSelector("#player[data-drawn]");
+  expect("A new graph: the search and the kinds of question kept", await page.evaluate(() => [
+    location.hash, document.querySelector("input[name=player-kind]:checked").value,
+    [...document.querySelectorAll("input[name=exercise-kind]:checked")].map((box) => box.value),
+    !document.getElementById("exercise-panel").hidden,
+  ]), ["#practice=parts&size=11&seed=8&exercise=1&search=breadth&kinds=edge-kind,time", "breadth",
+       ["edge-kind", "time"], true]);
   // A size refused: said, and nothing moves.
   const before = await page.evaluate(() => location.href);
   await page.$eval("#practice-size", (field) => { field.value = "99"; });
@@ -275,9 +309,10 @@ async function checkLinks(browser, url, generator) {
   expect("a size refused: the address", await page.evaluate(() => location.href), before);
   await page.close();
 
-  // A link without a seed is given one, kept in the address.
-  const unseeded = await openPractice(browser, url, "#practice=tree&size=5");
-  const seedGiven = /&seed=(\d+)$/.exec(await unseeded.evaluate(() => location.hash));
+  // A link without a seed (or with one that is none) is given one, kept in
+  // the address.
+  const unseeded = await openPractice(browser, url, "#practice=tree&seed=x&size=5");
+  const seedGiven = /^#practice=tree&size=5&seed=(\d+)$/.exec(await unseeded.evaluate(() => location.hash));
   expect("a link without a seed: one given in the address", Boolean(seedGiven), true);
   if (seedGiven) {
     expectTyped("a link without a seed", await sessionShown(unseeded),
@@ -298,6 +333,9 @@ const ENTRIES = [
     right: true, firstTry: true },
   // An exercise that does not tell the right answer.
   { kind: "time", step: 9, prompt: "When is vertex 2 finished?", given: 7, right: false, firstTry: true },
+  // One that hands over a question's last try alone.
+  { kind: "distance", step: 11, prompt: "How far is vertex 3 from the root?", given: "2", right: true,
+    firstTry: false },
 ];
 const TITLE = "Practice on a graph with cycles of 4 vertices, seed 9: the depth-first search";
 const ROWS = [
@@ -305,8 +343,9 @@ const ROWS = [
   ["2", "5", "What kind is the edge 3 → 0?", "forward, then back", "back", "Right, not at the first try"],
   ["3", "6", "What does the stack hold after this step?", "0 1 2", "0 1 2", "Right at the first try"],
   ["4", "9", "When is vertex 2 finished?", "7", "", "Not right"],
+  ["5", "11", "How far is vertex 3 from the root?", "2", "", "Right, not at the first try"],
 ];
-const SCORE = "2 of 4 questions right at the first try.";
+const SCORE = "2 of 5 questions right at the first try.";
 
 const resultShown = (page) => page.evaluate(() => ({
   hidden: document.getElementById("summary").hidden,
@@ -379,8 +418,19 @@ async function checkResult(browser, url) {
   expect("the result: its score", shown.score, SCORE);
   expect("the result: what was practised, and when", /^Practice on .* search, ended \d{4}-\d\d-\d\d \d\d:\d\d\.$/
     .test(shown.what) && shown.what.startsWith(TITLE), true);
-  expect("the result: shown, its heading focused",
-         [shown.hidden, await page.evaluate(() => document.activeElement.id)], [false, "summary-title"]);
+  expect("the result: shown, the focus left where it was, the status saying where it stands",
+         [shown.hidden, await page.evaluate(() => [document.activeElement.id === "summary-title",
+                                                  document.getElementById("summary-status").textContent])],
+         [false, [false, "Your result stands under the player: print it, or save it to open again."]]);
+
+  // On a phone, axe-core finds nothing, and the result stands within the
+  // page, its table scrolling in its own box.
+  expect("the result on a phone: axe-core's violations", await axeViolations(page, { width: 390, height: 844 }), []);
+  expect("the result on a phone: within the page", await page.evaluate(() => {
+    const box = document.getElementById("summary");
+    return [box.getBoundingClientRect().right <= window.innerWidth, box.scrollWidth <= box.clientWidth];
+  }), [true, true]);
+  await page.setViewport({ width: 1280, height: 900 });
 
   // Printed: print called once; the PDF holds the result alone.
   await page.evaluate(() => {
@@ -413,8 +463,9 @@ async function checkResult(browser, url) {
   await field.uploadFile(filePath);
   await fresh.waitForFunction(() => !document.getElementById("summary").hidden);
   expect("the result opened from the file field: as shown before", await resultShown(fresh), shown);
-  expect("the result opened: its status", await fresh.$eval("#summary-status", (s) => s.textContent),
-         "The result saved in opened-result.json, opened.");
+  expect("the result opened: its status and the focus", await fresh.evaluate(() =>
+    [document.getElementById("summary-status").textContent, document.activeElement.id]),
+  ["The result saved in opened-result.json, opened.", "summary-title"]);
   await fresh.click("#summary-close");
   const drop = (text, name) => fresh.evaluate((t, n) => {
     const data = new DataTransfer();
@@ -449,12 +500,42 @@ async function checkResult(browser, url) {
   fs.rmSync(folder, { recursive: true, force: true });
 }
 
+// A practice answered through the exercise's buttons to its end, the
+// first choice each time: its result a row per question, right or not as
+// the exercise counted, named by the search and the graph.
+async function checkPracticeResult(browser, url) {
+  const c = { kind: "cycles", size: 8, seed: 1234 };
+  const page = await openPractice(browser, url, `${fragmentOf(c)}&exercise=1`);
+  const answered = await page.evaluate(() => {
+    const given = [];
+    for (let i = 0; i < 1000 && !document.getElementById("exercise-choices").hidden; ++i) {
+      const choice = [...document.querySelectorAll("#exercise-choices button")].find((b) => !b.hidden);
+      given.push(choice.textContent);
+      choice.click();
+    }
+    return { given, score: document.getElementById("exercise-score").textContent };
+  });
+  const shown = await resultShown(page);
+  const [right, count] = /^(\d+) of (\d+) right\.$/.exec(answered.score).slice(1).map(Number);
+  expect("a practice's result: a row per question", [shown.hidden, shown.rows.length], [false, count]);
+  expect("a practice's result: its answers, those given", shown.rows.map((row) => row[3]), answered.given);
+  expect("a practice's result: right as the exercise counted", [
+    shown.rows.filter((row) => row[5] === "Right at the first try").length, shown.score,
+  ], [right, `${right} of ${count} questions right at the first try.`]);
+  expect("a practice's result: what was practised", shown.what.startsWith(
+    "Practice on the depth-first search of a graph with cycles of 8 vertices, seed 1234, ended "), true);
+  expect("a practice's result: the focus on the exercise's score", await page.evaluate(() => document.activeElement.id),
+         "exercise-score");
+  await page.close();
+}
+
 runPageTest(site, failures, async (browser, server) => {
   const generator = await loadGenerator();
   const shown = await checkGenerator(browser, server.url, generator);
   await checkTyped(browser, server.url, generator);
   await checkLinks(browser, server.url, generator);
   await checkResult(browser, server.url);
+  await checkPracticeResult(browser, server.url);
   console.log(`${generatorCases.length} generated graphs (${shown} showing their kind), ${pageCases.length} typed ` +
               "sessions, the links and the result checked");
 });

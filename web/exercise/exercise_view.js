@@ -10,9 +10,13 @@
 // runs.
 //
 // Its events, on the object's `events`: "answered", at each answer, its
-// detail { kind, step, prompt, given, answer, right, firstTry }; "finished",
+// detail { kind, step, prompt, given, answer, right, firstTry } (given and
+// the right answer as the page shows them: a choice's label, or the text
+// typed; firstTry always true, as each question takes one answer, the step
+// it asks about shown right after); "finished",
 // at the end, { answers (those details, in order), right, count }.
 import { KINDS, questionsFor } from "./question_kinds.js";
+import { searchName } from "../player/step_words.js";
 
 const DEFAULT_KINDS = ["next"];
 
@@ -109,6 +113,7 @@ export function exercise({ player, trace, words, $, changed = () => {} }) {
     } else if (focused !== -1 || typedFocused) {
       (now.find((b) => "focus" in b.dataset) || now[focused] || now[0]).focus();
     }
+    for (const b of now) delete b.dataset.focus;
   }
 
   // The first control of the answers, for the focus.
@@ -129,8 +134,7 @@ export function exercise({ player, trace, words, $, changed = () => {} }) {
     // the exercise speaks now.
     words.say("");
     changed(true);
-    const name = search.wholeGraph ? "depth-first search of the whole graph"
-      : search.breadthFirst ? "breadth-first search" : "depth-first search";
+    const name = searchName(search);
     if (questions.length === 0) {
       holdAt(search.count - 1);
       $("exercise-question").textContent = search.count < 2
@@ -155,16 +159,19 @@ export function exercise({ player, trace, words, $, changed = () => {} }) {
   function ask(said) {
     const question = run.questions[run.i];
     run.question = question;
+    // The question made (which moves the search's model) before the player
+    // is held, whose views read the model where it stands.
+    const text = `Question ${run.i + 1} of ${run.questions.length}. ${question.prompt}`;
+    showAnswers(question);
     holdAt(question.step - 2);
     document.documentElement.dataset.asking = question.kind;
-    const text = `Question ${run.i + 1} of ${run.questions.length}. ${question.prompt}`;
     $("exercise-question").textContent = text;
-    showAnswers(question);
     say(`${said}${text}`);
   }
 
   // The verdict, then the step asked about and the steps up to the next
   // question's, played through (none, when it is about the same step).
+  // given: a choice's value or the text typed.
   function answer(given) {
     if (!running() || !run.question) return;
     const question = run.question;
@@ -172,8 +179,9 @@ export function exercise({ player, trace, words, $, changed = () => {} }) {
     delete document.documentElement.dataset.asking;
     const { right, why } = question.check(given);
     if (right) ++run.right;
-    const detail = { kind: question.kind, step: question.step, prompt: question.prompt, given: String(given),
-                     answer: question.answer, right, firstTry: true };
+    const named = (value) => (question.choices || []).find((c) => c.value === value)?.label ?? value;
+    const detail = { kind: question.kind, step: question.step, prompt: question.prompt, given: named(String(given)),
+                     answer: named(question.answer), right, firstTry: true };
     run.answers.push(detail);
     $("exercise-verdict").textContent = why;
     $("exercise-verdict").className = right ? "right" : "wrong";
@@ -241,7 +249,8 @@ export function exercise({ player, trace, words, $, changed = () => {} }) {
         field.value = `${field.value.trim()} ${v}`.trim();
         field.focus();
       } else if (run.question.kind === "next") {
-        answer(String(v));
+        const button = $("exercise-choices").querySelector(`button[data-vertex="${v}"]`);
+        answer(button ? button.value : String(v));
       }
     },
     // The address: &exercise=1 opens the exercise, at the player's opening

@@ -59,11 +59,13 @@ export class NextStepQuiz {
 
   get count() { return this.steps.length; }
 
-  // The choice vertex v stands for, the queue as it holds before the step:
-  // breadth-first, taking it from the queue if it is there, else reaching it.
+  // The choice vertex v stands for, the queue (a list or a set) as it
+  // holds before the step: breadth-first, taking it from the queue if it
+  // is there, else reaching it.
   choiceOf(v, queue) {
     if (!this.breadthFirst) return { kind: "vertex", vertex: v };
-    return { kind: queue.includes(v) ? "take" : "reach", vertex: v };
+    const queued = queue instanceof Set ? queue.has(v) : queue.includes(v);
+    return { kind: queued ? "take" : "reach", vertex: v };
   }
 
   // Question i, asked standing at the step before the one it asks about:
@@ -95,7 +97,8 @@ export class NextStepQuiz {
     if (cell < list.length) right = { kind: go, vertex: list[cell] };
     else if (search.breadthFirst) right = { kind: "take", vertex: queue[0] };
     else right = { kind: "back", vertex: parent };
-    const choices = this.vertices.map((v) => this.choiceOf(v, queue));
+    const queued = new Set(queue);
+    const choices = this.vertices.map((v) => this.choiceOf(v, queued));
     if (!search.breadthFirst && parent !== -1) choices.push({ kind: "back", vertex: parent });
     return {
       index: i, at, step, breadthFirst: search.breadthFirst, walking, list, next, cell, state, queue, right, choices,

@@ -134,11 +134,29 @@ function spread(list, n) {
   return picked;
 }
 
+// The search as it ends: each edge's kind, each vertex's times and
+// distance, and which event took each time. Read once, so that a question
+// does not move the search to its end and back.
+function finalOf(search) {
+  search.goTo(search.count - 1);
+  const byTime = new Map();
+  search.state.forEach((state, u) => {
+    if (state !== NOT_REACHED) byTime.set(search.discovered[u], `${u}'s discovery`);
+    if (state === DONE) byTime.set(search.finished[u], `${u}'s finish`);
+  });
+  return { kind: search.kind.slice(), discovered: search.discovered.slice(), finished: search.finished.slice(),
+           distance: search.distance.slice(), byTime };
+}
+
 function contextOf(search) {
-  let quiz = null, events = null;
+  let quiz = null, events = null, final = null, nextIndex = null;
+  const contextQuiz = () => quiz || (quiz = new NextStepQuiz(search));
   return {
-    quiz: () => quiz || (quiz = new NextStepQuiz(search)),
+    quiz: contextQuiz,
     events: () => events || (events = eventSteps(search)),
+    final: () => final || (final = finalOf(search)),
+    // Each next-step question's index, by its step.
+    nextIndex: () => nextIndex || (nextIndex = new Map(contextQuiz().steps.map((k, i) => [k, i]))),
   };
 }
 
@@ -164,7 +182,7 @@ export function questionsFor(model, { kinds = ["next"], count = null } = {}) {
   const picked = [];
   all.forEach((c, i) => { for (const at of spread(c.found, shares[i])) picked.push({ kind: c.kind, ...at }); });
   picked.sort((x, y) => x.k - y.k || KIND_IDS.indexOf(x.kind) - KIND_IDS.indexOf(y.kind));
-  return picked.map(({ kind, k, about }) => build(model, search, context, kind, k, about)).filter(Boolean);
+  return picked.map(({ kind, k, about }) => build(model, search, context, kind, k, about));
 }
 
 // One question of the kind at the step (numbered from 1), about a vertex
@@ -197,10 +215,30 @@ function allAbout(search, context, kind, k) {
   return [];
 }
 
+// A question's words, choices and answer are made when first read, and
+// kept for the last question read alone: made for every question of a
+// search at once, each would hold the state it needs (a list of every
+// vertex, a stack), O(n) numbers a question. Reading them moves the search
+// model to the question's step.
+const lastMade = { question: null, made: null };
+const TYPED = { next: false, "edge-kind": false, time: true, waiting: true, distance: true, order: true };
+
 function build(model, search, context, kind, k, about) {
-  const made = BUILDERS[kind](model, search, context, k, about);
-  if (!made) return null;
-  return { step: k + 1, kind, about, typed: made.choices === null, ...made };
+  const made = () => {
+    if (lastMade.question !== question) {
+      lastMade.made = BUILDERS[kind](model, search, context, k, about);
+      lastMade.question = question;
+    }
+    return lastMade.made;
+  };
+  const question = {
+    step: k + 1, kind, about, typed: TYPED[kind],
+    get prompt() { return made().prompt; },
+    get choices() { return made().choices; },
+    get answer() { return made().answer; },
+    check(given) { return made().check(given); },
+  };
+  return question;
 }
 
 // ---- The kinds.
@@ -218,22 +256,24 @@ const choiceValue = (choice) => (choice.kind === "vertex" ? String(choice.vertex
 
 function nextQuestion(model, search, context, k) {
   const quiz = context.quiz();
-  const i = quiz.steps.indexOf(k);
-  if (i === -1) return null;
-  const q = quiz.question(i);
+  const q = quiz.question(context.nextIndex().get(k));
   const n = vertexCount(model, search);
+  const queued = new Set(q.queue);
+  const choiceOf = (v) => quiz.choiceOf(v, queued);
   // Every vertex offered, reached or not: one left out would tell that the
   // search never reaches it.
   const offered = [];
-  for (let v = 0; v < n; ++v) offered.push(quiz.choiceOf(v, q.queue));
-  offered.push(...q.choices.filter((c) => c.kind === "back"));
-  const byValue = new Map(offered.map((c) => [choiceValue(c), c]));
+  for (let v = 0; v < n; ++v) offered.push(choiceOf(v));
+  const back = q.choices.find((c) => c.kind === "back");
+  if (back) offered.push(back);
   // A bare id, as a vertex clicked in the drawing gives it, is the act
-  // that vertex stands for.
+  // that vertex stands for; else a choice's value.
   const choiceFor = (given) => {
-    const text = String(given).trim();
-    if (/^\d+$/.test(text) && Number(text) < n) return quiz.choiceOf(Number(text), q.queue);
-    return byValue.get(text.split(/\s+/).join(" ")) || null;
+    const text = String(given).trim().split(/\s+/).join(" ");
+    if (/^\d+$/.test(text)) return Number(text) < n ? choiceOf(Number(text)) : null;
+    const found = /^(back|reach|take) (\d+)$/.exec(text);
+    const choice = found && { kind: found[1], vertex: Number(found[2]) };
+    return choice && offered.some((c) => c.kind === choice.kind && c.vertex === choice.vertex) ? choice : null;
   };
   return {
     prompt: q.prompt,
@@ -260,8 +300,8 @@ const EDGE_VERDICTS = {
 // Why edge a -> b is of its kind, from the state its head stands in when
 // the search examines it, and, between forward and cross, the discovery
 // times of its ends.
-function edgeReason(search, kind, a, b) {
-  const times = `${b} at ${search.discovered[b]}, ${a} at ${search.discovered[a]}`;
+function edgeReason(final, kind, a, b) {
+  const times = `${b} at ${final.discovered[b]}, ${a} at ${final.discovered[a]}`;
   switch (kind) {
     case EDGE.tree: return `${b} is not reached yet, so the search goes along ${arrow(a, b)} to it: a tree edge`;
     case EDGE.back: return `${b} is on the stack, reached and not done, so ${arrow(a, b)} leads back to it: a back edge`;
@@ -280,9 +320,9 @@ function edgeKindQuestion(model, search, context, k, about) {
   if (id === undefined) return null;
   const [a, b] = search.edge(id);
   // The kind, as the search reports it by its end.
-  search.goTo(search.count - 1);
-  const kind = search.kind[id];
-  const reason = edgeReason(search, kind, a, b);
+  const final = context.final();
+  const kind = final.kind[id];
+  const reason = edgeReason(final, kind, a, b);
   const before = edges.slice(0, edges.indexOf(id)).map((e) => arrow(...search.edge(e)));
   const walked = before.length ? `${before.join(", then ")}, then ${arrow(a, b)}` : arrow(a, b);
   search.goTo(k - 1);
@@ -310,14 +350,10 @@ function timeQuestion(model, search, context, k, about) {
   // takes the events after its line) is asked its discovery.
   const finish = events.discoveredAt.get(v) !== k;
   if (finish && events.finishedAt.get(v) !== k) return null;
-  search.goTo(search.count - 1);
-  const time = finish ? search.finished[v] : search.discovered[v];
+  const final = context.final();
+  const time = finish ? final.finished[v] : final.discovered[v];
   // The tick before: the discovery or finish that took time - 1.
-  let before = null;
-  for (let u = 0; u < search.state.length && before === null; ++u) {
-    if (search.discovered[u] === time - 1 && search.state[u] !== NOT_REACHED) before = `${u}'s discovery`;
-    else if (search.finished[u] === time - 1 && search.state[u] === DONE) before = `${u}'s finish`;
-  }
+  const before = final.byTime.get(time - 1);
   const from = search.reachedFrom[v];
   const event = finish ? "finish" : "discovery";
   const happens = finish ? `Next, ${v} is done.`
@@ -388,8 +424,7 @@ function waitingQuestion(model, search, context, k) {
 function distanceQuestion(model, search, context, k) {
   if (!search.breadthFirst || search.line[k] !== LINE.distance) return null;
   const v = search.vertex[k], d = search.other[k], a = search.reachedFrom[v];
-  search.goTo(search.count - 1);
-  const reason = `${v} is reached from ${a}, whose list the search walks, at distance ${search.distance[a]}; ` +
+  const reason = `${v} is reached from ${a}, whose list the search walks, at distance ${context.final().distance[a]}; ` +
                  `one edge more: ${d}`;
   return {
     prompt: `Next the search reaches ${v}. What is its distance from the root, ${search.root}?`,

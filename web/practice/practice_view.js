@@ -1,7 +1,8 @@
 // A new graph to practise on, the view of graph_generator.js: the kind, the
 // size and the seed chosen (an empty seed draws a new one), then the page
 // opens the practice's link, &practice=KIND&size=N&seed=S, with the
-// exercise (&exercise=1). Opened with no session to replay, the link's graph
+// exercise (&exercise=1) asking the kinds of question chosen, on the search
+// played. Opened with no session to replay, the link's graph
 // is typed into the dialogue line by line as it asks, as keys would: the
 // vertex count, each pair, the pair that ends them, the root, then the end
 // of the input; the dialogue judges what it reads, and the player opens on
@@ -24,9 +25,11 @@ export const practiceWords = ({ kind, size, seed }) => `${KIND_WORDS[kind]} of $
 const newSeed = () => crypto.getRandomValues(new Uint32Array(1))[0];
 
 // dialogue: the dialogue (dialogue.js), typed on; asked: what the address
-// asked for when the page loaded (address.js); $: the page's elements by id.
-// Returns { graph (the practice's, or null), linkSuffix(), words() }.
-export function practiceView({ dialogue, asked, $ }) {
+// asked for when the page loaded (address.js); $: the page's elements by id;
+// kept(): the link's parts a new graph keeps (the search played, the kinds
+// of question chosen), "&search=breadth" say. Returns { graph (the
+// practice's, or null), linkSuffix(), words() }.
+export function practiceView({ dialogue, asked, $, kept = () => "" }) {
   const form = $("practice-form");
   for (const kind of KINDS) {
     const option = document.createElement("option");
@@ -51,7 +54,7 @@ export function practiceView({ dialogue, asked, $ }) {
       say(refused);
       return;
     }
-    history.pushState(null, "", `${location.href.split("#")[0]}#${practiceLink(chosen).slice(1)}&exercise=1`);
+    history.pushState(null, "", `${location.href.split("#")[0]}#${practiceLink(chosen).slice(1)}&exercise=1${kept()}`);
     location.reload();
   });
 
@@ -77,7 +80,8 @@ function graphAsked(practice, say) {
   const chosen = { ...practice };
   if (chosen.seed === null) {
     chosen.seed = newSeed();
-    history.replaceState(history.state, "", `${location.href.split("#")[0]}#${location.hash.slice(1)}&seed=${chosen.seed}`);
+    const parts = location.hash.slice(1).split("&").filter((part) => !part.startsWith("seed="));
+    history.replaceState(history.state, "", `${location.href.split("#")[0]}#${parts.join("&")}&seed=${chosen.seed}`);
   }
   const refused = refusal(chosen);
   if (refused) {

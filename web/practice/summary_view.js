@@ -30,7 +30,9 @@ function made(tag, text, parent) {
 export function summaryView({ $ }) {
   let fileLink = null;
 
-  function render(summary, said) {
+  // The result shown; opened by the learner, it takes the focus and the
+  // view (at an exercise's end the focus stays on its score).
+  function render(summary, said, opened) {
     $("summary-what").textContent = `${summary.title}, ended ${timeWords(summary.when)}.`;
     $("summary-score").textContent = summary.score;
     const body = $("summary-table").tBodies[0];
@@ -46,6 +48,7 @@ export function summaryView({ $ }) {
     Object.assign($("summary-save"), { href: fileLink, download: FILE_NAME });
     $("summary-status").textContent = said;
     $("summary").hidden = false;
+    if (!opened) return;
     $("summary-title").focus();
     $("summary").scrollIntoView({ block: "start" });
   }
@@ -75,7 +78,7 @@ export function summaryView({ $ }) {
   async function open(file) {
     if (!file) return;
     try {
-      render(readSummaryFile(await file.text()), `The result saved in ${file.name}, opened.`);
+      render(readSummaryFile(await file.text()), `The result saved in ${file.name}, opened.`, true);
     } catch (error) {
       if (!(error instanceof SummaryRefused)) throw error;
       $("result-open-status").textContent = `${file.name} is not opened: ${error.message}`;
@@ -106,7 +109,8 @@ export function summaryView({ $ }) {
   return {
     // The result of a practice or a lesson that has just ended.
     show(entries, title) {
-      render(new Summary({ title, entries, when: new Date().toISOString() }), "");
+      render(new Summary({ title, entries, when: new Date().toISOString() }),
+             "Your result stands under the player: print it, or save it to open again.", false);
     },
   };
 }
