@@ -360,14 +360,14 @@ async function walkLesson(page, at) {
            SESSIONS.flatMap((s) => s.asked.map(([held]) => [String((held === -1 ? s.stepsSeen - 1 : held) + 1), s.title])));
     expect(`${at}: the result's count`, result && result.score,
            `${right.count} of ${QUESTIONS} questions right at the first try.`);
-    expect(`${at}: the focus on the result`, walked.state.focus, "summary-title");
-    // Stepping back from the end and forward again leaves the result as it
-    // was, the focus on the line that counts the answers.
+    expect(`${at}: the focus on the line that counts the answers`, walked.state.focus, "lesson-over");
+    // The result closed, then a step back from the end and forward again:
+    // it stays closed.
+    await page.click("#summary-close");
     await page.click("#lesson-back");
     await page.click("#lesson-next");
     const again = await walkState(page);
-    expect(`${at}: back at the end, the focus and the result`, [again.focus, again.result && again.result.rows.length],
-           ["lesson-over", QUESTIONS]);
+    expect(`${at}: back at the end, the focus and the result closed`, [again.focus, again.result], ["lesson-over", null]);
   }
   return verdicts;
 }

@@ -61,7 +61,7 @@ export function lessonView({ dialogue, player, trace, words, $, asked, changed =
   const base = () => location.href.split("#")[0];
   const opened = lessonOf(asked, history.state);
   const here = opened && !opened.error ? opened : null;
-  const run = { walk: null, entries: here ? here.entries : [], walking: false, ended: false, resultShown: false };
+  const run = { walk: null, entries: here ? here.entries : [], walking: false, ended: false };
   const session = here ? here.lesson.sessions[here.part - 1] : null;
 
   // ---- Refusing, and opening.
@@ -192,9 +192,7 @@ export function lessonView({ dialogue, player, trace, words, $, asked, changed =
       (pending.typed ? $("lesson-answer") : $("lesson-choices").querySelector("button")).focus();
     } else if (run.walk.canGoForward()) $("lesson-next").focus();
     else if (!$("lesson-next-session").hidden) $("lesson-next-session").focus();
-    // At the lesson's end the result, just shown, has the focus; come back
-    // to later, the line that counts the answers.
-    else if (run.resultShown) run.resultShown = false;
+    // At the lesson's end, the line that counts the answers.
     else if (!$("lesson-over").hidden) $("lesson-over").focus();
   }
 
@@ -225,7 +223,6 @@ export function lessonView({ dialogue, player, trace, words, $, asked, changed =
     run.walk.forward();
     show();
     if ($("lesson-next").disabled) focusHere();
-    else run.resultShown = false;
   });
   $("lesson-back").addEventListener("click", () => {
     run.walk.back();
@@ -235,14 +232,14 @@ export function lessonView({ dialogue, player, trace, words, $, asked, changed =
 
   // The answers over the whole lesson: counted, and, the first time the
   // end is reached, handed to the learner's result (each question answered
-  // once, so at its first try), each named with its session.
+  // once, so at its first try), each named with its session; once, so that
+  // a result closed stays closed.
   function showResults() {
     const right = run.entries.filter((e) => e.right).length;
     $("lesson-over").textContent = `The lesson is over: ${right} of ${plural(run.entries.length, "question", "questions")} ` +
                                    "answered right.";
     if (run.ended) return;
     run.ended = true;
-    run.resultShown = true;
     ended(run.entries.map((e) => ({ kind: e.kind, step: e.step, prompt: `${e.session}: ${e.prompt}`, given: e.given,
                                     right: e.right, firstTry: true, answer: e.answer })), here.lesson.title);
   }
