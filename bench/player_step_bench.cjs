@@ -11,7 +11,8 @@
 // causes, and again to the end of its frame's rendering. The sites take
 // turns, round by round (OTHER_SITE, say, the page before a change, built
 // with the same WebAssembly). Medians and 95th percentiles over all the
-// rounds' steps (3 rounds by default).
+// rounds' steps (3 rounds by default). Steps are timed once the terminal
+// has taken in the session's output (below).
 "use strict";
 
 const { serve, launch, replayFragment, endOfSession } = require("../tests/web/PageServer.cjs");
@@ -37,6 +38,15 @@ async function measure(browser, url, input) {
   await endOfSession(page, 1800000);
   await page.waitForFunction(() => performance.getEntriesByName("varnel-player-ready").length > 0,
                              { timeout: 1800000, polling: 500 });
+  // The terminal takes in what the session wrote (some 94 MB on the chain,
+  // each pair's listing) for seconds after the player opens; its screen
+  // reader mode comes on once it has. Steps are timed after that, so that
+  // its parsing is not counted in theirs (WAIT_FOR_TERMINAL=0 times them
+  // at once).
+  if (process.env.WAIT_FOR_TERMINAL !== "0") {
+    await page.waitForSelector("#terminal .xterm-accessibility", { timeout: 1800000 });
+    await page.evaluate(() => new Promise((resolve) => varnelPage.terminal.write("", resolve)));
+  }
   const byPanel = {};
   for (const panel of PANELS) {
     await page.click(`.player-panels [data-panel="${panel}"]`);

@@ -83,6 +83,7 @@ Graph::Graph(Graph&& other) noexcept
       longLists(std::move(other.longLists)),
       cells(std::move(other.cells)),
       p_edgeCount(std::exchange(other.p_edgeCount, detail::SaturatingCount())),
+      adjacenciesAppended(std::exchange(other.adjacenciesAppended, 0)),
       p_vertexCount(std::exchange(other.p_vertexCount, 0)),
       room(std::exchange(other.room, 0)),
       isDirected(other.isDirected) {
@@ -97,6 +98,7 @@ Graph& Graph::operator=(Graph&& other) noexcept {
         other.longLists.clear();
         cells = std::move(other.cells);
         p_edgeCount = std::exchange(other.p_edgeCount, detail::SaturatingCount());
+        adjacenciesAppended = std::exchange(other.adjacenciesAppended, 0);
         p_vertexCount = std::exchange(other.p_vertexCount, 0);
         room = std::exchange(other.room, 0);
         isDirected = other.isDirected;
@@ -142,6 +144,7 @@ void Graph::addAdj(int va, int vb) {
     const std::optional<PendingCell> pending = findRoomFor(va, vb);
     if (pending) {
         link(*pending);
+        ++adjacenciesAppended;
     } else {
         reportDuplicate(va, vb);
     }

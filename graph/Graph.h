@@ -27,6 +27,14 @@
 
 namespace varnel {
 
+class Graph;
+namespace detail {
+// Room for every cell of g's lists, declared here for Graph to befriend; the
+// copy of the lists that needs it declares it too (paths/CompressedLists.h).
+// NOLINTNEXTLINE(readability-redundant-declaration)
+std::size_t cellRoom(const Graph& g);
+}  // namespace detail
+
 /// A graph of N vertices, 0 to N-1, kept as one singly linked adjacency list per
 /// vertex, in the order the edges were added.
 ///
@@ -241,10 +249,15 @@ private:
     std::unordered_map<int, detail::LongList> longLists;
     detail::CellPool cells;
     detail::SaturatingCount p_edgeCount;
+    /// The cells addAdj appended, which p_edgeCount leaves out: with it, a
+    /// bound on the cells of all lists, which a copy of them is given room for.
+    std::size_t adjacenciesAppended = 0;
     int p_vertexCount;
     /// The vertices adj and shape have room for, p_vertexCount or more.
     int room;
     bool isDirected;
+
+    friend std::size_t detail::cellRoom(const Graph& g);
 };
 
 template <typename Id>

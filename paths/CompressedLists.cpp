@@ -7,7 +7,8 @@ namespace varnel::detail {
 std::size_t cellRoom(const Graph& g) {
     if (g.edgeCount() < std::numeric_limits<int>::max()) {
         const auto edges = static_cast<std::size_t>(g.edgeCount());
-        return g.directed() ? edges : 2 * edges;
+        // The console's addAdj appends a cell the edge count leaves out.
+        return (g.directed() ? edges : 2 * edges) + g.adjacenciesAppended;
     }
     std::size_t cells = 0;
     for (int v = 0; v < g.vertexCount(); ++v) cells += g.neighbours(v).size();

@@ -45,9 +45,10 @@ private:
     std::unique_ptr<int[]> ids_;
 };
 
-// Room for every cell of g: its edge count bounds them (a repeat is counted
-// and not stored; an undirected edge is stored twice), unless the count
-// stopped at the largest int; then they are counted.
+// Room for every cell of g: its edge count and the cells the console's
+// addAdj appended bound them (a repeat is counted and not stored; an
+// undirected edge is stored twice), unless the count stopped at the largest
+// int; then they are counted.
 std::size_t cellRoom(const Graph& g);
 
 // Calls use with g's lists compressed, their offsets in 32 bits where the

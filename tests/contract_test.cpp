@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -315,6 +316,55 @@ TEST(UndirectedSearch, AStopAtABackEdgeEndsTheSearch) {
     EXPECT_EQ(observer.log, (Log{"backEdge 2 0"}));
 }
 
+// Whichever call of an undirected search returns stop ends it there: no
+// later edge is heard, and no later tree starts.
+TEST(UndirectedSearch, AStopFromAnyCallEndsTheSearch) {
+    // A triangle 0 1 2 with a tail 2 3, a lone edge 4 5, and 6 alone.
+    Graph g(quiet, 7, false);
+    for (const auto& [va, vb] : {std::pair{0, 1}, {1, 2}, {2, 0}, {2, 3}, {4, 5}})
+        g.insertEdge(va, vb);
+    struct StopAtCall {
+        std::string call;
+        int va;
+        Log log;
+        SearchControl at(const char* name, int a, int b) {
+            note(log, name, a, b);
+            return call == name && va == a ? SearchControl::stop : SearchControl::proceed;
+        }
+        SearchControl treeEdge(int a, int b) { return at("treeEdge", a, b); }
+        SearchControl nonTreeEdge(int a, int b) { return at("nonTreeEdge", a, b); }
+        SearchControl backEdge(int a, int b) { return at("backEdge", a, b); }
+        SearchControl finishVertex(int v, int from) { return at("finishVertex", v, from); }
+    };
+    const Log whole = {"treeEdge 0 1",     "treeEdge 1 2",     "nonTreeEdge 2 0",
+                       "backEdge 2 0",     "treeEdge 2 3",     "finishVertex 3 2",
+                       "finishVertex 2 1", "finishVertex 1 0", "finishVertex 0 -1",
+                       "treeEdge 4 5",     "finishVertex 5 4", "finishVertex 4 -1",
+                       "finishVertex 6 -1"};
+    const struct {
+        const char* call;
+        int va;
+        std::size_t heard;  // the calls heard, the stopping one last
+    } cases[] = {
+        {"none", 0, whole.size()}, {"nonTreeEdge", 2, 3},  {"backEdge", 2, 4},
+        {"treeEdge", 2, 5},        {"finishVertex", 3, 6}, {"finishVertex", 0, 9},
+    };
+    for (const auto& c : cases) {
+        StopAtCall observer{c.call, c.va, {}};
+        const Paths found = varnel::undirectedDepthFirst(g, everyVertex, observer);
+        const auto heard = static_cast<Log::difference_type>(c.heard);
+        EXPECT_EQ(observer.log, Log(whole.begin(), whole.begin() + heard)) << c.call << ' ' << c.va;
+        EXPECT_EQ(found.stopped(), c.heard < whole.size()) << c.call << ' ' << c.va;
+        EXPECT_EQ(found.reaches(4), c.heard == whole.size()) << c.call << ' ' << c.va;
+    }
+    // It keeps no times, even for an observer that asks for them.
+    struct Timed : SearchObserver, varnel::KeepTimes {};
+    const Paths timed = varnel::undirectedDepthFirst(g, everyVertex, Timed());
+    EXPECT_TRUE(timed.reaches(6));
+    EXPECT_EQ(timed.discoveryTime(0), -1);
+    EXPECT_EQ(timed.finishTime(0), -1);
+}
+
 TEST(Times, KeptOnlyWhenAskedForAndTheyRunOnFromTreeToTree) {
     // 0->1, 2 alone: times 1 to 4 for the first tree, 5 and 6 for 2.
     Graph g(quiet, 3, true);
@@ -340,6 +390,61 @@ TEST(Times, KeptOnlyWhenAskedForAndTheyRunOnFromTreeToTree) {
     EXPECT_EQ(moved.finishTime(2), -1);
 }
 
+// Each vertex's times, discovery/finish, -1 included.
+std::string timesOf(const Paths& found) {
+    std::string text;
+    for (int v = 0; v < found.vertexCount(); ++v) {
+        text += std::to_string(found.discoveryTime(v)) + '/' + std::to_string(found.finishTime(v)) +
+                ' ';
+    }
+    return text;
+}
+
+// Ends the search as vertex at finishes, and has the times kept.
+struct TimedStopAtFinish : varnel::KeepTimes {
+    int at;
+    SearchControl finishVertex(int v, int /*from*/) const {
+        return v == at ? SearchControl::stop : SearchControl::proceed;
+    }
+};
+
+// A stop leaves each vertex whose search it cut short without a finish time,
+// and one it never reached without either; the times go with either move.
+TEST(Times, AStopLeavesNoFinishForWhatItCutShortAndAMoveTakesTheTimes) {
+    // 0->1->2->3 and 0->4.
+    Graph g(quiet, 5, true);
+    for (const auto& [va, vb] : {std::pair{0, 1}, {1, 2}, {2, 3}, {0, 4}}) g.insertEdge(va, vb);
+    const char* const whole = "1/10 2/7 3/6 4/5 8/9 ";
+    const struct {
+        SearchKind kind;
+        int at;
+        const char* times;
+    } cases[] = {
+        {SearchKind::depthFirst, -1, whole},
+        {SearchKind::depthFirst, 2, "1/-1 2/-1 3/6 4/5 -1/-1 "},
+        {SearchKind::depthFirst, 3, "1/-1 2/-1 3/-1 4/5 -1/-1 "},
+        {SearchKind::depthFirst, 0, whole},
+        // Breadth-first, 1 and 4 are discovered as 0 is taken from the queue.
+        {SearchKind::breadthFirst, 1, "1/4 2/6 5/-1 -1/-1 3/-1 "},
+        {SearchKind::breadthFirst, 0, "1/4 2/-1 -1/-1 -1/-1 3/-1 "},
+    };
+    for (const auto& c : cases) {
+        // A search with every time written goes first, so that arrays
+        // handed out again hold times, not -1.
+        { const Paths before(g, 0, c.kind, TimedStopAtFinish{{}, -1}); }
+        const Paths found(g, 0, c.kind, TimedStopAtFinish{{}, c.at});
+        EXPECT_EQ(found.stopped(), c.at >= 0) << c.at;
+        EXPECT_EQ(timesOf(found), c.times) << c.at;
+    }
+    Paths constructedFrom(g, 0, SearchKind::depthFirst, TimedStopAtFinish{{}, -1});
+    const Paths constructed(std::move(constructedFrom));
+    Paths assignedFrom(g, 0, SearchKind::depthFirst, TimedStopAtFinish{{}, -1});
+    Paths assigned(g, 4, SearchKind::breadthFirst, TimedStopAtFinish{{}, -1});
+    assigned = std::move(assignedFrom);
+    EXPECT_EQ(timesOf(constructed), whole);
+    EXPECT_EQ(timesOf(assigned), whole);
+}
+
 TEST(Times, ForwardAndCrossEdgesFollowForwardOrCrossAndCanStop) {
     const Graph g = mixed();
     struct Kinds {
@@ -356,6 +461,59 @@ TEST(Times, ForwardAndCrossEdgesFollowForwardOrCrossAndCanStop) {
     EXPECT_EQ(kinds.log, (Log{"forwardOrCrossEdge 3 2", "crossEdge 3 2", "forwardOrCrossEdge 0 2",
                               "forwardEdge 0 2", "forwardOrCrossEdge 4 3", "crossEdge 4 3"}));
     EXPECT_TRUE(found.stopped());
+}
+
+// Forward and cross edges, each heard by an observer of that call alone; and
+// whichever of the three calls returns stop ends the search there, before
+// the tree of 4 starts.
+TEST(Times, ForwardAndCrossEdgesAreHeardAloneAndEachOfTheirCallsCanStop) {
+    const Graph g = mixed();
+    struct ForwardOnly {
+        Log log;
+        void forwardEdge(int va, int vb) { note(log, "forwardEdge", va, vb); }
+    };
+    struct CrossOnly {
+        Log log;
+        void crossEdge(int va, int vb) { note(log, "crossEdge", va, vb); }
+    };
+    EXPECT_EQ(heard<ForwardOnly>(g, SearchKind::depthFirst), (Log{"forwardEdge 0 2"}));
+    EXPECT_EQ(heard<CrossOnly>(g, SearchKind::depthFirst), (Log{"crossEdge 3 2", "crossEdge 4 3"}));
+
+    struct StopAtCall {
+        const char* call;
+        int va;
+        Log log;
+        SearchControl at(const char* name, int a, int b) {
+            note(log, name, a, b);
+            return std::string(call) == name && va == a ? SearchControl::stop
+                                                        : SearchControl::proceed;
+        }
+        SearchControl forwardOrCrossEdge(int a, int b) { return at("forwardOrCrossEdge", a, b); }
+        SearchControl forwardEdge(int a, int b) { return at("forwardEdge", a, b); }
+        SearchControl crossEdge(int a, int b) { return at("crossEdge", a, b); }
+    };
+    const Log toCross = {"forwardOrCrossEdge 3 2", "crossEdge 3 2"};
+    const Log toForward = {"forwardOrCrossEdge 3 2", "crossEdge 3 2", "forwardOrCrossEdge 0 2",
+                           "forwardEdge 0 2"};
+    const struct {
+        const char* call;
+        int va;
+        Log log;
+    } cases[] = {
+        {"forwardOrCrossEdge", 3, {"forwardOrCrossEdge 3 2"}},
+        {"crossEdge", 3, toCross},
+        {"forwardOrCrossEdge",
+         0,
+         {"forwardOrCrossEdge 3 2", "crossEdge 3 2", "forwardOrCrossEdge 0 2"}},
+        {"forwardEdge", 0, toForward},
+    };
+    for (const auto& c : cases) {
+        StopAtCall observer{c.call, c.va, {}};
+        const Paths found(g, everyVertex, SearchKind::depthFirst, observer);
+        EXPECT_TRUE(found.stopped()) << c.call << ' ' << c.va;
+        EXPECT_EQ(observer.log, c.log) << c.call << ' ' << c.va;
+        EXPECT_FALSE(found.reaches(4)) << c.call << ' ' << c.va;
+    }
 }
 
 TEST(NamedCalls, AnObserverOfFunctionsHearsWhatAClassOfThoseCallsHears) {
@@ -383,6 +541,52 @@ TEST(NamedCalls, AnObserverOfFunctionsHearsWhatAClassOfThoseCallsHears) {
     const Paths found(g, 0, SearchKind::depthFirst, stopAtTwo);
     EXPECT_TRUE(found.stopped());
     EXPECT_EQ(examined, 3);
+}
+
+// An observer of every call, each a function noting its ids in log.
+auto everyCallNoted(Log& log) {
+    const auto one = [&log](const char* call) {
+        return [&log, call](int a) { note(log, call, a); };
+    };
+    const auto two = [&log](const char* call) {
+        return [&log, call](int a, int b) { note(log, call, a, b); };
+    };
+    return varnel::observe(
+        varnel::onStartVertex(one("startVertex")), varnel::onDiscoverVertex(two("discoverVertex")),
+        varnel::onExamineVertex(one("examineVertex")), varnel::onTreeEdge(two("treeEdge")),
+        varnel::onNonTreeEdge(two("nonTreeEdge")), varnel::onBackEdge(two("backEdge")),
+        varnel::onForwardOrCrossEdge(two("forwardOrCrossEdge")),
+        varnel::onForwardEdge(two("forwardEdge")), varnel::onCrossEdge(two("crossEdge")),
+        varnel::onGrayTargetEdge(two("grayTargetEdge")),
+        varnel::onBlackTargetEdge(two("blackTargetEdge")),
+        varnel::onFinishVertex(two("finishVertex")), varnel::onDequeueVertex(one("dequeueVertex")),
+        varnel::onSetDistance(two("setDistance")));
+}
+
+// Every call made of a function, the observer const or not, is heard with
+// the ids, in the order, that a class of those calls hears.
+TEST(NamedCalls, EachCallOfFunctionsHearsItsIdsConstOrNot) {
+    const Graph g = mixed();
+    const std::vector<std::string> classCalls = {
+        "startVertex",     "discoverVertex", "examineVertex",      "treeEdge",
+        "nonTreeEdge",     "backEdge",       "forwardOrCrossEdge", "grayTargetEdge",
+        "blackTargetEdge", "finishVertex",   "dequeueVertex",      "setDistance"};
+    for (const SearchKind kind : kinds) {
+        const Log all = heard<Everything>(g, kind);
+        const Log forwardAndCross = kind == SearchKind::depthFirst
+                                        ? Log{"crossEdge 3 2", "forwardEdge 0 2", "crossEdge 4 3"}
+                                        : Log{};
+        Log log;
+        auto observer = everyCallNoted(log);
+        const Paths found(g, everyVertex, kind, observer);
+        Log constLog;
+        const auto constObserver = everyCallNoted(constLog);
+        const Paths constFound(g, everyVertex, kind, constObserver);
+        for (const Log* heardLog : {&log, &constLog}) {
+            EXPECT_EQ(only(*heardLog, classCalls), all);
+            EXPECT_EQ(only(*heardLog, {"forwardEdge", "crossEdge"}), forwardAndCross);
+        }
+    }
 }
 
 }  // namespace

@@ -114,4 +114,18 @@ TEST(DotMarks, KindsOnlyForTheTreeOfTheSearchDrawn) {
               std::string::npos);
 }
 
+// A search of the graph as it was, before an edge that changes its tree:
+// walked again, the search would reach the same vertices, 2 from 1 rather
+// than from 0, and name edges of a tree that is not the one drawn.
+TEST(DotMarks, NoKindsWhenTheSameVerticesAreReachedByAnotherTree) {
+    const Graph before = graphOf(3, true, {{0, 1}, {0, 2}});
+    const Paths found(before, 0, SearchKind::depthFirst);
+    const Graph after = graphOf(3, true, {{0, 1}, {0, 2}, {1, 2}});
+    const std::string dot = drawn(after, found, true, false);
+    EXPECT_EQ(dot, drawn(after, found));
+    for (const char* kind : {"back", "forward", "cross"}) {
+        EXPECT_EQ(dot.find(std::string("label=\"") + kind + '"'), std::string::npos) << dot;
+    }
+}
+
 }  // namespace

@@ -212,6 +212,26 @@ TEST(CompressedLists, HoldEveryListInOrderHoweverItsCellsLie) {
     }
 }
 
+// The console's addAdj appends a cell that the edge count leaves out: the
+// order and the parts still read every list whole, the graph moved or not.
+TEST(Found, ListsAppendedByAddAdjAreReadWhole) {
+    const auto build = [](bool closed) {
+        Graph g(quiet, 4, true);
+        for (const auto& [va, vb] : Edges{{0, 1}, {1, 2}, {2, 3}, {0, 3}}) g.addAdj(va, vb);
+        g.insertEdge(1, 3);
+        if (closed) g.addAdj(3, 1);
+        return g;
+    };
+    const Graph open = build(false);
+    EXPECT_EQ(open.edgeCount(), 1);
+    EXPECT_EQ(said(topologicalOrder(open)), "0 1 2 3 ");
+    EXPECT_EQ(said(stronglyConnectedParts(open)), "4: 0 1 2 3 ");
+    Graph source = build(true);
+    const Graph closed(std::move(source));
+    EXPECT_EQ(said(topologicalOrder(closed)), "none");
+    EXPECT_EQ(said(stronglyConnectedParts(closed)), "2: 0 1 1 1 ");
+}
+
 TEST(VertexPartsTest, AnswersOutOfRangeWithNoPartAndListsEachPartsMembers) {
     const VertexParts parts = connectedParts(graphOf(6, false, {{5, 4}, {3, 1}, {2, 0}}));
     EXPECT_EQ(parts.vertexCount(), 6);

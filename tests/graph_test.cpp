@@ -384,6 +384,25 @@ TEST(Graph, PrintAdjNumbersLinesPastEachPowerOfTen) {
     EXPECT_EQ(listingOf(g), expected);
 }
 
+// Ids are written from a table of digit pairs up to three digits and by
+// counting beyond: each width's first and last ids come out whole, in the
+// trace of a list and in the listing.
+TEST(Graph, ListsWriteIdsAtTheEdgesOfEveryWidth) {
+    const int vertices = 100001;
+    Graph g(quiet, vertices, true);
+    std::string ids;
+    for (const int id : {0, 1, 9, 10, 11, 99, 100, 101, 999, 1000, 1001, 9999, 10000, 65535, 65536,
+                         99999, 100000}) {
+        g.insertEdge(3, id);
+        ids += std::to_string(id) + ", ";
+    }
+    CoutCapture capture;
+    g.getAdjVertices(3);
+    EXPECT_EQ(capture.take(), "getAdjVertices() find vertices adjacent to 3: " + ids + "\n");
+    const std::string listing = listingOf(g);
+    EXPECT_NE(listing.find("\n3-> " + ids + "\n"), std::string::npos);
+}
+
 TEST(Graph, DegreeOutOfRange) {
     Graph g(2, true);
     CoutCapture capture;

@@ -93,6 +93,39 @@ TEST(Growth, AddedVerticesAreSearchedAndMovedWithTheGraph) {
     EXPECT_EQ(g.vertexCount(), 1);
 }
 
+// What either move leaves grows from nothing as a new graph would: its own
+// vertices, its own edges, and searches of them, the taker untouched.
+TEST(Growth, AGraphMovedFromGrowsAgainAsANewOne) {
+    for (const bool byAssignment : {false, true}) {
+        Graph source(quiet, 0, true);
+        for (int v = 0; v < 20; ++v) source.addVertex();
+        for (int v = 0; v + 1 < 20; ++v) source.insertEdge(v, v + 1);
+        Graph taker(quiet, 3, false);
+        if (byAssignment) {
+            taker = std::move(source);
+        } else {
+            Graph constructed(std::move(source));
+            taker = std::move(constructed);
+        }
+        const std::string what = byAssignment ? "assigned" : "constructed";
+        // NOLINTBEGIN(bugprone-use-after-move): a moved-from graph grows from nothing.
+        for (int v = 0; v < 30; ++v) ASSERT_EQ(source.addVertex(), v) << what;
+        for (int v = 29; v > 0; --v) {
+            ASSERT_EQ(source.insertEdge(v, v - 1), EdgeOutcome::added) << what;
+        }
+        EXPECT_EQ(source.insertEdge(5, 4), EdgeOutcome::duplicate) << what;
+        EXPECT_EQ(source.edgeCount(), 30) << what;  // the duplicate counted too
+        EXPECT_EQ(listOf(source, 29), std::vector<int>{28}) << what;
+        EXPECT_EQ(varnel::Paths(source, 29, varnel::SearchKind::breadthFirst).distance(0), 29)
+            << what;
+        // NOLINTEND(bugprone-use-after-move)
+        EXPECT_EQ(taker.vertexCount(), 20) << what;
+        EXPECT_EQ(taker.edgeCount(), 19) << what;
+        EXPECT_EQ(listOf(taker, 0), std::vector<int>{1}) << what;
+        EXPECT_TRUE(listOf(taker, 19).empty()) << what;
+    }
+}
+
 // Each graph made from pairs, with its vertex count and lists.
 TEST(Growth, PairsSetTheVertexCountByTheirLargestId) {
     const std::vector<std::pair<int, int>> none;
@@ -171,6 +204,18 @@ TEST(Names, EachNewNameGetsTheNextIdAndKeepsIt) {
             EXPECT_EQ(std::string(error.what()),
                       "VertexNames: id " + std::to_string(id) + " is out of bounds 0, 2");
         }
+    }
+}
+
+// Names past every count a short or an unsigned short holds keep their ids.
+TEST(Names, ManyNamesEachKeepTheirId) {
+    varnel::VertexNames names;
+    constexpr int count = 70000;
+    for (int id = 0; id < count; ++id) ASSERT_EQ(names.idOf("v" + std::to_string(id)), id);
+    EXPECT_EQ(names.size(), count);
+    for (const int id : {0, 32767, 32768, 65535, 65536, count - 1}) {
+        EXPECT_EQ(names.find("v" + std::to_string(id)), id);
+        EXPECT_EQ(names.nameOf(id), "v" + std::to_string(id));
     }
 }
 

@@ -20,6 +20,7 @@
 
 #include "console/OutputBuffer.h"
 #include "graph/Graph.h"
+#include "graph/VertexNames.h"
 #include "paths/Paths.h"
 
 using varnel::Graph;
@@ -530,6 +531,37 @@ TEST(Storage, EdgeKindsTakeNoMemoryBeyondTheSearchs) {
         EXPECT_EQ(allocations(kind, BlackTargets()), plain);
         EXPECT_EQ(allocations(kind, BackEdges()), plain);
     }
+}
+
+// A name whose id cannot be stored, at whichever allocation memory runs out,
+// leaves neither it nor its id behind: the next name still gets the next id.
+TEST(Storage, ANameThatCannotBeStoredLeavesTheNamesAsTheyWere) {
+    varnel::VertexNames names;
+    names.idOf("home");
+    names.idOf("shop");
+    const std::string name = "a name too long to be held inside the string itself";
+    int failures = 0;
+    for (std::size_t left = 0;; ++left) {
+        allocationsLeft = left;
+        try {
+            const int id = names.idOf(name);
+            allocationsLeft = never;
+            EXPECT_EQ(id, 2);
+            break;
+        } catch (const std::bad_alloc&) {
+            allocationsLeft = never;
+            ++failures;
+            EXPECT_EQ(names.size(), 2) << left;
+            EXPECT_EQ(names.find(name), -1) << left;
+        }
+    }
+    // Both the list of names and the map of ids allocate.
+    EXPECT_GE(failures, 3);
+    EXPECT_EQ(names.size(), 3);
+    EXPECT_EQ(names.nameOf(2), name);
+    EXPECT_EQ(names.idOf("park"), 3);
+    EXPECT_EQ(names.nameOf(3), "park");
+    EXPECT_EQ(names.idOf(name), 2);
 }
 
 }  // namespace

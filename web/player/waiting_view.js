@@ -1,7 +1,10 @@
-// The stack, bottom first, or the queue, front first. Each item knows its
-// place (in the stack, or among all the vertices ever queued), so that only
-// the items that change are touched.
+// The stack, bottom first, or the queue, front first: a tile for each
+// vertex, in lines, the top of the stack or the front of the queue kept in
+// view. Each tile knows its place (in the stack, or among all the vertices
+// ever queued), so that only the tiles that change are touched, and a long
+// row mounts only the tiles near its box (tile_window.js).
 import { setText } from "./keep_in_view.js";
+import { TileWindow } from "./tile_window.js";
 
 export class WaitingView {
   constructor($) {
@@ -10,12 +13,17 @@ export class WaitingView {
     this.empty = $("player-waiting-empty");
     this.stackShown = []; // the stack's values shown, read without the DOM
     this.shownFor = null; // the search they are of
+    this.values = [];     // what stands at each place: the stack, or every vertex queued
+    this.tiles = new TileWindow(this.list, (place) => this.tile(place));
   }
 
   opened(model) {
     const breadth = model.breadthFirst;
     this.$("player-waiting-title").textContent = breadth ? "The queue" : "The stack";
     this.$("player-waiting-note").textContent = breadth ? "front first, back last" : "bottom first, top last";
+    // Tiles of one width: as wide as the graph's longest id.
+    const vertices = Math.max(model.vertices, model.search ? model.search.state.length : 0);
+    this.list.style.setProperty("--digits", String(String(Math.max(0, vertices - 1)).length));
   }
 
   // What the stack or the queue is called, with its order, as the lesson
@@ -24,51 +32,38 @@ export class WaitingView {
 
   draw(step) {
     const search = step.kind === "search" ? step.search : null;
-    const list = this.list;
     if (search !== this.shownFor) {
-      list.replaceChildren();
+      this.tiles.clear();
       this.stackShown = [];
       this.shownFor = search;
     }
     if (!search) {
       // Nothing waits before the search.
     } else if (search.breadthFirst) {
-      this.queueStep(search);
+      this.values = search.queue;
+      this.tiles.show(search.head, search.tail - search.head, Infinity, 0);
     } else {
       this.stackStep(search.stack);
     }
-    setText(this.empty, search && list.children.length === 0 ? "(empty)" : "");
+    setText(this.empty, search && this.tiles.count === 0 ? "(empty)" : "");
   }
 
-  item(v, i) {
+  tile(place) {
     const made = document.createElement("li");
-    made.textContent = String(v);
-    made.dataset.i = String(i);
+    made.textContent = String(this.values[place]);
+    made.dataset.i = String(place);
     return made;
   }
 
-  queueStep(search) {
-    const list = this.list;
-    const place = (element) => Number(element.dataset.i);
-    while (list.firstElementChild && place(list.firstElementChild) < search.head) list.firstElementChild.remove();
-    while (list.lastElementChild && place(list.lastElementChild) >= search.tail) list.lastElementChild.remove();
-    const first = list.firstElementChild ? place(list.firstElementChild) : search.tail;
-    const last = list.lastElementChild ? place(list.lastElementChild) : search.tail - 1;
-    for (let i = first - 1; i >= search.head; --i) list.insertBefore(this.item(search.queue[i], i), list.firstElementChild);
-    for (let i = Math.max(last + 1, search.head); i < search.tail; ++i) list.appendChild(this.item(search.queue[i], i));
-  }
-
+  // The stack's tiles from the first place it differs from those shown
+  // are made anew; its top kept in view.
   stackStep(stack) {
-    const list = this.list, shown = this.stackShown;
+    const shown = this.stackShown;
     let same = 0;
     while (same < shown.length && same < stack.length && shown[same] === stack[same]) ++same;
-    while (shown.length > same) {
-      list.lastElementChild.remove();
-      shown.pop();
-    }
-    for (let i = same; i < stack.length; ++i) {
-      list.appendChild(this.item(stack[i], i));
-      shown.push(stack[i]);
-    }
+    shown.length = same;
+    for (let i = same; i < stack.length; ++i) shown.push(stack[i]);
+    this.values = shown;
+    this.tiles.show(0, stack.length, same, stack.length - 1);
   }
 }

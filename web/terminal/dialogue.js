@@ -185,7 +185,34 @@ const input = {
   echoAfterCR: false,  // the last echo ended in CR, so a LF after it is shown already
 };
 
-const line = new LineEditor({ write: writeText, handOver, endInput });
+const line = new LineEditor({ write: writeText, handOver, endInput, finished: typedLineEnded });
+// The column where the line being typed starts (null: not known).
+let typedFrom = null;
+
+// A line typed at the prompt wraps as the terminal wraps it while it is
+// typed, a character at a time; once Enter ends it, a line over more rows
+// than one whose words split is shown anew from its start, its words
+// wrapped whole as an echoed line's are. A line of other than printable
+// ASCII, or taller than the screen, is left as it stands.
+function typedLineEnded(shown) {
+  const cols = terminal.cols, start = typedFrom;
+  if (start === null || start >= cols || /[^\x20-\x7e]/.test(shown)) return;
+  const end = start + shown.length;
+  if (end <= cols) return;
+  // The cursor's row, below the line's first: at a row's very end it waits
+  // there for the next character.
+  const rowsDown = end % cols === 0 ? end / cols - 1 : Math.floor(end / cols);
+  if (rowsDown >= terminal.rows) return;
+  const bytes = encoder.encode(shown);
+  const trial = new WordWrap(() => cols);
+  trial.column = start;
+  if (trial.wrap(bytes) === bytes) return;
+  // Up to the line's start, the rest of the screen erased, the line again.
+  queueOutput(encoder.encode(`\x1b[${rowsDown}A\x1b[${start + 1}G\x1b[J`));
+  words.column = start;
+  queueOutput(words.wrap(bytes));
+  flushOutput();
+}
 
 function handOver(bytes, echoed) {
   if (input.ended || bytes.length === 0) return;
@@ -216,7 +243,8 @@ async function varnelRead(size) {
   while (input.queue.length === 0 && !input.ended) {
     replayOver();
     endTurn();
-    line.show();
+    const column = words.column;
+    if (line.show()) typedFrom = column;
     await new Promise((resolve) => {
       input.waiting = resolve;
       announce("waiting");
@@ -238,7 +266,8 @@ async function varnelRead(size) {
   }
   if (!first.echoed) {
     const echo = visible(lineEndsOf(input.echo.decode(piece, { stream: true })));
-    writeText(echo);
+    // Echoed whole, never edited after: its words wrap as the dialogue's do.
+    writeText(echo, true);
     hear(echo);
   }
   readBytes.push(piece);
@@ -378,13 +407,15 @@ function flushOutput(fullOnly = false) {
   }
 }
 
-// The page's own text for the terminal (the echo, the line editor's
-// moves): followed for the column, never wrapped, since the editor counts
-// its own columns.
-function writeText(text) {
+// The page's own text for the terminal: the line editor's, followed for
+// the column (it counts its own), or, wrapped, a line echoed whole.
+function writeText(text, wrapped = false) {
   const bytes = encoder.encode(text);
-  words.follow(bytes);
-  queueOutput(bytes);
+  if (wrapped) queueOutput(words.wrap(bytes));
+  else {
+    words.follow(bytes);
+    queueOutput(bytes);
+  }
   flushOutput();
 }
 
@@ -660,21 +691,23 @@ dialogue.layout = (dot) => drawing.layout(dot);
 // Whether the newest drawing is shown (or none is due).
 dialogue.drawingSettled = () => drawing.settled();
 // The terminal's text, a line for each line written, however many rows it
-// wraps over, without the spaces at its end, nor the concealed cells that
-// fill a row before a word wrapped whole.
+// wraps over, without the spaces at its end, nor the empty cells that end
+// a row before a word wrapped whole (or a wide character) on the next.
 dialogue.screenText = () => {
   const buffer = terminal.buffer.active;
   const lines = [];
   const cell = buffer.getNullCell();
+  const empty = (line, x) => line.getCell(x, cell) && cell.getChars() === "" && cell.getWidth() === 1;
   for (let row = 0; row < buffer.length; ++row) {
     const current = buffer.getLine(row);
     const next = buffer.getLine(row + 1);
-    let text = current.translateToString(!(next && next.isWrapped));
-    if (current.getCell(current.length - 1, cell) && cell.isInvisible()) {
-      text = "";
-      for (let x = 0; x < current.length; ++x) {
-        if (current.getCell(x, cell) && !cell.isInvisible()) text += cell.getChars() || (cell.getWidth() ? " " : "");
-      }
+    let text;
+    if (next && next.isWrapped) {
+      let end = current.length;
+      while (end > 0 && empty(current, end - 1)) --end;
+      text = current.translateToString(false, 0, end);
+    } else {
+      text = current.translateToString(true);
     }
     if (current.isWrapped && lines.length > 0) lines[lines.length - 1] += text;
     else lines.push(text);

@@ -24,9 +24,10 @@ const back = (columns) => "\b".repeat(columns);
 export class LineEditor {
   // write(text) writes to the terminal; handOver(bytes, echoed) hands a
   // line to the dialogue, echoed if the terminal showed it as typed;
-  // endInput() ends the input.
-  constructor({ write, handOver, endInput }) {
-    Object.assign(this, { write, handOver, endInput });
+  // endInput() ends the input; finished(shown), with the cursor at the end
+  // of a line shown, as Enter ends it, may show it anew (its words wrapped).
+  constructor({ write, handOver, endInput, finished = () => {} }) {
+    Object.assign(this, { write, handOver, endInput, finished });
     this.chars = [];
     this.cursor = 0;
     this.shown = false;
@@ -36,12 +37,14 @@ export class LineEditor {
 
   get empty() { return this.chars.length === 0; }
 
-  // Shows the line typed so far once the dialogue waits for it.
+  // Shows the line typed so far once the dialogue waits for it; whether it
+  // was not shown before.
   show() {
-    if (this.shown) return;
+    if (this.shown) return false;
     this.shown = true;
     const tail = this.chars.slice(this.cursor);
     this.write(visible(this.chars.join("")) + back(width(tail)));
+    return true;
   }
 
   // Replaces the characters from the cursor on, on the screen too.
@@ -103,7 +106,10 @@ export class LineEditor {
   enter() {
     this.end();
     const text = this.chars.join("");
-    if (this.shown) this.write("\r\n");
+    if (this.shown) {
+      this.finished(visible(text));
+      this.write("\r\n");
+    }
     if (text !== "") this.history.push(text);
     this.recalled = this.history.length;
     this.giveLine(text + "\n");

@@ -1,17 +1,24 @@
-// Wraps the dialogue's words for the terminal's display alone: a word that
-// would run past the row's end starts the next row instead, the rest of
-// the row filled with concealed spaces (SGR 8), so that the terminal wraps
-// the row itself and its text still reads as one line (screen text skips
-// concealed cells). The bytes written and the transcript are untouched:
-// only what the terminal is handed changes.
+// Wraps words for the terminal's display alone: a word that would run past
+// the row's end starts the next row instead. The rest of the row is filled
+// with spaces, so that the terminal wraps the row itself and its text still
+// reads as one line, and once the word's first character stands on the next
+// row those spaces are erased again (the cursor saved, moved up, the cells
+// erased, the cursor restored): the row ends in empty cells, which neither
+// the terminal's rows on the page nor its text show. The bytes written and
+// the transcript are untouched: only what the terminal is handed changes.
 //
 // The column is followed over everything the terminal is handed, in order:
-// the dialogue's text, wrapped, and the page's own writes (the echo and the
-// line editor's moves), followed but never changed, since the editor counts
-// its own columns. Past a control sequence whose move is not known, words
-// are left as they come until the next line.
+// the dialogue's text and the echo, wrapped, and the line editor's moves,
+// followed but never changed, since the editor counts its own columns.
+// Past a control sequence whose move is not known, words are left as they
+// come until the next line.
 const ESC = 0x1b, CR = 0x0d, LF = 0x0a, BS = 0x08, TAB = 0x09, SPACE = 0x20;
-const CONCEAL = [ESC, 0x5b, 0x38, 0x6d], REVEAL = [ESC, 0x5b, 0x32, 0x38, 0x6d];
+const ascii = (text) => Array.from(text, (c) => c.charCodeAt(0));
+// The cursor saved (DECSC), up a row, to column, count cells erased (ECH),
+// the cursor restored (DECRC). Nothing else the terminal is handed saves
+// the cursor: the dialogue's output is its text, the echo shows control
+// bytes as ^X.
+const eraseAbove = (column, count) => Uint8Array.from(ascii(`\x1b7\x1b[A\x1b[${column + 1}G\x1b[${count}X\x1b8`));
 
 const isWordByte = (b) => b > SPACE && b !== 0x7f;
 // A byte that starts a character (not a UTF-8 continuation byte).
@@ -40,9 +47,12 @@ export class WordWrap {
       }
       const left = cols - this.column;
       if (this.column > 0 && width > left && width <= cols && left > 0) {
+        let first = i + 1;
+        while (first < end && !startsCharacter(bytes[first])) ++first;
         out = out || [];
-        out.push(bytes.subarray(copied, i), Uint8Array.from([...CONCEAL, ...new Array(left).fill(SPACE), ...REVEAL]));
-        copied = i;
+        out.push(bytes.subarray(copied, i), new Uint8Array(left).fill(SPACE), bytes.subarray(i, first),
+                 eraseAbove(this.column, left));
+        copied = first;
         this.column = cols;
       }
       this.advance(width, cols);
