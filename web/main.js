@@ -30,6 +30,7 @@ import { lessonSteps } from "./lesson/lesson_steps.js";
 import { saveStepLink } from "./lesson/step_picture.js";
 import { handouts } from "./lesson/handouts.js";
 import { fillGallery } from "./lesson/gallery.js";
+import { lessonView } from "./lesson/lesson_view.js";
 import { practiceView } from "./practice/practice_view.js";
 import { summaryView } from "./practice/summary_view.js";
 import { searchName } from "./player/step_words.js";
@@ -48,11 +49,12 @@ const undo = pairUndo({ dialogue, $ });
 const player = new PlayerModel();
 const section = new SectionView($);
 const words = new WordsView($);
-// A vertex clicked in the drawing answers the exercise's question, or
-// else marks the vertex's trace lines.
+// A vertex clicked in the drawing answers the lesson's or the exercise's
+// question, or else marks the vertex's trace lines.
 const drawing = new DrawingView(player, $, {
   layOut: dialogue.layout,
-  clicked: (v) => (practice.running() ? practice.answerVertex(v) : player.choose(v)),
+  clicked: (v) => (lesson.running() ? lesson.answerVertex(v)
+    : practice.running() ? practice.answerVertex(v) : player.choose(v)),
 });
 const trace = new TraceView(player, $, { hovered: (index) => drawing.hover(index) });
 const waiting = new WaitingView($);
@@ -70,14 +72,32 @@ new PanelsView($);
 // ---- Practising: the exercise holds the player at its questions; and the
 // page laid out for what the learner does.
 const practice = exercise({ player, trace, words, $, changed: (running) => modes.set(running ? "practise" : "watch") });
-const modes = new ModeView({ player, practice });
+
+// ---- A lesson a teacher wrote: opened from a file, a link or the gallery;
+// its session replayed, then walked step by step, the player held as the
+// exercise holds it.
+const lesson = lessonView({
+  dialogue, player, trace, words, $, asked: asked(),
+  changed: (walking) => {
+    document.documentElement.dataset.lesson = walking ? "walking" : "open";
+    modes.set(walking ? "practise" : "watch");
+  },
+  ended: (entries, title) => result.show(entries, title),
+});
+// Practise, while a lesson is open, goes back to it; leaving the mode
+// leaves whichever holds the player.
+const modes = new ModeView({ player, practice: {
+  start: () => (lesson.holds() ? lesson.resume() : practice.start()),
+  running: () => lesson.running() || practice.running(),
+  leave: () => (lesson.running() ? lesson.leave() : practice.leave()),
+} });
 
 // ---- Taking the lesson away: the step as a picture, the steps printed,
 // and the sessions to start from.
 const steps = lessonSteps(player, drawing);
 saveStepLink({ steps, waiting, legend, $ });
 handouts({ steps, waiting, legend, $ });
-fillGallery($("gallery-sessions"));
+fillGallery($("gallery-sessions"), $("gallery-lessons"));
 
 // ---- Practising on a new graph, typed into the dialogue as it asks; and
 // the learner's result at the end of a practice or a lesson, printed,
@@ -91,10 +111,12 @@ practice.events.addEventListener("finished", ({ detail }) => {
 });
 
 // ---- The program's calls, and the session's end.
-const replayed = asked().input;
+const replayed = lesson.holds() ? lesson.input() : asked().input;
 connect(Module, {
   replay: replayed,
-  linkSuffix: () => player.linkSuffix() + practice.linkSuffix() + newGraph.linkSuffix(),
+  // A lesson's session is shared as the session it is, with its search.
+  linkSuffix: () => (lesson.holds() ? (player.searchKind === "depth" ? "" : `&search=${player.searchKind}`)
+                                    : player.linkSuffix() + practice.linkSuffix() + newGraph.linkSuffix()),
   resumed: undo.resumed,
 });
 // A new graph keeps the search played and the questions chosen.
@@ -105,11 +127,14 @@ const newGraph = practiceView({
 Module.varnelEvent = (type, a, b) => player.record(type, a, b);
 Module.varnelTrace = (text) => player.trace(text);
 dialogue.events.addEventListener("ended", () => {
-  const now = asked();
+  // A lesson's session opens at its search's first step, the search it names.
+  const now = lesson.holds() ? { ...asked(), search: lesson.search(), at: null, pair: null, step: null, exercise: false }
+                             : asked();
   if (!player.open(now)) return;
   modes.set("watch");
   section.bringForward();
-  practice.follow(now);
+  if (lesson.holds()) lesson.begin();
+  else practice.follow(now);
   // For the benchmark: how long a replay takes to its player.
   performance.mark("varnel-player-ready");
   drawing.lay();
@@ -117,7 +142,8 @@ dialogue.events.addEventListener("ended", () => {
 
 // ---- The address: a new session reloads the page; another step, search
 // or the exercise of the same session moves the parts there.
-followAddress((now) => {
+followAddress((now, oldURL) => {
+  if (lesson.follow(now, oldURL)) return;
   if ((now.input !== null && !sameBytes(now.input, replayed)) || (now.input === null && otherPractice(now))) {
     location.reload();
     return;

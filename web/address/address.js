@@ -14,6 +14,8 @@
 //   exercise=1   the exercise, at its start
 //   kinds=a,b    the kinds of question it asks (question_kinds.js's ids)
 //   questions=N  how many questions it asks
+// "#lesson=..." opens a lesson (its text's bytes, as links.js writes
+// them), at its session part=N (from 1).
 // and, with or without input=, a graph made to practise on
 // (practice/graph_generator.js), typed into the dialogue when there is no
 // input to replay:
@@ -33,7 +35,7 @@ const number = (hash, name) => {
 // (numbers from 1, or null), search ("depth", "breadth", "whole" or "parts"),
 // breadthFirst, exercise, kinds (ids, or null), questions (a number, or
 // null), practice ({ kind, size, seed }, the seed null when the link has
-// none, or null) }.
+// none, or null), lesson (bytes or null), part (from 1, or null) }.
 export function askedBy(hash) {
   return {
     input: linkedBytes(hash),
@@ -45,6 +47,8 @@ export function askedBy(hash) {
     exercise: linkedPart(hash, "exercise") === "1",
     kinds: linkedPart(hash, "kinds") === null ? null : linkedPart(hash, "kinds").split(",").filter((k) => k !== ""),
     questions: number(hash, "questions"),
+    lesson: linkedBytes(hash, "lesson"),
+    part: number(hash, "part"),
     practice: practiceAsked(hash),
   };
 }
@@ -60,7 +64,7 @@ export const practiceLink = ({ kind, size, seed }) => `&practice=${kind}&size=${
 
 export const asked = () => askedBy(location.hash);
 
-// Calls follow(asked) each time the address's fragment changes.
+// Calls follow(asked, oldURL) each time the address's fragment changes.
 export function followAddress(follow) {
-  window.addEventListener("hashchange", () => follow(asked()));
+  window.addEventListener("hashchange", (event) => follow(asked(), event.oldURL));
 }

@@ -1,6 +1,7 @@
 // The links that replay a session: its input's bytes in the address's
 // fragment, "#input=...", then any parts the page adds ("&step=4"), split
-// at "&". Nothing of a link becomes HTML. No DOM.
+// at "&"; a lesson's text stands in "#lesson=..." the same way. Nothing of
+// a link becomes HTML. No DOM.
 
 // Browsers refuse longer addresses.
 export const LONGEST_LINK = 2 * 1024 * 1024;
@@ -19,12 +20,11 @@ export function linkText(chunks) {
   return parts.join("");
 }
 
-// The bytes of the fragment's input=...: each %XX one byte, any other
-// character its UTF-8; null when there is none.
-export function linkedBytes(hash) {
-  const part = hash.replace(/^#/, "").split("&").find((p) => p.startsWith("input="));
-  if (part === undefined) return null;
-  const text = part.slice("input=".length);
+// The bytes of the fragment's input=... (or NAME=...): each %XX one byte,
+// any other character its UTF-8; null when there is none.
+export function linkedBytes(hash, name = "input") {
+  const text = linkedPart(hash, name);
+  if (text === null) return null;
   const bytes = [];
   let i = 0;
   while (i < text.length) {

@@ -30,7 +30,7 @@
 //   "line"       { text }           the line being typed may have changed
 //   "waiting"    {}                 the dialogue waits for a line nobody has
 //                                   handed over yet (a prompt's read)
-// and whose queries are input(), handedOver(), waitsForInput(),
+// and whose queries are input(), handedOver(), sessionLink(), waitsForInput(),
 // drawingSettled(), screenText() and writtenText(), with layout(),
 // Graphviz's layout by the drawing's worker (below). The page's entry
 // (main.js) hands connect() the program's Module, which the dialogue's
@@ -661,6 +661,8 @@ dialogue.input = () => {
   }
   return all;
 };
+// The link that replays the session as it stands (Share's).
+dialogue.sessionLink = sessionLink;
 // The same, as an array of numbers.
 dialogue.handedOver = () => Array.from(dialogue.input());
 // The line at the prompt, for a part of the page that types on it as keys
