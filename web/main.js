@@ -23,6 +23,7 @@ import { LegendView } from "./player/legend_view.js";
 import { PanelsView } from "./player/panels_view.js";
 import { ListsView } from "./player/lists_view.js";
 import { FoundView } from "./player/found_view.js";
+import { PartsView } from "./player/parts_view.js";
 import { ModeView } from "./modes/mode_view.js";
 import { exercise } from "./exercise/exercise_view.js";
 import { lessonSteps } from "./lesson/lesson_steps.js";
@@ -58,11 +59,11 @@ const drawing = new DrawingView(player, $, {
 const trace = new TraceView(player, $, { hovered: (index) => drawing.hover(index) });
 const waiting = new WaitingView($);
 const legend = $("player-legend");
-// The stack and the row by finish time come before the panels that keep
+// The stack, the row by finish time and the parts come before the panels that keep
 // their current line in view: they change the room the panels have.
-for (const view of [section, new ControlsView(player, $), words, drawing, waiting, new FoundView($),
-                    new VertexTableView(player, $), trace, new EdgeTableView($), new LegendView(legend),
-                    new ListsView($)]) {
+for (const view of [section, new ControlsView(player, $), words, drawing, waiting, new FoundView(player, $),
+                    new PartsView($), new VertexTableView(player, $), trace, new EdgeTableView($),
+                    new LegendView(legend), new ListsView($)]) {
   player.addView(view);
 }
 

@@ -4,10 +4,12 @@
 
 #include <emscripten.h>
 
+#include <cstddef>
 #include <iostream>
 #include <sstream>
 #include <streambuf>
 #include <string>
+#include <vector>
 
 #include "console/Console.h"
 #include "console/Dialogue.h"
@@ -15,6 +17,7 @@
 #include "draw/DotDocument.h"
 #include "graph/EdgeOutcome.h"
 #include "graph/Graph.h"
+#include "graph/Quiet.h"
 #include "paths/EveryVertex.h"
 #include "paths/Paths.h"
 #include "paths/SearchKind.h"
@@ -145,18 +148,21 @@ const char* eventOf(EdgeOutcome outcome) {
     return "added";
 }
 
+// Which search the player is handed: one from the session's root, the
+// depth-first search of the whole graph, or the second search of the
+// strongly connected parts, over the reversed graph.
+enum class PlayedSearch { fromRoot, wholeGraph, strongParts };
+
 // Hands each step of a search to the player as it happens, each non-tree
 // edge with its kind, and writes the search's trace lines as the library's
-// trace does.
+// trace does; keeps the vertices in the order they finish.
 class PlayerEvents : public SearchObserver {
 public:
-    // wholeGraph: a search of every vertex, each root starting a tree of
-    // the one search's forest.
-    PlayerEvents(const Graph& g, SearchKind kind, bool wholeGraph = false)
-        : trace_(g, kind), kind_(kind), wholeGraph_(wholeGraph) {}
+    PlayerEvents(const Graph& g, SearchKind kind, PlayedSearch played = PlayedSearch::fromRoot)
+        : trace_(g, kind), kind_(kind), played_(played) {}
 
     void startVertex(int root) {
-        pageEvent("start", root, wholeGraph_ ? 2 : kind_ == SearchKind::breadthFirst ? 1 : 0);
+        pageEvent("start", root, startCode());
         trace_.startVertex(root);
     }
     void discoverVertex(int v, int from) { pageEvent("discover", v, from); }
@@ -173,6 +179,7 @@ public:
     void finishVertex(int v, int from) {
         pageEvent("finish", v, from);
         trace_.finishVertex(v, from);
+        finished_.push_back(v);
     }
     void dequeueVertex(int v) {
         pageEvent("dequeue", v, -1);
@@ -183,10 +190,27 @@ public:
         trace_.setDistance(v, distance);
     }
 
+    // The vertices in the order their searches ended.
+    const std::vector<int>& finishOrder() const { return finished_; }
+
 private:
+    // The kind a "start" names (search_steps.js lists them).
+    int startCode() const {
+        switch (played_) {
+            case PlayedSearch::wholeGraph:
+                return 2;
+            case PlayedSearch::strongParts:
+                return 3;
+            case PlayedSearch::fromRoot:
+                break;
+        }
+        return kind_ == SearchKind::breadthFirst ? 1 : 0;
+    }
+
     SearchTrace trace_;
     SearchKind kind_;
-    bool wholeGraph_;
+    PlayedSearch played_;
+    std::vector<int> finished_;
 };
 
 // Standard output, into a string while it lives: the trace of a search run
@@ -221,14 +245,52 @@ void playSearch(const Graph& g, int root, SearchKind kind) {
 
 // The library's depth-first search of the whole graph, roots in id order,
 // for the player: its events, then its trace. "forest" begins it, so that
-// each root's "start" adds a tree to the same search.
-void playWholeGraph(const Graph& g) {
+// each root's "start" adds a tree to the same search. Returns the vertices
+// by decreasing finish time.
+std::vector<int> playWholeGraph(const Graph& g) {
     pageEvent("forest", g.vertexCount(), -1);
+    std::string lines;
+    std::vector<int> byDecreasingFinish;
+    {
+        const CapturedOutput trace;
+        PlayerEvents steps(g, SearchKind::depthFirst, PlayedSearch::wholeGraph);
+        const Paths forest(g, varnel::everyVertex, SearchKind::depthFirst, steps);
+        byDecreasingFinish.assign(steps.finishOrder().rbegin(), steps.finishOrder().rend());
+        lines = trace.text();
+    }
+    pageTrace(lines.data(), static_cast<int>(lines.size()));
+    return byDecreasingFinish;
+}
+
+// g with every edge turned round: each list of it holds the vertices whose
+// edges lead in, in increasing id, as a walk of g's lists in id order finds
+// them.
+Graph reversedGraph(const Graph& g) {
+    std::vector<int> pairs;
+    pairs.reserve(2 * static_cast<std::size_t>(g.edgeCount()));
+    for (int v = 0; v < g.vertexCount(); ++v) {
+        for (int w : g.neighbours(v)) {
+            pairs.push_back(w);
+            pairs.push_back(v);
+        }
+    }
+    return Graph(varnel::quiet, g.vertexCount(), static_cast<int>(pairs.size() / 2), pairs.data(),
+                 g.directed());
+}
+
+// The second search of the strongly connected parts, for the player: the
+// library's depth-first search of the reversed graph from roots, the
+// vertices by decreasing finish time in the first, each root not reached
+// before starting a tree that is one part. "parts" begins it; its trace
+// writes the reversed graph's lists.
+void playStrongParts(const Graph& g, const std::vector<int>& roots) {
+    pageEvent("parts", g.vertexCount(), -1);
+    const Graph reversed = reversedGraph(g);
     std::string lines;
     {
         const CapturedOutput trace;
-        PlayerEvents steps(g, SearchKind::depthFirst, true);
-        const Paths forest(g, varnel::everyVertex, SearchKind::depthFirst, steps);
+        PlayerEvents steps(reversed, SearchKind::depthFirst, PlayedSearch::strongParts);
+        const Paths parts(reversed, roots, SearchKind::depthFirst, steps);
         lines = trace.text();
     }
     pageTrace(lines.data(), static_cast<int>(lines.size()));
@@ -257,7 +319,8 @@ public:
     // The dialogue's search wrote its trace; the page is told how far it
     // reached, and the same search, run again, hands the player its steps
     // and its trace, and so does the other kind of search from the same
-    // root, and the depth-first search of the whole graph.
+    // root, the depth-first search of the whole graph, and the second
+    // search, of the strongly connected parts.
     void searched(const Graph& g, const Paths& found) override {
         int reached = 0;
         for (int v = 0; v < g.vertexCount(); ++v) reached += found.reaches(v) ? 1 : 0;
@@ -269,7 +332,8 @@ public:
         playSearch(g, found.getRoot(),
                    found.kind() == SearchKind::depthFirst ? SearchKind::breadthFirst
                                                           : SearchKind::depthFirst);
-        playWholeGraph(g);
+        const std::vector<int> byDecreasingFinish = playWholeGraph(g);
+        if (g.directed()) playStrongParts(g, byDecreasingFinish);
     }
 
 private:

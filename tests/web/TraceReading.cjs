@@ -6,7 +6,7 @@
 // and times. The lists the search walks come from its getAdjVertices lines.
 //
 //     readDepthFirst(n, lines, failures), readBreadthFirst(n, lines, failures),
-//     readWholeGraph(n, lines, failures)
+//     readWholeGraph(n, lines, failures[, rootOrder])
 //
 // return one reading per line: { line, vertex, state: { vertices, kinds,
 // waiting } }; a line out of turn is added to failures. The events after
@@ -86,10 +86,12 @@ function readDepthFirst(n, lines, failures) {
 // The depth-first search of the whole graph: a list line whose vertex is
 // not the next cell of the stack top's list not reached, once that list
 // has none left, ends the tree (its root, alone on the stack, finishes) and
-// starts the next at its vertex, which must be the first not reached in id
-// order. Each reading's state also has each vertex's tree (from 1, null
-// until reached) and the vertices finished, in order.
-function readWholeGraph(n, lines, failures) {
+// starts the next at its vertex, which must be the first not reached in
+// rootOrder (id order, unless given: the second search of the strongly
+// connected parts takes its roots by decreasing finish time). Each
+// reading's state also has each vertex's tree (from 1, null until reached)
+// and the vertices finished, in order.
+function readWholeGraph(n, lines, failures, rootOrder = Array.from({ length: n }, (_, v) => v)) {
   const r = newReading(n), readings = [];
   const tree = Array(n).fill(null), finishOrder = [];
   let trees = 0;
@@ -114,7 +116,7 @@ function readWholeGraph(n, lines, failures) {
         top = undefined;
       }
       if (top === undefined) {
-        if (r.state.indexOf(NOT_REACHED) !== v) failures.push(`a tree's root out of id order: ${line}`);
+        if (rootOrder.find((u) => r.state[u] === NOT_REACHED) !== v) failures.push(`a tree's root out of turn: ${line}`);
         ++trees;
       } else {
         if (nextNotReached(top) !== v) failures.push(`a list line out of turn: ${line}`);

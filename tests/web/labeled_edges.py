@@ -17,7 +17,13 @@ its tree edge is walked, finished once its edges are). With --whole, one JSON
 line: the depth-first search of the whole graph, dfs_labeled_edges with no
 source, read the same way, with each vertex's tree (from 1, in the order
 the walk starts them), the vertices in the order they finish, and whether
-find_cycle finds a cycle. With --root R, one JSON line for root R alone,
+find_cycle finds a cycle; and the second search of the strongly connected
+parts, dfs_labeled_edges with no source over the reversed graph whose
+vertices stand by decreasing finish time in the first (each list holding
+the edges into its vertex, by increasing tail, as the program builds it),
+read the same way, with those roots in order, the reversed graph's lists
+and strongly_connected_components' parts, each in increasing id. With
+--root R, one JSON line for root R alone,
 its depth-first search as above, with the vertices it reaches
 (descendants), how many weakly connected parts the graph has, and whether
 it has no cycle at all (is_directed_acyclic_graph), for practice_test.cjs.
@@ -57,6 +63,18 @@ def depth_first(g, root):
             "finishOrder": finish_order}
 
 
+def strong_parts(g, whole):
+    roots = list(reversed(whole["finishOrder"]))
+    reverse = nx.DiGraph()
+    reverse.add_nodes_from(roots)
+    for a in sorted(g.nodes):
+        for b in g.adj[a]:
+            reverse.add_edge(b, a)
+    return {"rootOrder": roots, "dfs": depth_first(reverse, None),
+            "lists": {v: list(reverse.adj[v]) for v in reverse.nodes},
+            "components": sorted(sorted(part) for part in nx.strongly_connected_components(g))}
+
+
 def breadth_first(g, root):
     labeled = list(nx.bfs_labeled_edges(g, root))
     order = [root] + [b for _, b, label in labeled if label == "tree"]
@@ -94,7 +112,8 @@ def main():
             has_cycle = True
         except nx.NetworkXNoCycle:
             has_cycle = False
-        print(json.dumps({"dfs": depth_first(g, None), "hasCycle": has_cycle}))
+        whole = depth_first(g, None)
+        print(json.dumps({"dfs": whole, "hasCycle": has_cycle, "parts": strong_parts(g, whole)}))
         return
     if "--root" in sys.argv[1:]:
         root = int(sys.argv[sys.argv.index("--root") + 1])

@@ -689,7 +689,7 @@ async function checkControls(browser, url) {
   const pairsOnly = await openReplay(browser, url, Buffer.from("3\n0 1\n-1 -1\n"));
   expect("no search: Search disabled", await pairsOnly.page.$eval("#player-search", (b) => b.disabled), true);
   expect("no search: no search to choose", await pairsOnly.page.$$eval("input[name=player-kind]",
-    (choices) => choices.map((c) => c.disabled)), [true, true, true]);
+    (choices) => choices.map((c) => c.disabled)), [true, true, true, true]);
   await pairsOnly.page.close();
 }
 

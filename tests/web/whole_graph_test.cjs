@@ -15,10 +15,9 @@
 // Then the links: a step and the search named, Share, and the choice.
 "use strict";
 
-const path = require("path");
-const { execFileSync } = require("child_process");
-const { replayFragment, endOfSession, runPageTest } = require("./PageServer.cjs");
 const { readWholeGraph } = require("./TraceReading.cjs");
+const { runPageTest } = require("./PageServer.cjs");
+const { table, sessions, bytesOf, storedEdges, networkx, openSearch, checkExercise } = require("./ForestSessions.cjs");
 
 const [site, python] = process.argv.slice(2);
 const failures = [];
@@ -27,68 +26,6 @@ const seen = { cycles: 0, orders: 0, backEdges: 0, trees: 0 };
 function expect(what, actual, expected) {
   const [a, e] = [JSON.stringify(actual), JSON.stringify(expected)];
   if (a !== e) failures.push(`${what}:\n  expected ${e}\n  actual   ${a}`);
-}
-
-function generator(seed) {
-  let x = seed >>> 0;
-  return (n) => {
-    x = (x + 0x6d2b79f5) >>> 0;
-    let t = x;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return Math.floor((((t ^ (t >>> 14)) >>> 0) / 4294967296) * n);
-  };
-}
-
-// Sparse, so that many graphs fall in parts; some with no cycle at all
-// (every edge from a lower id to a higher), refused pairs mixed in.
-function randomSession(seed) {
-  const below = generator(seed);
-  const n = 1 + below(16);
-  const acyclic = seed % 2 === 0;
-  const pairs = [];
-  const count = below((acyclic ? 2 : 3) * n + 1);
-  for (let i = 0; i < count; ++i) {
-    const a = below(n), b = below(n);
-    if (below(10) === 0) pairs.push([a, a]);
-    else if (acyclic) pairs.push(a < b ? [a, b] : [b, a]);
-    else pairs.push([a, b]);
-  }
-  return { name: `random session ${seed}`, n, pairs, root: below(n) };
-}
-
-const table = [
-  // 0 -> 1 -> 2 -> 0 and 3 -> 1: two trees, a back edge and a cross edge
-  // between the trees.
-  { name: "a cycle and a tree beside it", n: 4, pairs: [[0, 1], [1, 2], [2, 0], [3, 1]], root: 3 },
-  // A DAG in two parts, searched from its last vertex.
-  { name: "a DAG in parts", n: 6, pairs: [[0, 2], [1, 2], [2, 3], [0, 3], [4, 5]], root: 5 },
-  { name: "no edges", n: 3, pairs: [], root: 1 },
-  // Back, forward and cross edges in one tree, a second cycle in another.
-  { name: "two cycles in two trees", n: 7, pairs: [[0, 1], [1, 3], [3, 0], [0, 2], [2, 1], [0, 3], [4, 5], [5, 6], [6, 4]],
-    root: 0 },
-  // A tree whose root has a higher id than vertices it reaches.
-  { name: "roots by id, not by reach", n: 5, pairs: [[3, 0], [3, 1], [1, 4], [2, 4]], root: 2 },
-];
-
-const bytesOf = ({ n, pairs, root }) =>
-  Buffer.from([String(n), ...pairs.map(([a, b]) => `${a} ${b}`), "-1 -1", String(root), String(root)].join("\n") + "\n");
-
-// The stored edges: the pairs in range, no self-loop, the first of each repeat.
-function storedEdges({ n, pairs }) {
-  const seen = new Set();
-  return pairs.filter(([a, b]) => {
-    const key = `${a} ${b}`;
-    if (a === b || a < 0 || b < 0 || a >= n || b >= n || seen.has(key)) return false;
-    seen.add(key);
-    return true;
-  });
-}
-
-function networkx(session) {
-  const { n, pairs } = session;
-  const input = `${n} ${pairs.length} ${pairs.flat().join(" ")}\n`;
-  return JSON.parse(execFileSync(python, [path.join(__dirname, "labeled_edges.py"), "--whole"], { input }).toString());
 }
 
 // Whether vertices, "a → b → … → a", are a cycle of the graph's edges.
@@ -146,14 +83,7 @@ function everyStep(page) {
   });
 }
 
-async function openWhole(browser, url, bytes, suffix = "") {
-  const page = await browser.newPage();
-  await page.setViewport({ width: 1600, height: 1000 });
-  await page.goto(url + replayFragment(bytes) + "&search=whole" + suffix);
-  await endOfSession(page);
-  await page.waitForSelector("#player[data-drawn]");
-  return page;
-}
+const openWhole = (browser, url, bytes, suffix = "") => openSearch(browser, url, bytes, "whole", suffix);
 
 const STATES = ["not reached", "on the stack", "done"];
 const cell = (x) => (x === null ? "" : String(x));
@@ -165,7 +95,7 @@ async function checkSession(browser, url, session) {
   const shown = await everyStep(page);
   const edges = storedEdges(session);
   const steps = readWholeGraph(n, lines, failures);
-  const oracle = networkx(session);
+  const oracle = networkx(python, session);
   expect(`${name}: the whole graph's choice`, await page.$eval("input[name=player-kind][value=whole]", (r) => r.checked), true);
   expect(`${name}: steps`, shown.length, steps.length);
   steps.forEach((read, k) => {
@@ -281,38 +211,15 @@ async function checkLinks(browser, url) {
   await counted.close();
 }
 
-// "What comes next?" on the whole graph: a question before every step but
-// the first and the trees' roots (each the next vertex in id order, which
-// the lists do not decide), each answered right by what the step shows.
-async function checkExercise(browser, url, session) {
-  const page = await openWhole(browser, url, bytesOf(session), "&exercise=1");
-  const errors = [];
-  page.on("pageerror", (error) => errors.push(error.message));
-  const lines = await page.$$eval("#player-trace li", (items) => items.map((li) => li.textContent));
-  const steps = readWholeGraph(session.n, lines, failures);
-  const asked = steps.map((read, k) => k).filter((k) => k > 0 && !steps[k].root);
-  const question = () => page.$eval("#exercise-question", (p) => p.textContent);
-  expect(`${session.name}, the exercise: its questions`, /^Question 1 of (\d+)\./.exec(await question())?.[1],
-         String(asked.length));
-  for (const [i, k] of asked.entries()) {
-    const read = steps[k];
-    const label = read.line === "finish" ? `Back to ${read.back}` : String(read.vertex);
-    await page.evaluate((text) => [...document.querySelectorAll("#exercise-choices button")]
-      .find((b) => !b.hidden && b.textContent === text).click(), label);
-    expect(`${session.name}, the exercise: question ${i + 1}, ${label}`,
-           (await page.$eval("#exercise-verdict", (p) => p.textContent)).startsWith("Right"), true);
-  }
-  expect(`${session.name}, the exercise: errors`, errors, []);
-  await page.close();
-}
-
 runPageTest(site, failures, async (browser, server) => {
   const url = server.url;
   let steps = 0;
-  const sessions = [...table, ...Array.from({ length: 16 }, (_, i) => randomSession(i + 1))];
-  for (const session of sessions) steps += await checkSession(browser, url, session);
+  const all = sessions(16);
+  for (const session of all) steps += await checkSession(browser, url, session);
   await checkLinks(browser, url);
-  for (const session of [table[0], table[1], table[4]]) await checkExercise(browser, url, session);
-  console.log(`${sessions.length} sessions, ${steps} steps of the whole graph's search checked: ${seen.trees} trees, ` +
+  for (const session of [table[0], table[1], table[4]]) {
+    await checkExercise(browser, url, session, { search: "whole", expect, failures });
+  }
+  console.log(`${all.length} sessions, ${steps} steps of the whole graph's search checked: ${seen.trees} trees, ` +
               `${seen.backEdges} back edges' cycles, ${seen.cycles} graphs with a cycle, ${seen.orders} with an order`);
 }, { shown: 40 });

@@ -10,6 +10,7 @@
 //   pair=N       the step of the Nth pair entered
 //   search=breadth  the breadth-first search played
 //   search=whole    the depth-first search of the whole graph played
+//   search=parts    the second search, of the strongly connected parts, played
 //   exercise=1   the exercise, at its start
 //   kinds=a,b    the kinds of question it asks (question_kinds.js's ids)
 //   questions=N  how many questions it asks
@@ -22,13 +23,16 @@
 //                                 parts; N vertices; S a whole number
 import { linkedBytes, linkedPart } from "./links.js";
 
+// The searches a link names; any other plays the depth-first one from the root.
+const SEARCHES = ["breadth", "whole", "parts"];
+
 const number = (hash, name) => {
   const text = linkedPart(hash, name);
   return text !== null && /^\d+$/.test(text) ? Number(text) : null;
 };
 
 // What the address asks for: { input (bytes or null), step, at, pair
-// (numbers from 1, or null), search ("depth", "breadth" or "whole"),
+// (numbers from 1, or null), search ("depth", "breadth", "whole" or "parts"),
 // breadthFirst, exercise, kinds (ids, or null), questions (a number, or
 // null), practice ({ kind, size, seed }, the seed null when the link has
 // none, or null), lesson (bytes or null), part (from 1, or null) }.
@@ -38,7 +42,7 @@ export function askedBy(hash) {
     step: number(hash, "step"),
     at: number(hash, "at"),
     pair: number(hash, "pair"),
-    search: ["breadth", "whole"].includes(linkedPart(hash, "search")) ? linkedPart(hash, "search") : "depth",
+    search: SEARCHES.includes(linkedPart(hash, "search")) ? linkedPart(hash, "search") : "depth",
     breadthFirst: linkedPart(hash, "search") === "breadth",
     exercise: linkedPart(hash, "exercise") === "1",
     kinds: linkedPart(hash, "kinds") === null ? null : linkedPart(hash, "kinds").split(",").filter((k) => k !== ""),

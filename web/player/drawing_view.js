@@ -95,20 +95,22 @@ export class DrawingView {
       for (const v of [va, vb]) if (v >= 0 && v < step.vertices) vertexMarks[v].push("end");
     } else {
       const search = step.search;
-      // Each edge walked by its kind; those the step examines marked too.
-      search.kind.forEach((kind, id) => { if (kind !== EDGE.unseen) add(search.edge(id), EDGE_CLASSES[kind]); });
-      for (const id of search.examinedBy(step.k)) if (search.kind[id] !== EDGE.tree) add(search.edge(id), "examined");
-      if (search.wholeGraph) this.markTrees(search, step.k, add, vertexMarks);
+      // Each edge walked by its kind; those the step examines marked too. An
+      // edge of the reversed graph is drawn as the graph's edge it turns round.
+      const walked = (edge, name) => add(search.graphEdge(edge), name);
+      search.kind.forEach((kind, id) => { if (kind !== EDGE.unseen) walked(search.edge(id), EDGE_CLASSES[kind]); });
+      for (const id of search.examinedBy(step.k)) if (search.kind[id] !== EDGE.tree) walked(search.edge(id), "examined");
+      if (search.forest) this.markTrees(search, step.k, walked, vertexMarks);
       if (!search.breadthFirst) {
         const stack = search.stack;
-        for (let i = 1; i < stack.length; ++i) add([stack[i - 1], stack[i]], "walk");
+        for (let i = 1; i < stack.length; ++i) walked([stack[i - 1], stack[i]], "walk");
         for (const v of stack) vertexMarks[v].push("walk");
       }
-      if (step.edge) add(step.edge, "current");
+      if (step.edge) walked(step.edge, "current");
       vertexMarks.forEach((marks, v) => marks.push(search.reached(v) ? "reached" : "unreached",
                                                    STATE_CLASSES[search.state[v]]));
       vertexMarks[step.current].push("current");
-      if (search.wholeGraph) {
+      if (search.forest) {
         for (const root of search.roots) if (search.reached(root)) vertexMarks[root].push("root");
       } else {
         vertexMarks[search.root].push("root");
@@ -119,14 +121,24 @@ export class DrawingView {
     this.nodes.forEach((group, v) => setClass(group, vertexMarks[v].join(" ")));
   }
 
-  // The whole graph's search: each tree edge in its tree's colour, each
-  // vertex reached marked with its tree, and each cycle a back edge of the
-  // step closes drawn along its edges.
+  // A forest's search: each tree edge in its tree's colour, each vertex
+  // reached marked with its tree; searching the strongly connected parts,
+  // each vertex of a part found filled with the part's colour; searching
+  // the whole graph, each cycle a back edge of the step closes drawn along
+  // its edges.
   markTrees(search, k, add, vertexMarks) {
+    const colour = (tree) => (tree - 1) % TREE_COLOURS;
     search.kind.forEach((kind, id) => {
-      if (kind === EDGE.tree) add(search.edge(id), `t${(search.tree[search.edgeHead[id]] - 1) % TREE_COLOURS}`);
+      if (kind === EDGE.tree) add(search.edge(id), `t${colour(search.tree[search.edgeHead[id]])}`);
     });
-    vertexMarks.forEach((marks, v) => { if (search.reached(v)) marks.push(`t${(search.tree[v] - 1) % TREE_COLOURS}`); });
+    vertexMarks.forEach((marks, v) => { if (search.reached(v)) marks.push(`t${colour(search.tree[v])}`); });
+    if (search.strongParts) {
+      const found = search.treesDone(k);
+      vertexMarks.forEach((marks, v) => {
+        if (search.reached(v) && search.tree[v] <= found) marks.push("found", `p${colour(search.tree[v])}`);
+      });
+      return;
+    }
     for (const id of search.examinedBy(k)) {
       if (search.kind[id] !== EDGE.back) continue;
       const cycle = search.cycleOf(id);
@@ -147,7 +159,7 @@ export class DrawingView {
     const vertex = this.nodes[standsAt(search, k)];
     if (vertex) vertex.classList.add("hover");
     const edgeOf = search.stepEdge(k);
-    const edge = edgeOf && this.edgeShapes.get(key(edgeOf));
+    const edge = edgeOf && this.edgeShapes.get(key(search.graphEdge(edgeOf)));
     if (edge) edge.classList.add("hover");
   }
 

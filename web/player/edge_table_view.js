@@ -3,6 +3,7 @@
 // marked, the last kept in view.
 import { EDGE } from "./search_steps.js";
 import { StepChanges } from "./step_changes.js";
+import { edgeName } from "./step_words.js";
 import { keepInView, setClass, setText } from "./keep_in_view.js";
 import { RowWindow, spacerRow, spacers, standing } from "./row_window.js";
 
@@ -32,8 +33,7 @@ export class EdgeTableView {
 
   makeRow(id) {
     const row = document.createElement("tr");
-    const [a, b] = this.search.edge(id);
-    row.insertCell().textContent = `${a} → ${b}`;
+    row.insertCell().textContent = edgeName(this.search, this.search.edge(id));
     row.insertCell();
     row.hidden = true;
     if (this.step) this.showRow(standing(this.step), row, id, new Set(this.examined(this.step)));

@@ -1,14 +1,20 @@
 // What the whole graph's search finds, as it finds it: the vertices by
 // decreasing finish time, a row that fills from its front as each one
 // finishes, and what that row is: a topological order while no back edge
-// has been met, or not, with the cycle the first back edge closes. Only the
-// items whose step changes are touched.
+// has been met, or not, with the cycle the first back edge closes; at its
+// end, a button that plays the second search, of the strongly connected
+// parts. Only the items whose step changes are touched.
 import { EDGE } from "./search_steps.js";
 import { pathWords } from "./step_words.js";
 import { setText } from "./keep_in_view.js";
 
 export class FoundView {
-  constructor($) {
+  // model: the player's model, which the button switches to the parts' search.
+  constructor(model, $) {
+    this.model = model;
+    this.toParts = $("player-to-parts");
+    this.note = $("player-found-note");
+    this.toParts.addEventListener("click", () => model.switchSearch("parts"));
     this.section = $("player-found");
     this.list = $("player-found-order");
     this.words = $("player-found-words");
@@ -43,6 +49,11 @@ export class FoundView {
     }
     this.shown = finished;
     setText(this.words, this.said(search, step));
+    const atEnd = step.kind === "search" && step.k === search.count - 1;
+    const offered = atEnd && this.model.hasSearch("parts");
+    if (this.toParts.hidden === offered) this.toParts.hidden = !offered;
+    this.note.hidden = atEnd;
+    this.toParts.disabled = step.mode === "practise";
   }
 
   said(search, step) {

@@ -4,12 +4,11 @@ export class LegendView {
 
   opened(model) {
     const breadth = model.breadthFirst;
-    // An item of "depth" stands for both depth-first searches; one of
-    // "whole", for the whole graph's alone.
+    // An item names the searches it stands for; "depth", every depth-first one.
     const kind = model.searchKind;
     for (const item of this.legend.querySelectorAll("[data-search]")) {
-      const shown = item.dataset.search === kind || (item.dataset.search === "depth" && kind === "whole");
-      item.hidden = !shown;
+      const kinds = item.dataset.search.split(" ");
+      item.hidden = !(kinds.includes(kind) || (kinds.includes("depth") && kind !== "breadth"));
     }
     for (const words of this.legend.querySelectorAll(".waiting-words")) {
       words.textContent = breadth ? "in the queue, or its list walked" : "on the stack";

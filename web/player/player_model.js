@@ -1,7 +1,8 @@
 // The player's model: where the player stands in a session's steps (the
 // pairs entered, one step each, then the search played, depth-first or
-// breadth-first from the root, or depth-first over the whole graph, one
-// step per trace line), whether it plays, and its mode:
+// breadth-first from the root, or depth-first over the whole graph, or the
+// second search of the strongly connected parts over the reversed graph,
+// one step per trace line), whether it plays, and its mode:
 // "watch", stepping freely, or "practise", held by the exercise at the
 // step it asks about. For any step it gives one record of what the step
 // shows (stepAt), and hands the record to each view at every move. No DOM.
@@ -193,7 +194,7 @@ export class PlayerModel {
 
   // ---- The search played.
 
-  // The search of the kind asked for ("depth", "breadth" or "whole"), if
+  // The search of the kind asked for ("depth", "breadth", "whole" or "parts"), if
   // the session has one; the views make their rows for it.
   useSearch(kind) {
     const session = this.session;

@@ -5,7 +5,11 @@
 //   start v kind      the search starts at root v; kind 0 depth-first, 1
 //                     breadth-first, 2 depth-first over the whole graph,
 //                     where each root not reached by the trees before
-//                     starts a tree of its own, its times running on
+//                     starts a tree of its own, its times running on;
+//                     3 the second search of the strongly connected
+//                     parts, depth-first over the reversed graph, each
+//                     root in turn (by decreasing finish time in the
+//                     first) not reached starting a tree that is a part
 //   discover v from   v reached, from the vertex from (-1: the root)
 //   examine v         the search walks v's list (a trace line of its own)
 //   tree a b          edge a -> b leads to a vertex not reached before
@@ -53,6 +57,10 @@ export class SearchSteps {
   constructor(vertices = 0) {
     this.breadthFirst = false;
     this.wholeGraph = false;
+    this.strongParts = false;
+    // The strongly connected parts' search: every vertex by decreasing
+    // finish time in the whole graph's, the roots' order.
+    this.rootOrder = [];
     this.root = -1;     // the first root
     this.roots = [];    // every root, in order: a tree each
     this.tree = [];     // each vertex's tree, from 1 (known once reached)
@@ -88,6 +96,10 @@ export class SearchSteps {
     this.finishOrder = [];
     this.doneAt = [];
     this.firstBack = -1;
+    // A forest's trees: how many are done by the end of each step, and each
+    // one's vertices, in increasing id.
+    this.treesDoneAt = [];
+    this.members = [];
     this.grow(vertices - 1);
   }
 
@@ -100,6 +112,7 @@ export class SearchSteps {
       case "start":
         this.breadthFirst = b === 1;
         this.wholeGraph = b === 2;
+        this.strongParts = b === 3;
         if (this.root === -1) this.root = a;
         this.roots.push(a);
         this.grow(a);
@@ -161,22 +174,47 @@ export class SearchSteps {
     this.lastLineAt = this.changesAt[this.count];
     if (this.count > 0) this.changesAt[this.count] = this.changes.length;
     this.countDone();
+    this.gatherTrees();
     this.at = this.count - 1;
   }
 
-  // How many vertices have finished by the end of each step.
+  // How many vertices, and how many trees (their roots), have finished by
+  // the end of each step.
   countDone() {
-    let done = 0;
+    let done = 0, trees = 0;
     for (let i = 0; i < this.count; ++i) {
       const [from, to] = this.span(i);
       for (let k = from; k < to; k += 4) {
-        if (this.changes[k] === F_STATE && this.changes[k + 3] === DONE) ++done;
+        if (this.changes[k] !== F_STATE || this.changes[k + 3] !== DONE) continue;
+        ++done;
+        if (this.reachedFrom[this.changes[k + 1]] === -1) ++trees;
       }
       this.doneAt.push(done);
+      this.treesDoneAt.push(trees);
     }
   }
 
-  get kindName() { return this.wholeGraph ? "whole" : this.breadthFirst ? "breadth" : "depth"; }
+  gatherTrees() {
+    this.members = this.roots.map(() => []);
+    this.tree.forEach((t, v) => { if (t > 0) this.members[t - 1].push(v); });
+  }
+
+  get kindName() {
+    if (this.strongParts) return "parts";
+    return this.wholeGraph ? "whole" : this.breadthFirst ? "breadth" : "depth";
+  }
+
+  // A search of the whole graph's forest, whose roots are not one.
+  get forest() { return this.wholeGraph || this.strongParts; }
+
+  // The edge of the session's graph that the search's edge a -> b walks:
+  // the strongly connected parts' search walks the reversed graph, each
+  // edge against its arrow.
+  graphEdge([a, b]) { return this.strongParts ? [b, a] : [a, b]; }
+
+  // How many trees are done by the end of step k: searching the strongly
+  // connected parts, the parts found.
+  treesDone(k) { return k < 0 ? 0 : this.treesDoneAt[k]; }
 
   // The cycle a back edge a -> b closes, b first and last: b is on the
   // stack below a, so a's tree path leads up to it. Made when asked, so

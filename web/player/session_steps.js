@@ -13,6 +13,11 @@
 //   forest v           the depth-first search of the whole graph of v
 //                      vertices begins: its roots' starts (kind 2) are
 //                      the trees of one search
+//   parts v            the second search of the strongly connected parts
+//                      begins, over the reversed graph of v vertices,
+//                      from roots by decreasing finish time in the whole
+//                      graph's search (the search before): its roots'
+//                      starts (kind 3) are its trees, one part each
 // and, after each search's events, its trace lines, as text (trace()).
 import { SearchSteps } from "./search_steps.js";
 
@@ -36,8 +41,14 @@ export class SessionSteps {
       case "forest":
         this.begin(Math.max(a, this.vertices));
         break;
+      case "parts": {
+        const whole = this.searching;
+        this.begin(Math.max(a, this.vertices));
+        if (whole && whole.wholeGraph) this.searching.rootOrder = [...whole.finishOrder].reverse();
+        break;
+      }
       case "start":
-        if (b !== 2 || !this.searching) this.begin(this.vertices);
+        if (b < 2 || !this.searching) this.begin(this.vertices);
         this.searching.event(type, a, b);
         break;
       default:
@@ -59,7 +70,8 @@ export class SessionSteps {
 
   end() { for (const search of this.searches) search.end(); }
 
-  // The search of the kind asked for ("depth", "breadth" or "whole"), or null.
+  // The search of the kind asked for ("depth", "breadth", "whole" or
+  // "parts"), or null.
   search(kind) {
     return this.searches.find((s) => s.kindName === kind && s.count > 0) || null;
   }

@@ -1,6 +1,9 @@
 // The vertices' table: each one's state, its discovery and finish times,
 // fromVertex as the program's array stands at the step, and distance; in
-// the whole graph's search, the tree each vertex reached belongs to; the
+// the whole graph's search, the tree each vertex reached belongs to, and in
+// the strongly connected parts' search, its part (a tree each); depth-first,
+// its tree parent, known from its discovery on, in place of the distance
+// that only a breadth-first search has; the
 // current vertex's row marked and kept in view. Only the cells that change
 // are touched. A vertex's button chooses it (its trace lines marked).
 import { NOT_REACHED, DONE } from "./search_steps.js";
@@ -23,7 +26,10 @@ export class VertexTableView {
   opened(model) {
     this.changes.reset();
     this.step = null;
-    this.table.classList.toggle("whole", model.searchKind === "whole");
+    const forest = Boolean(model.search && model.search.forest);
+    this.table.classList.toggle("whole", forest);
+    this.table.classList.toggle("depth", !model.breadthFirst);
+    setText(this.table.tHead.querySelector(".tree-column"), model.searchKind === "parts" ? "Part" : "Tree");
     if (this.rows.count === model.vertices) return;
     this.rows.reset(model.vertices);
   }
@@ -37,8 +43,10 @@ export class VertexTableView {
     button.setAttribute("aria-label", `Vertex ${v}: mark its lines`);
     button.addEventListener("click", () => this.model.choose(v));
     row.insertCell().appendChild(button);
-    for (let cell = 1; cell < 7; ++cell) row.insertCell();
+    for (let cell = 1; cell < 8; ++cell) row.insertCell();
+    row.cells[5].className = "distance-column";
     row.cells[6].className = "tree-column";
+    row.cells[7].className = "parent-column";
     if (this.step) this.showRow(standing(this.step), row, v);
     return row;
   }
@@ -68,7 +76,8 @@ export class VertexTableView {
     setText(cells[3], shown(search && search.finished[v], at === DONE));
     setText(cells[4], shown(search && search.from[v], search && search.from[v] !== -1));
     setText(cells[5], shown(search && search.distance[v], search && search.distance[v] !== -1));
-    setText(cells[6], shown(search && search.tree[v], search && search.wholeGraph && at !== NOT_REACHED));
+    setText(cells[6], shown(search && search.tree[v], search && search.forest && at !== NOT_REACHED));
+    setText(cells[7], shown(search && search.reachedFrom[v], at !== NOT_REACHED && search.reachedFrom[v] !== -1));
     setClass(row, search && step.current === v ? "current" : "");
   }
 }
