@@ -3,9 +3,10 @@
 //
 //     node questions_test.mjs SEARCH_PROBE PYTHON LABELED_EDGES_PY
 //
-// For a table of graphs and random ones, depth-first and breadth-first from
-// every root and depth-first over the whole graph: each kind must be asked
-// at every step where it belongs and nowhere else (questionAt null there),
+// For a table of graphs, random ones and those made to practise on,
+// depth-first and breadth-first from every root and depth-first over the
+// whole graph: each kind must be asked at every step where it belongs and
+// nowhere else (questionAt null there),
 // as the model's state before and after the step tells; its answer must be
 // what the step shows (the next move, the stack or the queue) and, for an
 // edge's kind, a time and a distance, what NetworkX's dfs_labeled_edges and
@@ -17,6 +18,7 @@
 import { execFileSync } from "node:child_process";
 import { SearchSteps, LINE, EDGE_NAMES } from "../../web/player/search_steps.js";
 import { KINDS, questionsFor, questionAt } from "../../web/exercise/question_kinds.js";
+import { KINDS as PRACTICE_KINDS, makeGraph } from "../../web/practice/graph_generator.js";
 
 const [probe, python, labeledEdges] = process.argv.slice(2);
 const failures = [];
@@ -55,6 +57,13 @@ const graphs = [
   { name: "one vertex", n: 1, pairs: [] },
 ];
 for (let seed = 1; seed <= 40; ++seed) graphs.push(randomPairs(seed));
+// The graphs a learner is given to practise on, each kind at a few sizes.
+for (const kind of PRACTICE_KINDS) {
+  for (const [size, seed] of [[4, 7], [7, 2027], [11, 31337]]) {
+    const { pairs } = makeGraph({ kind, size, seed });
+    graphs.push({ name: `practice ${kind} of ${size}, seed ${seed}`, n: size, pairs });
+  }
+}
 
 // ---- The program's events, and NetworkX's reading.
 
