@@ -281,7 +281,7 @@ async function sessionOpen(page, title) {
 // what it must show; answers each question with its first choice.
 // Returns the verdicts given.
 async function walkSession(page, at, expected, { right }) {
-  const verdicts = [];
+  const verdicts = [], offered = [];
   expect(`${at}: the input replayed`, Buffer.from(await page.evaluate(() => varnelPage.handedOver())).toString(),
          expected.input);
   expect(`${at}: the search played`, await page.$eval("input[name=player-kind]:checked", (r) => r.value), expected.search);
@@ -305,6 +305,7 @@ async function walkSession(page, at, expected, { right }) {
       }
       expect(`${where}: Next step held while the question waits`, state.next, false);
       // A choice's answer is its first; a typed one, "0".
+      offered.push(state.typed ? null : state.choices.filter((c) => c !== ""));
       if (state.typed) {
         await page.type("#lesson-answer", "0");
         await page.keyboard.press("Enter");
@@ -325,7 +326,7 @@ async function walkSession(page, at, expected, { right }) {
     }
     if (step === steps) {
       expect(`${where}: Next step at the end`, state.next, false);
-      return { asked, verdicts, state };
+      return { asked, verdicts, offered, state };
     }
     expect(`${where}: Next step offered`, state.next, true);
     await page.click("#lesson-next");
@@ -335,7 +336,7 @@ async function walkSession(page, at, expected, { right }) {
 // Walks the whole lesson from its first session, open in page.
 async function walkLesson(page, at) {
   const right = { count: 0 };
-  let verdicts = [];
+  let verdicts = [], offered = [];
   for (let part = 0; part < SESSIONS.length; ++part) {
     const expected = SESSIONS[part];
     await sessionOpen(page, expected.title);
@@ -345,6 +346,7 @@ async function walkLesson(page, at) {
     const walked = await walkSession(page, `${at}, session ${part + 1}`, expected, { right });
     expect(`${at}, session ${part + 1}: the questions asked`, walked.asked.length, expected.asked.length);
     verdicts = verdicts.concat(walked.verdicts);
+    offered = offered.concat(walked.offered);
     expect(`${at}, session ${part + 1}: nothing left out`, walked.state.leftOut, []);
     const last = part === SESSIONS.length - 1;
     expect(`${at}, session ${part + 1}: Next session`, walked.state.nextSession, !last);
@@ -358,6 +360,10 @@ async function walkLesson(page, at) {
     expect(`${at}: the result, a row per question, each named with its session and step`,
            result && result.rows.map((row) => [row[1], row[2].replace(/:.*/s, "")]),
            SESSIONS.flatMap((s) => s.asked.map(([held]) => [String((held === -1 ? s.stepsSeen - 1 : held) + 1), s.title])));
+    // A choice's right answer in the words of its button, never its value.
+    expect(`${at}: the result's right answers, each a choice offered`,
+           result && result.rows.map((row, i) => offered[i] === null || offered[i].includes(row[4])),
+           offered.map(() => true));
     expect(`${at}: the result's count`, result && result.score,
            `${right.count} of ${QUESTIONS} questions right at the first try.`);
     expect(`${at}: the focus on the line that counts the answers`, walked.state.focus, "lesson-over");

@@ -182,7 +182,8 @@ function checkSheet(at, text, { player, kind, answered, first, last, page, pages
   let cursor = heading.length;
   for (const n of numbers) {
     const step = player.steps[n - 1];
-    const opening = squeezed(`Step ${n} of ${player.count}, the ${SEARCH_NAMES[kind]} ${step.line}`);
+    // The trace line, which tells the answers, on the key alone.
+    const opening = squeezed(`Step ${n} of ${player.count}, the ${SEARCH_NAMES[kind]}${answered ? ` ${step.line}` : ""}`);
     // The pieces before may end with a space or not.
     const start = text.indexOf(opening, cursor);
     if (start !== cursor && start !== cursor + 1) {

@@ -5,11 +5,11 @@
 //   legend's marks;
 // - a worksheet: two to four steps a page, each page with every vertex's
 //   list (their order decides the search) and the legend; each step with
-//   its trace line, the graph drawn plain, and blanks for the stack or
+//   the graph drawn plain, and blanks for the stack or
 //   queue, the table of times (breadth-first, of distances) and the kinds
 //   of the edges it examines;
 // - its answer key: the same pages, their blanks filled in as the player
-//   shows the step, with its drawing and words;
+//   shows the step, with its trace line, drawing and words;
 // - the worksheet, then its key.
 // Vertices done are drawn in outline on paper, never as black discs. Then
 // the browser's print, which saves a PDF too. While the view stands, print
@@ -152,7 +152,8 @@ function stepKinds(facts, answered, parent) {
 function worksheetStep(facts, answered, styles, waiting) {
   const step = made("section", "ws-step");
   made("h3", "", stepHeading(facts), step);
-  made("p", "ws-line", facts.line, step);
+  // The trace line tells the step's answers: the key's alone.
+  if (answered) made("p", "ws-line", facts.line, step);
   const body = made("div", "ws-body", "", step);
   const drawing = made("div", "ws-drawing", "", body);
   if (!facts.svg) drawing.textContent = "The graph is not drawn here.";

@@ -201,7 +201,7 @@ export function lessonView({ dialogue, player, trace, words, $, asked, changed =
     if (!question) return;
     run.entries.push({ part: here.part, session: session.title, line: question.line, step: question.step,
                        kind: question.kind, prompt: question.prompt, given: shown, right: question.verdict.right,
-                       answer: question.answer });
+                       answer: (question.choices || []).find((c) => c.value === question.answer)?.label ?? question.answer });
     history.replaceState({ ...history.state, [KEY]: { text: here.text, part: here.part, entries: run.entries } }, "");
     show(verdictWords(question));
     // A second question at the step stands under the first's verdict.
