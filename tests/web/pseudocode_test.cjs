@@ -86,7 +86,8 @@ async function checkSearch(browser, url, name, bytes, search) {
     const item = document.querySelector("#player-pseudocode-lines li.current");
     if (!item || item.getClientRects().length === 0) return resolve("not shown");
     const box = document.getElementById("player-pseudocode").getBoundingClientRect(), r = item.getBoundingClientRect();
-    resolve(r.top >= box.top - 0.5 && r.bottom <= box.bottom + 0.5 ? "inside" : "outside");
+    // Within a pixel: Firefox scrolls by whole pixels.
+    resolve(r.top >= box.top - 1 && r.bottom <= box.bottom + 1 ? "inside" : `outside: line ${r.top}-${r.bottom}, box ${box.top}-${box.bottom}`);
   }))));
   expect(`${name}, ${search}: the lit line shown in the panel`, shown, "inside");
   await page.close();
