@@ -22,6 +22,7 @@ import { EdgeTableView } from "./player/edge_table_view.js";
 import { LegendView } from "./player/legend_view.js";
 import { PanelsView } from "./player/panels_view.js";
 import { ListsView } from "./player/lists_view.js";
+import { PseudocodeView } from "./player/pseudocode_view.js";
 import { FoundView } from "./player/found_view.js";
 import { PartsView } from "./player/parts_view.js";
 import { ModeView } from "./modes/mode_view.js";
@@ -63,7 +64,7 @@ const legend = $("player-legend");
 // their current line in view: they change the room the panels have.
 for (const view of [section, new ControlsView(player, $), words, drawing, waiting, new FoundView(player, $),
                     new PartsView($), new VertexTableView(player, $), trace, new EdgeTableView($),
-                    new LegendView(legend), new ListsView($)]) {
+                    new LegendView(legend), new ListsView($), new PseudocodeView($)]) {
   player.addView(view);
 }
 

@@ -78,7 +78,7 @@ function layout(page, selectors) {
     // A panel beside the drawing wholly inside its column, two lines tall
     // at least: none squeezed out of sight under the words and the stack.
     const side = document.querySelector(".player-side");
-    const squeezed = [...document.querySelectorAll("#player-trace, .player-table-box, .player-edges-box, .panel-lists, .panel-legend")]
+    const squeezed = [...document.querySelectorAll("#player-trace, .player-table-box, .player-edges-box, .panel-lists, .panel-legend, .panel-pseudocode")]
       .filter(shown).filter((box) => {
         const r = box.getBoundingClientRect(), s = side.getBoundingClientRect();
         return r.bottom > s.bottom + 0.5 || r.height < 40;
@@ -118,10 +118,10 @@ async function checkModes(browser, url) {
     const watched = ["#player-drawing", "#player-words", "#player-waiting-title", "#player-forward", "#player-position"];
     expectLaidOut(at("watch"), await layout(watch, [...watched, "#player-trace li.current"]));
     expect(`${at("watch")}: the live drawing off screen`, (await layout(watch, ["#drawing"])).outside.length, 1);
-    for (const name of ["tables", "edges", "lists", "legend"]) {
+    for (const name of ["tables", "edges", "lists", "legend", "pseudocode"]) {
       await panel(watch, name);
       const inside = { tables: ".player-table-box", edges: ".player-edges-box", lists: "#player-lists-items li.current",
-                       legend: "#player-legend li" }[name];
+                       legend: "#player-legend li", pseudocode: "#player-pseudocode-lines li.current" }[name];
       expectLaidOut(`${at("watch")}, ${name}`, await layout(watch, [...watched, inside]));
     }
     // The lists are the graph's, in the order the trace walks them.

@@ -678,8 +678,8 @@ async function checkControls(browser, url) {
     }
     return walk;
   };
-  expect("Tab from the bar", await walkFrom("#player-bar", 9),
-         ["player-drawing", "exercise-start", "trace", "tables", "edges", "lists", "legend", "line 5", "player-zoom-in"]);
+  expect("Tab from the bar", await walkFrom("#player-bar", 10),
+         ["player-drawing", "exercise-start", "trace", "pseudocode", "tables", "edges", "lists", "legend", "line 5", "player-zoom-in"]);
   await panel("tables");
   expect("Tab from the panels' last button, the tables shown", await walkFrom('.player-panels [data-panel="legend"]', 1),
          ["Vertex 0: mark its lines"]);
