@@ -9,16 +9,7 @@ const { execFileSync } = require("child_process");
 const { replayFragment, endOfSession } = require("./PageServer.cjs");
 const { readWholeGraph } = require("./TraceReading.cjs");
 
-function generator(seed) {
-  let x = seed >>> 0;
-  return (n) => {
-    x = (x + 0x6d2b79f5) >>> 0;
-    let t = x;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return Math.floor((((t ^ (t >>> 14)) >>> 0) / 4294967296) * n);
-  };
-}
+const { generator } = require("./SeededNumbers.cjs");
 
 // Sparse, so that many graphs fall in parts; some with no cycle at all
 // (every edge from a lower id to a higher), refused pairs mixed in.

@@ -16,6 +16,7 @@
 // typed answer wrong, with the reason that names what decides. Then the
 // count: shared out among the kinds, spread over the search.
 import { execFileSync } from "node:child_process";
+import { createRequire } from "node:module";
 import { SearchSteps, LINE, EDGE_NAMES } from "../../web/player/search_steps.js";
 import { KINDS, questionsFor, questionAt } from "../../web/exercise/question_kinds.js";
 import { KINDS as PRACTICE_KINDS, makeGraph } from "../../web/practice/graph_generator.js";
@@ -30,16 +31,7 @@ function expect(what, actual, expected) {
   if (a !== e) failures.push(`${what}:\n  expected ${e}\n  actual   ${a}`);
 }
 
-function generator(seed) {
-  let x = seed >>> 0;
-  return (n) => {
-    x = (x + 0x6d2b79f5) >>> 0;
-    let t = x;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return Math.floor((((t ^ (t >>> 14)) >>> 0) / 4294967296) * n);
-  };
-}
+const { generator } = createRequire(import.meta.url)("./SeededNumbers.cjs");
 
 function randomPairs(seed) {
   const below = generator(seed);
