@@ -115,7 +115,8 @@ function layout(page, selectors) {
       }
     }
     // The panel shown: how many of its rows its box has room for, under
-    // a table's header (a row as tall as its shortest, a line).
+    // a table's header and whatever stands above it in the table (a row as
+    // tall as its shortest, a line).
     const rowsOf = { "player-trace": "li", "player-table-box": "tbody tr", "player-edges-box": "tbody tr",
                      "panel-lists": "#player-lists-items li", "panel-legend": "li",
                      "panel-pseudocode": "#player-pseudocode-lines li" };
@@ -124,7 +125,7 @@ function layout(page, selectors) {
     if (panel) {
       const all = [...panel.querySelectorAll(rowsOf[panel.id] || rowsOf[panel.classList[0]])].filter(shown);
       const head = panel.querySelector("thead");
-      const room = panel.clientHeight - (head ? head.getBoundingClientRect().height : 0);
+      const room = panel.clientHeight - (head ? head.offsetTop + head.offsetHeight : 0);
       const line = Math.min(...all.map((row) => row.getBoundingClientRect().height));
       const fit = all.length === 0 ? 0 : Math.floor(room / line);
       rows = { panel: name(panel), fit, several: Math.min(fit, all.length) >= Math.min(SEVERAL, all.length) };
