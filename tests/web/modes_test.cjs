@@ -171,7 +171,8 @@ async function checkModes(browser, url) {
       const mode = await watch.evaluate(() => [document.documentElement.dataset.mode,
                                                 document.querySelector("input[name=player-kind]:checked").value]);
       expect(`${at("watch")}: the mode and the search`, mode, ["watch", search]);
-      const watched = ["#player-drawing", "#player-words", "#player-waiting-title", "#player-forward", "#player-bar",
+      const watched = ["#player-drawing", "#player-words", "#player-waiting-title", "#player-first", "#player-back",
+                       "#player-play", "#player-forward", "#player-last", "#player-bar",
                        "#player-position", ...{ whole: ["#player-found-title"], parts: ["#player-parts-title"] }[search] || []];
       for (const step of ["first", "last"]) {
         const where = `${at("watch")}, ${search}, its ${step} step`;
