@@ -30,6 +30,9 @@ const SIZES = [{ width: 1280, height: 800 }, { width: 390, height: 844 }];
 const phone = (size) => size.width < 400;
 const SEARCHES = ["depth", "breadth", "whole", "parts"];
 let scrollbarWidth = 0;
+// A chain of 30 vertices: 30 strongly connected parts, their rows and the
+// parts' search's last words at their longest.
+const chainSession = Buffer.from(["30", ...Array.from({ length: 29 }, (_, i) => `${i} ${i + 1}`), "-1 -1", "0", ""].join("\n"));
 // A session whose lists are long enough to wrap on a phone.
 const wideSession = Buffer.from(["12", "0 1", "0 2", "0 3", "0 4", "0 5", "0 6", "0 7", "0 8", "0 9", "0 10", "0 11",
                                  "1 2", "2 3", "3 4", "4 5", "5 6", "6 7", "7 8", "8 9", "9 10", "10 11", "11 0",
@@ -101,7 +104,10 @@ function layout(page, selectors) {
     const parts = [...side.children].filter((e) => shown(e) && getComputedStyle(e).position !== "absolute");
     const s = side.getBoundingClientRect();
     const column = [];
-    if (side.scrollHeight > side.clientHeight + 1) column.push(`the column holds ${side.scrollHeight} px in ${side.clientHeight}`);
+    if (side.scrollHeight > side.clientHeight + 1) {
+      const scrolls = /auto|scroll/.test(getComputedStyle(side).overflowY);
+      column.push(`the column ${scrolls ? "scrolls" : "cuts"}: it holds ${side.scrollHeight} px in ${side.clientHeight}`);
+    }
     for (const [i, part] of parts.entries()) {
       const r = part.getBoundingClientRect();
       if (r.top < s.top - 0.5 || r.bottom > s.bottom + 0.5) column.push(`${name(part)} past the column`);
@@ -115,8 +121,8 @@ function layout(page, selectors) {
       }
     }
     // The panel shown: how many of its rows its box has room for, under
-    // a table's header and whatever stands above it in the table (a row as
-    // tall as its shortest, a line).
+    // a table's header and whatever stands above it in the table (a table's
+    // row as tall as its shortest, a list's a line of its text).
     const rowsOf = { "player-trace": "li", "player-table-box": "tbody tr", "player-edges-box": "tbody tr",
                      "panel-lists": "#player-lists-items li", "panel-legend": "li",
                      "panel-pseudocode": "#player-pseudocode-lines li" };
@@ -126,7 +132,8 @@ function layout(page, selectors) {
       const all = [...panel.querySelectorAll(rowsOf[panel.id] || rowsOf[panel.classList[0]])].filter(shown);
       const head = panel.querySelector("thead");
       const room = panel.clientHeight - (head ? head.offsetTop + head.offsetHeight : 0);
-      const line = Math.min(...all.map((row) => row.getBoundingClientRect().height));
+      const line = (head ? NaN : parseFloat(getComputedStyle(all[0] || panel).lineHeight)) ||
+        Math.min(...all.map((row) => row.getBoundingClientRect().height));
       const fit = all.length === 0 ? 0 : Math.floor(room / line);
       rows = { panel: name(panel), fit, several: Math.min(fit, all.length) >= Math.min(SEVERAL, all.length) };
     }
@@ -201,6 +208,21 @@ async function checkModes(browser, url) {
       }
       await watch.close();
     }
+    // The most the column is asked to hold: past what the words give, it
+    // scrolls rather than cut anything, and the panel keeps its rows.
+    const chain = await open(browser, url, size, chainSession, "&search=parts");
+    await chain.click("#player-last");
+    for (const name of ["trace", "tables"]) {
+      // Its button pressed where it stands, under the first view on a phone.
+      await chain.$eval(`.player-panels [data-panel="${name}"]`, (button) => button.click());
+      const seen = await layout(chain, ["#player-drawing", "#player-forward", "#player-bar"]);
+      const where = `${at("watch")}, 30 parts, the last step, ${name}`;
+      expect(`${where}: outside the window`, seen.outside, []);
+      expect(`${where}: the column beside the drawing`,
+             seen.column.filter((p) => !p.startsWith("the column scrolls") && !p.endsWith("past the column")), []);
+      expect(`${where}: ${seen.rows.panel}, room for ${SEVERAL} rows (${seen.rows.fit})`, seen.rows.several, true);
+    }
+    await chain.close();
     if (phone(size) && !chromiumOnly("building and practising at a phone's whole width, scrollbars hidden")) continue;
 
     // Practising: the question, its choices, the drawing and the stack.
