@@ -49,7 +49,11 @@ namespace varnel {
 /// observer that asks for edge kinds adds a byte per vertex, one that has
 /// the times kept (see discoveryTime) 8 more. While it runs, a depth-first
 /// search keeps 8 bytes for each vertex on its walk, a breadth-first one 4
-/// for each it reached.
+/// for each it reached. A depth-first search with no observer, of a graph of
+/// more than 2^18 cells, once it has reached an eighth of the vertices (a
+/// search of every vertex, from the start), copies the lists as 4-byte ids
+/// and goes on over the copy: 4 bytes a cell and 4 a vertex more while it
+/// runs (8 a vertex past 2^32 cells), and 24 for each vertex on its walk.
 class Paths {
 public:
     /// \name Searches, writing nothing
