@@ -17,7 +17,7 @@ using varnel::detail::DecimalCounter;
 
 namespace {
 
-// Appends what it is handed to a string.
+// Appends what a line hands over, in pieces, to a string.
 class AppendingBuffer : public std::streambuf {
 public:
     explicit AppendingBuffer(std::string& text) : text_(text) {}
@@ -26,12 +26,6 @@ protected:
     std::streamsize xsputn(const char* piece, std::streamsize count) override {
         text_.append(piece, static_cast<std::size_t>(count));
         return count;
-    }
-    int_type overflow(int_type ch) override {
-        if (!traits_type::eq_int_type(ch, traits_type::eof())) {
-            text_.push_back(traits_type::to_char_type(ch));
-        }
-        return traits_type::not_eof(ch);
     }
 
 private:

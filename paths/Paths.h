@@ -53,7 +53,8 @@ namespace varnel {
 /// more than 2^18 cells, once it has reached an eighth of the vertices (a
 /// search of every vertex, from the start), copies the lists as 4-byte ids
 /// and goes on over the copy: 4 bytes a cell and 4 a vertex more while it
-/// runs (8 a vertex past 2^32 cells), and 24 for each vertex on its walk.
+/// runs (8 a vertex past 2^32 cells), and 8 for each vertex on its walk (16
+/// past 2^32 cells).
 class Paths {
 public:
     /// \name Searches, writing nothing
