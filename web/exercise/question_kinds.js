@@ -7,7 +7,7 @@
 // shows the step, which tells the answer. So nothing the player shows while
 // the question stands gives it away, and no question is about the first
 // step. A question:
-//   { step, kind, about, prompt,
+//   { step, kind, about, heading (what is asked, in a few words), prompt,
 //     choices,  [{ label, value }] to choose from, or null when typed
 //     typed,    whether the answer is typed (a number, or ids with spaces)
 //     answer,   the right answer, as a value or as typed, canonical
@@ -418,6 +418,7 @@ function build(model, search, context, kind, k, about) {
   };
   const question = {
     step: k + 1, kind, about, typed: TYPED[kind],
+    get heading() { return made().heading; },
     get prompt() { return made().prompt; },
     get choices() { return made().choices; },
     get answer() { return made().answer; },
@@ -461,6 +462,7 @@ function nextQuestion(model, search, context, k) {
     return choice && offered.some((c) => c.kind === choice.kind && c.vertex === choice.vertex) ? choice : null;
   };
   return {
+    heading: "What comes next?",
     prompt: q.prompt,
     choices: offered.map((c) => ({ label: choiceLabel(c), value: choiceValue(c) })),
     answer: choiceValue(q.right),
@@ -515,6 +517,7 @@ function edgeKindQuestion(model, search, context, k, about) {
   const where = search.breadthFirst ? `The search walks ${a}'s list` : top === a ? `The search is at ${a}` : `At ${a}`;
   const offered = search.breadthFirst ? [EDGE.tree, EDGE.toQueued, EDGE.toDone] : [EDGE.tree, EDGE.back, EDGE.forward, EDGE.cross];
   return {
+    heading: "What kind of edge?",
     prompt: `${where}, next it examines ${walked}. What kind of edge is ${arrow(a, b)}?`,
     choices: offered.map((e) => ({ label: EDGE_LABELS[e], value: EDGE_NAMES[e] })),
     answer: EDGE_NAMES[kind],
@@ -546,6 +549,7 @@ function timeQuestion(model, search, context, k, about) {
   const reason = time === 1 ? `${v} is the first vertex discovered, at 1`
     : `the tick before, ${time - 1}, is ${before}, so ${v}'s ${event} is at ${time}`;
   return {
+    heading: finish ? "When is it done?" : "When is it reached?",
     prompt: `${happens} What is its ${event} time?`,
     choices: null,
     answer: String(time),
@@ -592,6 +596,7 @@ function waitingQuestion(model, search, context, k) {
   const change = waitingChange(search, context, k, before, after);
   const answer = after.length ? after.join(" ") : "empty";
   return {
+    heading: `What does the ${which} hold?`,
     prompt: `What does the ${which} hold after the next step? Type its ids, ${order} ("empty" if nothing).`,
     choices: null,
     answer,
@@ -612,6 +617,7 @@ function distanceQuestion(model, search, context, k) {
   const reason = `${v} is reached from ${a}, whose list the search walks, at distance ${context.final().distance[a]}; ` +
                  `one edge more: ${d}`;
   return {
+    heading: "How far from the root?",
     prompt: `Next the search reaches ${v}. What is its distance from the root, ${search.root}?`,
     choices: null,
     answer: String(d),
@@ -662,6 +668,7 @@ function orderQuestion(model, search, context, k) {
     : `the search met no back edge, so the graph has no cycle; the vertices by decreasing finish time, ` +
       `${order.join(" ")}, are a topological order`;
   return {
+    heading: "A topological order, or a cycle?",
     prompt: "The search of the whole graph ends at the next step. Type the vertices by decreasing finish time, " +
             "a topological order; or, if the search has met a back edge, the cycle the first one closes " +
             "(e.g. 0 1 2 0).",
