@@ -11,7 +11,8 @@
 // scrolls, and be what the page shows at its middle, with the question just
 // asked; then again with Questions to practise open and its last field
 // focused, and after each of a run of wrong answers, whose reasons stand
-// under the next question.
+// under the next question, their first line in view. The lesson's tools,
+// which would print the steps ahead, are gone while the exercise runs.
 "use strict";
 
 const { replayFragment, endOfSession, runPageTest } = require("./PageServer.cjs");
@@ -99,6 +100,8 @@ async function checkInView(browser, url, size, name, bytes, search) {
   const at = `${name}, ${search}, ${size.width} × ${size.height}`;
   const first = await question(page);
   expect(`${at}, the first question: not in view`, await notInView(page), []);
+  expect(`${at}: the lesson's tools, whose steps printed ahead tell the answers, gone`,
+         await page.$eval("#handouts-print", (b) => b.getClientRects().length), 0);
   // Questions to practise opened, its last field focused (which scrolls
   // what holds it into view).
   await page.$eval("#exercise-choose", (d) => { d.open = true; });
@@ -118,6 +121,16 @@ async function checkInView(browser, url, size, name, bytes, search) {
     if (i === 3) await page.$eval("#exercise-choose", (d) => { d.open = false; });
     expect(`${at}, after wrong answer ${i + 1}: a new question`, (await question(page)) !== before, true);
     expect(`${at}, after wrong answer ${i + 1} (${reason.length} characters): not in view`, await notInView(page), []);
+    // The reason under the choices, read from its top, where the choices
+    // leave a line under them (always, in a laptop's window).
+    const reasonShown = await page.$eval("#exercise-verdict", (p) => {
+      const r = p.getBoundingClientRect(), box = p.parentElement.getBoundingClientRect();
+      if (Math.min(box.bottom, innerHeight) - box.top < 24) return "no room";
+      return r.top >= box.top - 0.5 && r.top + 16 <= Math.min(box.bottom, innerHeight) + 0.5;
+    });
+    if (size.width === 1280 || reasonShown !== "no room") {
+      expect(`${at}, after wrong answer ${i + 1}: the reason's first line in view`, reasonShown, true);
+    }
   }
   expect(`${at}: a reason of 150 characters or more met`, longest >= 150, true);
   expect(`${at}: the first question asked`, first.startsWith("Question 1 of "), true);
