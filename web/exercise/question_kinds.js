@@ -247,9 +247,9 @@ function spread(list, n) {
 // the kinds' questions interleaved, each kind's evenly, and the steps aimed
 // at spread evenly over the steps that have questions. The kinds with the
 // least room go first, each question at the step aimed at or, taken, the
-// nearest free one of its kind; the steps left go, the farthest from those
-// taken first, to the kinds with the fewest. Where that falls short of the
-// room, the most that stand together, spread.
+// nearest free one of its kind. Where that falls short of the room, the
+// most that stand together, spread; then each kind short of its share, or
+// with two fewer than another, takes steps where it is asked too.
 function choose(all, wanted) {
   const room = mostTogether(all);
   const target = Math.min(wanted, room.length);
@@ -297,25 +297,6 @@ function choose(all, wanted) {
     for (const step of aims[i]) {
       const q = nearest(kind, own[i], step) || nearest(kind, found, step);
       if (q) take(q, i);
-    }
-  }
-  if (taken.size < target) {
-    // Each free step's distance from the nearest taken one.
-    const free = steps.filter((k) => !taken.has(k));
-    const ks = [...taken.keys()].sort((x, y) => x - y);
-    let t = 0;
-    const far = free.map((k) => {
-      while (t < ks.length && ks[t] < k) ++t;
-      const near = Math.min(t < ks.length ? ks[t] - k : Infinity, t > 0 ? k - ks[t - 1] : Infinity);
-      return { k, near };
-    }).sort((x, y) => y.near - x.near || x.k - y.k);
-    const atStep = all.map((c) => new Map(c.found.map((at) => [at.k, at])));
-    for (const { k } of far) {
-      if (taken.size >= target) break;
-      const kinds = all.map((c, i) => ({ i, at: atStep[i].get(k) }))
-        .filter(({ i, at }) => at && fits({ kind: all[i].kind, ...at }))
-        .sort((x, y) => counts[x.i] - counts[y.i] || x.i - y.i);
-      if (kinds.length) take({ kind: all[kinds[0].i].kind, ...kinds[0].at }, kinds[0].i);
     }
   }
   // A kind short of its share takes a step of its own from a kind past its
