@@ -3,8 +3,8 @@
 //
 //     node exercise_view_test.cjs SITE
 //
-// At a laptop's 1280 × 800, a small window's 800 × 600 and a phone's
-// 390 × 844, for sessions whose questions have many choices and long
+// At a laptop's 1280 × 800 (and 1366 × 768, 1024 × 800), a small window's
+// 800 × 600 and a phone's 390 × 844, for sessions whose questions have many choices and long
 // words, depth-first and breadth-first, every kind asked: the heading, the
 // question's text and every choice (each button, or the field and its
 // button) must stand wholly inside the window, unclipped by any box that
@@ -25,7 +25,9 @@ function expect(what, actual, expected) {
   if (a !== e) failures.push(`${what}:\n  expected ${e}\n  actual   ${a}`);
 }
 
-const SIZES = [{ width: 1280, height: 800 }, { width: 800, height: 600 }, { width: 390, height: 844 }];
+// Laptops' too, a little shorter or narrower.
+const SIZES = [{ width: 1280, height: 800 }, { width: 800, height: 600 }, { width: 390, height: 844 },
+               { width: 1366, height: 768 }, { width: 1024, height: 800 }];
 const lines = (list) => Buffer.from([...list, ""].join("\n"));
 const SESSIONS = [
   // Thirteen choices at each next step: every vertex, and back.
