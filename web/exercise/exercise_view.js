@@ -81,6 +81,17 @@ export function exercise({ player, trace, words, $, changed = () => {} }) {
 
   function say(text) { $("exercise-live").textContent = text; }
 
+  // Practising, the panel shrinks no lower than its question and choices,
+  // its verdict and what follows scrolling under them (exercise.css): at
+  // once for each question, and as the window changes.
+  function keepAskingRoom() {
+    const box = $("exercise-panel").parentElement;
+    const panel = getComputedStyle($("exercise-panel"));
+    const below = parseFloat(panel.paddingBottom) + parseFloat(panel.borderBottomWidth);
+    const tall = $("exercise-asking").getBoundingClientRect().bottom - box.getBoundingClientRect().top + below;
+    box.style.setProperty("--exercise-asking", `${Math.ceil(Math.max(0, tall))}px`);
+  }
+
   // ---- Asking.
 
   function button(choice, focusedLabel) {
@@ -176,6 +187,7 @@ export function exercise({ player, trace, words, $, changed = () => {} }) {
     document.documentElement.dataset.asking = question.kind;
     $("exercise-title").textContent = question.heading;
     $("exercise-question").textContent = text;
+    keepAskingRoom();
     // The verdict before, and what follows it, from their top.
     $("exercise-after").scrollTop = 0;
     say(`${said}${text}`);
@@ -238,15 +250,7 @@ export function exercise({ player, trace, words, $, changed = () => {} }) {
     changed(false);
   }
 
-  // Practising, the panel shrinks no lower than its question and choices,
-  // its verdict and what follows scrolling under them (exercise.css).
-  const box = $("exercise-panel").parentElement;
-  new ResizeObserver(() => {
-    const panel = getComputedStyle($("exercise-panel"));
-    const below = parseFloat(panel.paddingBottom) + parseFloat(panel.borderBottomWidth);
-    const tall = $("exercise-asking").getBoundingClientRect().bottom - box.getBoundingClientRect().top + below;
-    box.style.setProperty("--exercise-asking", `${Math.ceil(Math.max(0, tall))}px`);
-  }).observe($("exercise-asking"));
+  new ResizeObserver(keepAskingRoom).observe($("exercise-asking"));
 
   $("exercise-start").addEventListener("click", start);
   $("exercise-again").addEventListener("click", start);
