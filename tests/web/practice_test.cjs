@@ -356,8 +356,8 @@ const NAME = "Ada Lovelace";
 // that run past the screen's sides, whether the result or the table's box
 // scrolls sideways or runs past the screen, the rows' words, the header row's as shown, the column
 // each cell names, how many cells show their column's name before them of
-// how many shown, and how many rows stand side by side (every cell on its
-// row's first line).
+// how many shown (and how many of those are empty), and how many rows
+// stand side by side (every cell on its row's first line).
 const resultLayout = (page) => page.evaluate(() => {
   const table = document.getElementById("summary-table");
   const rows = Array.from(table.tBodies[0].rows);
@@ -377,6 +377,7 @@ const resultLayout = (page) => page.evaluate(() => {
     labels: Array.from(rows[0].cells, (cell) => cell.dataset.label),
     labelled: rows.flatMap(shownCells).filter((cell) => !["none", "normal"].includes(before(cell))).length,
     cells: rows.flatMap(shownCells).length,
+    emptyShown: rows.flatMap(shownCells).filter((cell) => cell.textContent === "").length,
     sideBySide: rows.filter((row) => {
       const tops = shownCells(row).map((cell) => Math.round(cell.getBoundingClientRect().top));
       return tops.length > 1 && new Set(tops).size === 1;
@@ -469,8 +470,15 @@ async function checkResult(browser, url) {
   expect("the result on a phone: cells outside the screen", phone.outside, []);
   expect("the result on a phone: scrolled sideways, or past the screen", phone.resultScrolls, false);
   expect("the result on a phone: its rows, as on a laptop", phone.rows, ROWS);
-  expect("the result on a phone: each value under its column's name, a line each",
-         [phone.labels, phone.labelled, phone.sideBySide], [HEADERS, phone.cells, 0]);
+  expect("the result on a phone: each value under its column's name, a line each, none empty",
+         [phone.labels, phone.labelled, phone.sideBySide, phone.emptyShown], [HEADERS, phone.cells, 0, 0]);
+  // An answer typed with no space wraps within the screen too.
+  const typed = Array.from({ length: 30 }, (_, i) => i).join(",");
+  await page.evaluate((entries, title) => Module.varnel.result.show(entries, title),
+                      [{ ...ENTRIES[3], given: typed, right: false }], TITLE);
+  expect("the result on a phone: a long answer's cells outside the screen", (await resultLayout(page)).outside, []);
+  await page.evaluate((entries, title) => Module.varnel.result.show(entries, title), ENTRIES, TITLE);
+  shown.what = (await resultShown(page)).what;
   // A laptop's table as it stood: the header row shown, each row's cells
   // side by side, no column's name before a value.
   await page.setViewport({ width: 1280, height: 800 });
