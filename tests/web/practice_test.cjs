@@ -366,9 +366,12 @@ const resultLayout = (page) => page.evaluate(() => {
   const box = document.querySelector(".summary-table-box");
   const head = table.tHead.rows[0];
   return {
+    // A cell, or its words, which may run out of it.
     outside: rows.flatMap((row) => shownCells(row)).filter((cell) => {
-      const r = cell.getBoundingClientRect();
-      return cell.textContent !== "" && (r.left < 0 || r.right > window.innerWidth + 0.5);
+      const words = document.createRange();
+      words.selectNodeContents(cell);
+      return cell.textContent !== "" && [cell.getBoundingClientRect(), ...words.getClientRects()]
+        .some((r) => r.left < 0 || r.right > window.innerWidth + 0.5);
     }).map((cell) => cell.textContent),
     resultScrolls: [document.getElementById("summary"), box].some((part) => part.scrollWidth > part.clientWidth ||
       part.getBoundingClientRect().right > window.innerWidth + 0.5),
@@ -558,8 +561,9 @@ async function checkResult(browser, url) {
   await drop(JSON.stringify(unnamed), "unnamed.json");
   await fresh.waitForFunction(() => !document.getElementById("summary").hidden);
   expect("a result saved without a name: opened, no name", await resultShown(fresh), { ...shown, name: "" });
+  await fresh.click("#summary-close");
   await drop(file.text, "dropped.json");
-  await fresh.waitForFunction(() => document.getElementById("summary-name").value !== "");
+  await fresh.waitForFunction(() => !document.getElementById("summary").hidden);
 
   // A file that is no result: refused, with why; the page as it stood.
   const refusedCases = [
