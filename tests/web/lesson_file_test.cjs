@@ -590,7 +590,8 @@ const galleryLayout = (page) => page.$$eval("#gallery li", (items) => items.map(
     begins: Math.abs(first.left - box.left) < 1 && first.top - box.top < first.height / 2,
     follows: Math.abs(middle(saysLines[0]) - middle(last)) < 4 && saysLines[0].left >= last.right - 1,
     under: saysLines.slice(1).every((line, i) => Math.abs(line.left - first.left) < 1 && line.top >= saysLines[i].bottom - 1),
-    within: [...linkLines, ...fragments(says, 0, says.data.length)].every((r) => r.left >= 0 && r.right <= window.innerWidth + 0.5),
+    within: [...linkLines, ...fragments(says, 0, says.data.length)]
+      .every((r) => r.left >= 0 && r.right <= window.innerWidth + 0.5),
   };
 }));
 

@@ -184,7 +184,9 @@ function checkSheet(at, text, { player, kind, answered, first, last, page, pages
   expect(`${at}: begins with its heading and the lists`, text.slice(0, heading.length), heading);
   const legend = squeezed((answered ? player.legend : PLAIN_LEGEND).join(" "));
   expect(`${at}: ends with the legend`, text.slice(-legend.length), legend);
-  if (!answered) expect(`${at}: the player's marks on the blank copy`, player.legend.filter((mark) => text.includes(mark)), []);
+  if (!answered) {
+    expect(`${at}: the player's marks on the blank copy`, player.legend.filter((mark) => text.includes(mark)), []);
+  }
   let cursor = heading.length;
   for (const n of numbers) {
     const step = player.steps[n - 1];
