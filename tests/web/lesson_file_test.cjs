@@ -19,7 +19,11 @@
 // - words and questions past the search's end left out, each named with
 //   its line; a lesson too long for a link kept in the history's state;
 // - every lesson of the gallery, and the worked example of WEB_MD (the
-//   page's documents), walked to its end with nothing left out.
+//   page's documents), walked to its end with nothing left out;
+// - the gallery's lists on phones (390 and 320 px wide) and a laptop: in
+//   every item the link begins the item's first line, none of its words
+//   split over two lines, and its line follows it on the link's last line
+//   and then runs under it, from the link's left edge, within the screen.
 "use strict";
 
 const fs = require("fs");
@@ -556,6 +560,57 @@ async function checkGallery(browser, url) {
   return lessons.length;
 }
 
+// Where each item of the gallery's lists stands: its title; the words of
+// its link split over two lines; whether the link begins the item's first
+// line; whether its line goes on right after the link, on the link's last
+// line, and each of its later lines starts under the link, from its left
+// edge, one under another; and whether anything runs past the screen.
+const galleryLayout = (page) => page.$$eval("#gallery li", (items) => items.map((item) => {
+  const link = item.querySelector("a");
+  const says = link.nextSibling;
+  const fragments = (node, from, to) => {
+    const range = document.createRange();
+    range.setStart(node, from);
+    range.setEnd(node, to);
+    return Array.from(range.getClientRects()).filter((r) => r.width > 0);
+  };
+  // A fragment per line, the first of each (a line's text may come in pieces).
+  const lines = (rects) => rects.filter((r, i) => i === 0 || r.top > rects[i - 1].bottom - 4);
+  const middle = (r) => (r.top + r.bottom) / 2;
+  const title = link.firstChild;
+  const split = Array.from(title.data.matchAll(/\S+/g)).filter((word) =>
+    lines(fragments(title, word.index, word.index + word[0].length)).length > 1).map((word) => word[0]);
+  const linkLines = lines(fragments(title, 0, title.data.length));
+  const saysLines = lines(fragments(says, 0, says.data.length));
+  const [first, last] = [linkLines[0], linkLines[linkLines.length - 1]];
+  const box = item.getBoundingClientRect();
+  return {
+    title: title.data,
+    split,
+    begins: Math.abs(first.left - box.left) < 1 && first.top - box.top < first.height / 2,
+    follows: Math.abs(middle(saysLines[0]) - middle(last)) < 4 && saysLines[0].left >= last.right - 1,
+    under: saysLines.slice(1).every((line, i) => Math.abs(line.left - first.left) < 1 && line.top >= saysLines[i].bottom - 1),
+    within: [...linkLines, ...fragments(says, 0, says.data.length)]
+      .every((r) => r.left >= 0 && r.right <= window.innerWidth + 0.5),
+  };
+}));
+
+async function checkGalleryLayout(browser, url) {
+  const page = await browser.newPage();
+  for (const [width, height] of [[390, 844], [320, 640], [1280, 800]]) {
+    await page.setViewport({ width, height });
+    await page.goto(url);
+    const items = await galleryLayout(page);
+    expect(`the gallery at ${width} px: its items`, items.length >= 7, true);
+    for (const item of items) {
+      expect(`the gallery at ${width} px, ${JSON.stringify(item.title)}: words split, the link first, its line after ` +
+             "it then under it, within the screen", [item.split, item.begins, item.follows, item.under, item.within],
+             [[], true, true, true, true]);
+    }
+  }
+  await page.close();
+}
+
 // The worked example of the page's documents, as printed there (the block
 // after "A worked example"): two graphs and five questions, walked through.
 async function checkWorkedExample(browser, url, docs) {
@@ -580,6 +635,7 @@ runPageTest(site, failures, async (browser, server) => {
     await checkLeftOut(browser, server.url);
     await checkLongLesson(browser, server.url);
     const gallery = await checkGallery(browser, server.url);
+    await checkGalleryLayout(browser, server.url);
     await checkWorkedExample(browser, server.url, docs);
     console.log(`${refused} malformed lessons refused; a lesson of ${QUESTIONS} questions walked three ways; ` +
                 `${gallery} gallery lessons walked`);
