@@ -13,7 +13,7 @@
 // reloaded, and a link to it is put back to the address before.
 import { parseLesson, parseLessonBytes, sessionInput } from "./lesson_text.js";
 import { LessonWalk } from "./lesson_walk.js";
-import { questionAt } from "../exercise/question_kinds.js";
+import { questionAt, stepsAsked } from "../exercise/question_kinds.js";
 import { LONGEST_LINK, linkText } from "../address/links.js";
 
 const KEY = "varnelLesson";
@@ -244,15 +244,23 @@ export function lessonView({ dialogue, player, trace, words, $, asked, changed =
                                     right: e.right, firstTry: true, answer: e.answer })), here.lesson.title);
   }
 
-  function begin() {
-    const search = player.search;
-    run.walk = new LessonWalk(session, search.count, (q) => questionAt(player, q));
-    $("lesson-left-out").replaceChildren(...run.walk.leftOut.map(({ line, reason }) => {
+  // The lines this session's search cannot hold, for the lesson's author:
+  // a closed note under the walk, apart from the learner's words.
+  function showLeftOut(leftOut) {
+    $("lesson-left-out").replaceChildren(...leftOut.map(({ text }) => {
       const item = document.createElement("li");
-      item.textContent = `Line ${line}: ${reason}`;
+      item.textContent = text;
       return item;
     }));
-    $("lesson-left-out").hidden = run.walk.leftOut.length === 0;
+    $("lesson-left-out-count").textContent =
+      `For the lesson's author: ${plural(leftOut.length, "line", "lines")} of this session left out`;
+    $("lesson-author").hidden = leftOut.length === 0;
+  }
+
+  function begin() {
+    const search = player.search;
+    run.walk = new LessonWalk(session, search.count, (q) => questionAt(player, q), (q) => stepsAsked(player, q));
+    showLeftOut(run.walk.leftOut);
     resume(`${here.lesson.title}: session ${here.part} of ${here.lesson.sessions.length}, ${session.title}, ` +
            `${plural(search.count, "step", "steps")}.`);
   }
