@@ -19,7 +19,8 @@
 // - words and questions a session's search cannot hold left out, every
 //   kind of them, each named with its line, why, and the nearest steps
 //   where it would fit, in a note for the lesson's author; a lesson too
-//   long for a link kept in the history's state;
+//   long for a link kept in the history's state, and one past the cap a
+//   browser sets on that state refused, the page as it stood;
 // - every lesson of the gallery, and the worked example of WEB_MD (the
 //   page's documents), walked to its end with nothing left out.
 "use strict";
@@ -27,7 +28,7 @@
 const fs = require("fs");
 const os = require("os");
 const path = require("path");
-const { replayFragment, endOfSession, runPageTest, chromiumOnly, axeViolations } = require("./PageServer.cjs");
+const { replayFragment, endOfSession, runPageTest, chromiumOnly, axeViolations, engine } = require("./PageServer.cjs");
 
 const [site, docs] = process.argv.slice(2);
 const failures = [];
@@ -472,6 +473,53 @@ async function checkLongLesson(browser, url) {
   await page.close();
 }
 
+// A lesson past what a browser keeps in a history entry's state (Firefox
+// caps it at 16 MiB; Chromium keeps more, and is given the same cap here),
+// dropped on a page holding a session with its player moved: refused with
+// the reason, the page exactly as it stood (not reloaded, its address, its
+// history entry and their count).
+async function checkLessonPastTheCap(browser, url) {
+  const page = await browser.newPage();
+  await page.setViewport({ width: 1280, height: 900 });
+  await page.goto(url + replayFragment(Buffer.from(SESSIONS[0].input)));
+  await endOfSession(page);
+  await page.waitForSelector("#player[data-drawn]");
+  await page.evaluate(() => {
+    Player.show(8);
+    window.notReloaded = true;
+  });
+  const cap = 16 * 1048576;
+  if (engine === "chromium") {
+    await page.evaluate((most) => {
+      const push = History.prototype.pushState;
+      History.prototype.pushState = function pushState(state, ...rest) {
+        if (JSON.stringify(state).length > most) throw new DOMException("The state is too large.", "DataCloneError");
+        return push.call(this, state, ...rest);
+      };
+    }, cap);
+  }
+  const entry = () => page.evaluate(() => [history.length, JSON.stringify(history.state)]);
+  const before = [await pageState(page), await entry()];
+  // Its comments take it past the cap; it is built in the page, as large
+  // a file as a test hands over whole.
+  const bytes = await page.evaluate((most) => {
+    const comment = `# ${"a comment past the cap ".repeat(40)}\n`;
+    const text = comment.repeat(Math.ceil((most + 1048576) / comment.length)) + "session Huge\ngraph 2\npairs 0 1\nroot 0\n";
+    const transfer = new DataTransfer();
+    transfer.items.add(new File([text], "huge.txt", { type: "text/plain" }));
+    const target = document.getElementById("player-drawing");
+    target.dispatchEvent(new DragEvent("dragover", { bubbles: true, cancelable: true, dataTransfer: transfer }));
+    target.dispatchEvent(new DragEvent("drop", { bubbles: true, cancelable: true, dataTransfer: transfer }));
+    return text.length;
+  }, cap);
+  expect("a lesson past the history's cap: refused, with the reason", await refusalShown(page),
+         `The lesson was not opened: huge.txt: at ${(bytes / 1048576).toFixed(1)} MiB the lesson is too long for this ` +
+         "browser to keep in the tab's history, where a lesson too long for a link (2 MiB) is kept; split it into " +
+         "shorter lessons.");
+  expect("a lesson past the history's cap: the page as it stood", [await pageState(page), await entry()], before);
+  await page.close();
+}
+
 // A lesson whose every kind of left-out line stands beside a line kept:
 // its sessions, each with the lines it leaves out (by a line's start, the
 // words each must say), and what stays. A depth-first search of 7 steps
@@ -664,6 +712,7 @@ runPageTest(site, failures, async (browser, server) => {
     await checkRoundTrip(browser, server.url, folder);
     await checkLeftOut(browser, server.url);
     await checkLongLesson(browser, server.url);
+    await checkLessonPastTheCap(browser, server.url);
     const gallery = await checkGallery(browser, server.url);
     await checkWorkedExample(browser, server.url, docs);
     console.log(`${refused} malformed lessons refused; a lesson of ${QUESTIONS} questions walked three ways; ` +
