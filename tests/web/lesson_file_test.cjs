@@ -266,6 +266,7 @@ function walkState(page) {
       },
       focus: document.activeElement && document.activeElement.id,
       leftOut: Array.from($("lesson-left-out").children, (li) => li.textContent),
+      authorNote: !$("lesson-author").hidden,
       mode: document.documentElement.dataset.mode,
       trace: document.querySelectorAll("#player-trace li:not([hidden])").length,
       live: $("lesson-live").textContent,
@@ -350,7 +351,7 @@ async function walkLesson(page, at) {
     expect(`${at}, session ${part + 1}: the questions asked`, walked.asked.length, expected.asked.length);
     verdicts = verdicts.concat(walked.verdicts);
     offered = offered.concat(walked.offered);
-    expect(`${at}, session ${part + 1}: nothing left out`, walked.state.leftOut, []);
+    expect(`${at}, session ${part + 1}: nothing left out, no note`, [walked.state.leftOut, walked.state.authorNote], [[], false]);
     const last = part === SESSIONS.length - 1;
     expect(`${at}, session ${part + 1}: Next session`, walked.state.nextSession, !last);
     if (!last) {
@@ -475,29 +476,32 @@ async function checkLongLesson(browser, url) {
 
 // A lesson past what a browser keeps in a history entry's state (Firefox
 // caps it at 16 MiB; Chromium keeps more, and is given the same cap here),
-// dropped on a page holding a session with its player moved: refused with
-// the reason, the page exactly as it stood (not reloaded, its address, its
-// history entry and their count).
+// dropped on a page holding a session typed (its link not yet in the
+// address): refused with the reason, the page exactly as it stood (not
+// reloaded, its address, its history entry and their count). Then a
+// history that refuses every entry, at Next session: refused the same way.
 async function checkLessonPastTheCap(browser, url) {
   const page = await browser.newPage();
   await page.setViewport({ width: 1280, height: 900 });
-  await page.goto(url + replayFragment(Buffer.from(SESSIONS[0].input)));
-  await endOfSession(page);
-  await page.waitForSelector("#player[data-drawn]");
-  await page.evaluate(() => {
-    Player.show(8);
-    window.notReloaded = true;
-  });
-  const cap = 16 * 1048576;
-  if (engine === "chromium") {
-    await page.evaluate((most) => {
-      const push = History.prototype.pushState;
-      History.prototype.pushState = function pushState(state, ...rest) {
-        if (JSON.stringify(state).length > most) throw new DOMException("The state is too large.", "DataCloneError");
-        return push.call(this, state, ...rest);
-      };
-    }, cap);
+  await page.goto(url);
+  await page.click("#terminal");
+  for (const line of ["3", "0 1", "-1 -1"]) {
+    await page.waitForFunction(() => varnelPage.waitsForInput());
+    await page.keyboard.type(line);
+    await page.keyboard.press("Enter");
   }
+  // The dialogue asks for the root, its words all written.
+  await page.waitForFunction(() => varnelPage.waitsForInput() && /like to study \?\s*$/.test(varnelPage.screenText()));
+  const cap = 16 * 1048576;
+  await page.evaluate((most, stand) => {
+    window.notReloaded = true;
+    if (!stand) return;
+    const push = History.prototype.pushState;
+    History.prototype.pushState = function pushState(state, ...rest) {
+      if (JSON.stringify(state).length > most) throw new DOMException("The state is too large.", "DataCloneError");
+      return push.call(this, state, ...rest);
+    };
+  }, cap, engine === "chromium");
   const entry = () => page.evaluate(() => [history.length, JSON.stringify(history.state)]);
   const before = [await pageState(page), await entry()];
   // Its comments take it past the cap; it is built in the page, as large
@@ -512,11 +516,23 @@ async function checkLessonPastTheCap(browser, url) {
     target.dispatchEvent(new DragEvent("drop", { bubbles: true, cancelable: true, dataTransfer: transfer }));
     return text.length;
   }, cap);
+  const reason = (size) => `at ${size} MiB the lesson is too long for this browser to keep in the tab's history, ` +
+                           "where a lesson too long for a link (2 MiB) is kept; split it into shorter lessons.";
   expect("a lesson past the history's cap: refused, with the reason", await refusalShown(page),
-         `The lesson was not opened: huge.txt: at ${(bytes / 1048576).toFixed(1)} MiB the lesson is too long for this ` +
-         "browser to keep in the tab's history, where a lesson too long for a link (2 MiB) is kept; split it into " +
-         "shorter lessons.");
+         `The lesson was not opened: huge.txt: ${reason((bytes / 1048576).toFixed(1))}`);
   expect("a lesson past the history's cap: the page as it stood", [await pageState(page), await entry()], before);
+  // Next session, in a history that takes no more entries.
+  await page.goto(url + "#lesson=" + encodeURIComponent("session One\ngraph 1\nroot 0\nsession Two\ngraph 1\nroot 0\n"));
+  await sessionOpen(page, "One");
+  await page.evaluate(() => {
+    window.notReloaded = true;
+    History.prototype.pushState = () => { throw new DOMException("The state is too large.", "DataCloneError"); };
+  });
+  const atEnd = [await pageState(page), await entry()];
+  await page.click("#lesson-next-session");
+  expect("Next session, the history full: refused, with the reason", await refusalShown(page),
+         `Session 2 was not opened: ${reason("0.0")}`);
+  expect("Next session, the history full: the page as it stood", [await pageState(page), await entry()], atEnd);
   await page.close();
 }
 
@@ -549,7 +565,8 @@ const LEFT_OUT = [
     ["ask distance at step 6", "step 6 gives no vertex its distance; steps 4, 5 and 8 do."],
     ["ask distance at step 4 about 3", "step 4 does not give 3 its distance; step 8 does."],
     ["ask distance at step 8 about 3"],
-    ["ask order at step 12", "only a search of the whole graph asks the order, at its end; this session's search is " +
+    // Past the end too: no step of this search could hold it.
+    ["ask order at step 30", "only a search of the whole graph asks the order, at its end; this session's search is " +
                              "breadth-first."]] },
   { title: "Whole", steps: 6, lines: [
     "graph 4", "pairs 0 1, 2 3, 3 0", "root 0", "search whole graph",
@@ -559,7 +576,9 @@ const LEFT_OUT = [
     ["ask order at step 40", "the search has 6 steps; it fits at step 6."],
     ["ask order at end"],
     ["ask distance at end", "only a breadth-first search gives distances; this session's search is of the whole graph, " +
-                            "depth-first."]] },
+                            "depth-first."],
+    // Listed in the lesson's order, words and questions together.
+    ["at step 9: after the questions", "the search has 6 steps; the last is step 6, or “at end”."]] },
 ];
 
 // The lesson's text, and each session's left-out lines as the page must
@@ -652,7 +671,7 @@ async function walkThrough(page, text, at) {
     await page.waitForFunction(() => !document.getElementById("lesson-panel").hidden);
     const where = `${at}, session ${part}`;
     let state = await walkState(page);
-    expect(`${where}: nothing left out`, state.leftOut, []);
+    expect(`${where}: nothing left out, no note`, [state.leftOut, state.authorNote], [[], false]);
     let asked = 0;
     for (;;) {
       if (state.pending) {
