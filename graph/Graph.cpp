@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "graph/Bounds.h"
+#include "graph/ListingLine.h"
 #include "graph/OutputLine.h"
 #include "graph/Refusals.h"
 
@@ -238,13 +239,11 @@ int Graph::degree(int vid) const {
 }
 
 void Graph::printAdj() const {
-    std::cout << "\nAdjacencies: All Vertices and their respective adj lists:" << std::endl;
+    std::cout << detail::listingHeading << std::endl;
     DecimalCounter vertex;
     for (int i = 0; i < p_vertexCount; ++i, vertex.increment()) {
         OutputLine line;
-        line.add(vertex);
-        line.add("-> ");
-        line.addList(firstCell(i));
+        detail::addListingLine(line, vertex, firstCell(i));
         line.end();
     }
 }
