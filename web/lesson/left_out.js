@@ -64,9 +64,10 @@ export function leftOutLine(entry, { count, search, asked = [] }) {
   const step = entry.step === "end" ? count : entry.step;
   const near = nearest(asked, step);
   const fits = near.length ? `it fits at ${stepsNamed(near)}` : "it fits at no step of this search";
+  const never = entry.kind ? neverAsked(entry.kind, search) : null;
   let why;
   if (!entry.kind) why = `the search has ${stepCount(count)}; the last is step ${count}, or “at end”`;
-  else if (neverAsked(entry.kind, search)) why = neverAsked(entry.kind, search);
+  else if (never) why = never;
   else if (step > count) why = `the search has ${stepCount(count)}; ${fits}`;
   else if (step === 1) why = `no question is about step 1: a question is asked at the step before its own; ${fits}`;
   else {

@@ -22,8 +22,9 @@ export class LessonWalk {
     this.leftOut = [];
     this.words = new Map();
     this.questions = new Map();
-    const leave = (entry, steps) => this.leftOut.push({ line: entry.line,
-                                                        text: leftOutLine(entry, { count, search: session.search, asked: steps }) });
+    const leave = (entry, steps) => {
+      this.leftOut.push({ line: entry.line, text: leftOutLine(entry, { count, search: session.search, asked: steps }) });
+    };
     const stepOf = (entry) => (entry.step === "end" ? count : entry.step);
     for (const entry of session.words) {
       if (stepOf(entry) > count) leave(entry);
