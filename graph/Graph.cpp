@@ -210,7 +210,7 @@ const Node* Graph::getAdjVertices(int vid) const {
     // A search expands these vertices next: their first cells, far apart in
     // memory, are asked for now, to arrive while this list is written out.
     for (const Node* cell = first; cell != nullptr; cell = cell->next) {
-        prefetchAddress(&adj[cell->id]);
+        detail::prefetchAddress(&adj[cell->id]);
     }
     if (debug) {
         OutputLine line;

@@ -225,12 +225,12 @@ private:
     int next_ = 0;
 };
 
-// A vertex on a walk over compressed lists, and the part of its list still
-// to look at.
+// A vertex on a walk over compressed lists, and the place in them of the
+// next id of its list to look at.
+template <typename Place>
 struct CompressedWalk {
-    const int* next;
-    const int* end;
     int v;
+    Place next;
 };
 
 }  // namespace
@@ -238,7 +238,7 @@ struct CompressedWalk {
 void Paths::searchQuietlyDepthFirst(const Graph& g, const int* first, const int* last) {
     // A search that reaches few vertices of a large graph should not pay for
     // copying all of it.
-    searchQuietly(g, RootList(first, last), static_cast<std::size_t>(N / 8 + 1));
+    searchQuietly(g, RootList(first, last), static_cast<std::size_t>(N) / 8 + 1);
 }
 
 void Paths::searchQuietlyDepthFirst(const Graph& g, EveryVertex) {
@@ -269,44 +269,47 @@ void Paths::searchQuietly(const Graph& g, NextRoots roots, std::size_t copyAt) {
 
 template <typename Lists, typename NextRoots>
 void Paths::searchOver(const Lists& lists, const DepthFirstWalks& walks, NextRoots& roots) {
+    using Place = typename Lists::Place;
     // Every id before a walk's place in its list is reached already: each
     // walk looks at its list again from the start.
-    std::vector<CompressedWalk> stack;
+    std::vector<CompressedWalk<Place>> stack;
     stack.reserve(walks.vertices.size());
-    for (const int v : walks.vertices) stack.push_back({lists.begin(v), lists.end(v), v});
+    for (const int v : walks.vertices) stack.push_back({v, lists.place(v)});
     Mark* const visited = wasVisited.get();
     int* const from = fromVertex.get();
     for (int root = -1;;) {
         while (!stack.empty()) {
-            CompressedWalk& walk = stack.back();
-            const int* at = walk.next;
-            while (at != walk.end && visited[*at]) ++at;
-            if (at == walk.end) {
+            CompressedWalk<Place>& walk = stack.back();
+            const int v = walk.v;
+            const Place end = lists.place(v + 1);
+            Place at = walk.next;
+            while (at != end && visited[lists.idAt(at)]) ++at;
+            if (at == end) {
                 stack.pop_back();
                 // Walks are often done in runs: the one a few entries down,
                 // taken up again soon, is asked for now.
                 constexpr std::size_t walksAhead = 8;
                 if (stack.size() > walksAhead) {
-                    prefetchAddress(stack[stack.size() - 1 - walksAhead].next);
+                    lists.prefetchPlace(stack[stack.size() - 1 - walksAhead].next);
                 }
                 continue;
             }
             walk.next = at + 1;
             // The next few ids of the list may be entered once this child is
             // done: where their lists start is asked for now.
-            for (const int* later = at + 1; later != walk.end && later != at + 4; ++later) {
-                lists.prefetch(*later);
+            for (Place later = at + 1; later != end && later != at + 4; ++later) {
+                lists.prefetch(lists.idAt(later));
             }
-            const int w = *at;
+            const int w = lists.idAt(at);
             visited[w] = reached;
-            from[w] = walk.v;
-            stack.push_back({lists.begin(w), lists.end(w), w});
+            from[w] = v;
+            stack.push_back({w, lists.place(w)});
         }
         do {
             if (!roots.next(root)) return;
         } while (visited[root]);
         visited[root] = reached;
-        stack.push_back({lists.begin(root), lists.end(root), root});
+        stack.push_back({root, lists.place(root)});
     }
 }
 

@@ -193,14 +193,6 @@ private:
     }
     /// Whether g's ids all index the arrays; if not, says so after prefix.
     bool fitsArrays(const Graph* g, const char* prefix) const;
-    /// Asks for memory ahead of its read: a hint, which changes nothing.
-    static void prefetchAddress(const void* address) {
-#if defined(__GNUC__) || defined(__clang__)
-        __builtin_prefetch(address);
-#else
-        static_cast<void>(address);
-#endif
-    }
     bool stop() {
         stopped_ = true;
         return false;
@@ -421,7 +413,7 @@ bool Paths::searchDepthFirst(const Graph& g, int root, Observer& observer, Depth
         constexpr std::size_t walksAhead = 8;
         if (next.size() > walksAhead) {
             const Node* const ahead = next[next.size() - 1 - walksAhead];
-            if (ahead != nullptr) prefetchAddress(ahead);
+            if (ahead != nullptr) detail::prefetchAddress(ahead);
         }
         vertices.pop_back();
         if constexpr (Asked::depthFirst) visited[v] = done;

@@ -1,5 +1,3 @@
-#include "console/KeptListing.h"
-
 #include <gtest/gtest.h>
 
 #include <cstddef>
@@ -10,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "console/KeptListing.h"
 #include "graph/Graph.h"
 
 using varnel::EdgeOutcome;
@@ -87,7 +86,8 @@ const std::vector<ListingCase> listingCases = {
 // after some pairs, or at once), and whatever the stream's room.
 TEST(KeptListing, WritesWhatPrintAdjWritesAfterEveryPair) {
     for (const ListingCase& c : listingCases) {
-        for (const std::size_t room : {KeptListing::defaultRoom, std::size_t{120}, std::size_t{0}}) {
+        for (const std::size_t room :
+             {KeptListing::defaultRoom, std::size_t{120}, std::size_t{0}}) {
             Graph g(varnel::quiet, c.vertices, c.directed);
             KeptListing listing(g, room);
             for (std::size_t i = 0; i < c.pairs.size(); ++i) {
@@ -96,8 +96,8 @@ TEST(KeptListing, WritesWhatPrintAdjWritesAfterEveryPair) {
                 const std::size_t failAt = i % 3 == 2 ? i : neverFails;
                 const auto kept = flushedBy([&] { listing.writeAfter(va, vb, outcome); }, failAt);
                 const auto printed = flushedBy([&] { g.printAdj(); }, failAt);
-                EXPECT_EQ(kept, printed) << c.name << ", room " << room << ", after pair " << va
-                                         << " " << vb;
+                EXPECT_EQ(kept, printed)
+                    << c.name << ", room " << room << ", after pair " << va << " " << vb;
             }
         }
     }

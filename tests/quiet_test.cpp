@@ -446,7 +446,8 @@ TEST(QuietPaths, LargeGraphsAreSearchedDepthFirstAsAnObserverHearsThem) {
         {"one root, pair by pair", largeGraph(40000, 0, 400000, true, true), {0}},
         {"undirected", largeGraph(40000, 0, 200000, false, true), {17}},
         {"a small tree, then a large one, then more",
-         largeGraph(40000, 1000, 400000, true, false), {3, 1500, 20, 3, 21, 999}},
+         largeGraph(40000, 1000, 400000, true, false),
+         {3, 1500, 20, 3, 21, 999}},
         {"a star, pair by pair", star(300000), {0}},
     };
     for (const auto& c : cases) {
@@ -458,7 +459,8 @@ TEST(QuietPaths, LargeGraphsAreSearchedDepthFirstAsAnObserverHearsThem) {
         ASSERT_GT(heard.edges.size(), static_cast<std::size_t>(g.vertexCount() / 8)) << c.name;
         for (int v = 0; v < g.vertexCount(); ++v) {
             ASSERT_EQ(quietly.reaches(v), observed.reaches(v)) << c.name << ", vertex " << v;
-            ASSERT_EQ(quietly.predecessor(v), observed.predecessor(v)) << c.name << ", vertex " << v;
+            ASSERT_EQ(quietly.predecessor(v), observed.predecessor(v))
+                << c.name << ", vertex " << v;
             ASSERT_EQ(quietly.distance(v), -1) << c.name << ", vertex " << v;
         }
         EXPECT_FALSE(quietly.stopped()) << c.name;
