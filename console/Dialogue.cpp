@@ -6,14 +6,17 @@
 
 #include "console/DialogueObserver.h"
 #include "console/IntegerReader.h"
+#include "console/KeptListing.h"
 #include "graph/Bounds.h"
 #include "graph/Graph.h"
+#include "graph/OutputLine.h"
 #include "paths/Paths.h"
 
 using varnel::EdgeOutcome;
 using varnel::Graph;
 using varnel::Paths;
 using varnel::detail::lastVertexId;
+using varnel::detail::OutputLine;
 
 namespace {
 
@@ -28,9 +31,10 @@ void enterEdges(Graph& g, DialogueObserver* observer) {
                   << " (separated by a space, then return): ";
         if (observer != nullptr) observer->pairAsked(g);
     };
-    readPairs(prompt, [&g, observer](int x, int y) {
+    KeptListing listing(g);
+    readPairs(prompt, [&g, &listing, observer](int x, int y) {
         const EdgeOutcome outcome = g.addEdge(x, y);
-        g.printAdj();
+        listing.writeAfter(x, y, outcome);
         if (observer != nullptr) observer->pairEntered(g, x, y, outcome);
     });
     if (observer != nullptr) observer->pairsEnded(g);
@@ -39,7 +43,7 @@ void enterEdges(Graph& g, DialogueObserver* observer) {
 // Reads a root, searches g from it depth-first, then answers queries until
 // the input ends.
 [[noreturn]] void queryPaths(const Graph& g, DialogueObserver* observer) {
-    const long long lastId = lastVertexId(g.vertexCount());
+    const int lastId = g.vertexCount() - 1;
     std::cout << "\nReady to perform dfs (Depth-First) search" << std::endl;
     std::cout << "which vertex between 0 and " << lastId
               << "(inclusive) would you like to study ? ";
@@ -49,17 +53,38 @@ void enterEdges(Graph& g, DialogueObserver* observer) {
     const bool doBreadthFirst = false;
     const Paths p(&g, vRoot, doBreadthFirst);
     if (observer != nullptr) observer->searched(g, p);
+    // Each answer's lines are put together locally: a session may ask
+    // thousands of queries, and the stream's checks for each piece would
+    // cost more than the text.
     for (;;) {
-        std::cout << "\nWhich vertex would you like to test against " << vRoot
-                  << ",  between 0 and " << lastId << " (enter a space, then return): ";
+        OutputLine prompt;
+        prompt.add("\nWhich vertex would you like to test against ");
+        prompt.add(vRoot);
+        prompt.add(",  between 0 and ");
+        prompt.add(lastId);
+        prompt.add(" (enter a space, then return): ");
+        prompt.handOver();
         const int x = getIntegerInput();
+        OutputLine answer;
         if (p.hasPathTo(x)) {
-            std::cout << "Yes there is a path from " << vRoot << " to " << x << "." << std::endl;
-            std::cout << "Vertex " << x << " is reached most directly from vertex ";
-            std::cout << p.getFromVertex(x) << std::endl;
+            answer.add("Yes there is a path from ");
+            answer.add(vRoot);
+            answer.add(" to ");
+            answer.add(x);
+            answer.add(".");
+            answer.end();
+            answer.add("Vertex ");
+            answer.add(x);
+            answer.add(" is reached most directly from vertex ");
+            answer.add(p.getFromVertex(x));
         } else {
-            std::cout << "NO.  There is NO path from " << vRoot << " to " << x << "." << std::endl;
+            answer.add("NO.  There is NO path from ");
+            answer.add(vRoot);
+            answer.add(" to ");
+            answer.add(x);
+            answer.add(".");
         }
+        answer.end();
     }
 }
 

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "graph/Bounds.h"
+#include "graph/ListingLine.h"
 #include "graph/OutputLine.h"
 #include "graph/Refusals.h"
 
@@ -209,7 +210,7 @@ const Node* Graph::getAdjVertices(int vid) const {
     // A search expands these vertices next: their first cells, far apart in
     // memory, are asked for now, to arrive while this list is written out.
     for (const Node* cell = first; cell != nullptr; cell = cell->next) {
-        prefetchAddress(&adj[cell->id]);
+        detail::prefetchAddress(&adj[cell->id]);
     }
     if (debug) {
         OutputLine line;
@@ -238,13 +239,11 @@ int Graph::degree(int vid) const {
 }
 
 void Graph::printAdj() const {
-    std::cout << "\nAdjacencies: All Vertices and their respective adj lists:" << std::endl;
+    std::cout << detail::listingHeading << std::endl;
     DecimalCounter vertex;
     for (int i = 0; i < p_vertexCount; ++i, vertex.increment()) {
         OutputLine line;
-        line.add(vertex);
-        line.add("-> ");
-        line.addList(firstCell(i));
+        detail::addListingLine(line, vertex, firstCell(i));
         line.end();
     }
 }

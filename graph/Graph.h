@@ -18,6 +18,7 @@
 #include "LongList.h"
 #include "Neighbours.h"
 #include "Node.h"
+#include "Prefetch.h"
 #include "Quiet.h"
 #include "SaturatingCount.h"
 #include "ZeroedArray.h"
@@ -117,15 +118,15 @@ public:
     /// Asks for the memory where vid's list starts, ahead of a walk of it: a
     /// hint to the processor, which changes nothing. vid must be in range.
     void prefetch(int vid) const {
-        prefetchAddress(&adj[static_cast<std::size_t>(vid)]);
-        prefetchAddress(&shape[static_cast<std::size_t>(vid)]);
+        detail::prefetchAddress(&adj[static_cast<std::size_t>(vid)]);
+        detail::prefetchAddress(&shape[static_cast<std::size_t>(vid)]);
     }
     /// Asks for the cells of vid's list after its first, which the first
     /// cell points to: best once prefetch(vid) has brought that cell in. A
     /// hint too; vid must be in range.
     void prefetchRest(int vid) const {
         const Node* const first = firstCell(vid);
-        if (first != nullptr && first->next != nullptr) prefetchAddress(first->next);
+        if (first != nullptr && first->next != nullptr) detail::prefetchAddress(first->next);
     }
 
     /// N: the count given at construction, and one more for each addVertex.
@@ -216,13 +217,6 @@ private:
     Node* firstCell(int vid) const {
         const auto at = static_cast<std::size_t>(vid);
         return shape[at] == Shape::empty ? nullptr : &adj[at];
-    }
-    static void prefetchAddress(const void* address) {
-#if defined(__GNUC__) || defined(__clang__)
-        __builtin_prefetch(address);
-#else
-        static_cast<void>(address);
-#endif
     }
 
     /// Whether a list has cells and, if so, how they lie, which tells how many

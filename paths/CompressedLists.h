@@ -5,6 +5,8 @@
 #include <limits>
 #include <memory>
 
+#include "graph/Prefetch.h"
+
 namespace varnel {
 class Graph;
 }
@@ -21,6 +23,9 @@ namespace varnel::detail {
 template <typename Offset>
 class CompressedLists {
 public:
+    // A place among all lists' ids.
+    using Place = Offset;
+
     // g's lists, with room for cells of them (cellRoom(g) or more).
     CompressedLists(const Graph& g, std::size_t cells);
 
@@ -28,14 +33,14 @@ public:
     // v's ids, from begin(v) up to end(v); v must be in range.
     const int* begin(int v) const { return ids_.get() + start_[index(v)]; }
     const int* end(int v) const { return ids_.get() + start_[index(v) + 1]; }
+    // Where v's ids start, and so where v - 1's end; v from 0 to vertexCount().
+    Place place(int v) const { return start_[index(v)]; }
+    // The id at a place.
+    int idAt(Place place) const { return ids_[place]; }
     // Asks for where v's ids start, ahead of entering v: a hint.
-    void prefetch(int v) const {
-#if defined(__GNUC__) || defined(__clang__)
-        __builtin_prefetch(&start_[index(v)]);
-#else
-        static_cast<void>(v);
-#endif
-    }
+    void prefetch(int v) const { prefetchAddress(&start_[index(v)]); }
+    // Asks for the ids from place on, ahead of a walk's return there: a hint.
+    void prefetchPlace(Place place) const { prefetchAddress(ids_.get() + place); }
 
 private:
     static std::size_t index(int v) { return static_cast<std::size_t>(v); }

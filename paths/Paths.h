@@ -49,7 +49,12 @@ namespace varnel {
 /// observer that asks for edge kinds adds a byte per vertex, one that has
 /// the times kept (see discoveryTime) 8 more. While it runs, a depth-first
 /// search keeps 8 bytes for each vertex on its walk, a breadth-first one 4
-/// for each it reached.
+/// for each it reached. A depth-first search with no observer, of a graph of
+/// more than 2^18 cells, once it has reached an eighth of the vertices (a
+/// search of every vertex, from the start), copies the lists as 4-byte ids
+/// and goes on over the copy: 4 bytes a cell and 4 a vertex more while it
+/// runs (8 a vertex past 2^32 cells), and 8 for each vertex on its walk (16
+/// past 2^32 cells).
 class Paths {
 public:
     /// \name Searches, writing nothing
@@ -189,14 +194,6 @@ private:
     }
     /// Whether g's ids all index the arrays; if not, says so after prefix.
     bool fitsArrays(const Graph* g, const char* prefix) const;
-    /// Asks for a cell ahead of its read: a hint, which changes nothing.
-    static void prefetchCell(const Node* cell) {
-#if defined(__GNUC__) || defined(__clang__)
-        __builtin_prefetch(cell);
-#else
-        static_cast<void>(cell);
-#endif
-    }
     bool stop() {
         stopped_ = true;
         return false;
@@ -225,6 +222,21 @@ private:
                             Observer& observer);
     template <typename Observer>
     void searchFromRoots(const Graph& g, const int* first, const int* last, Observer& observer);
+    /// The depth-first search with no observer, from the roots first to
+    /// last. On a graph too large for the cache it goes on over a compressed
+    /// copy of the lists (see paths/CompressedLists.h) once it has reached
+    /// an eighth of the vertices: the copy's 4-byte ids keep four times as
+    /// much of the lists in the cache.
+    void searchQuietlyDepthFirst(const Graph& g, const int* first, const int* last);
+    /// The same from every vertex in id order, over the copy from the start.
+    void searchQuietlyDepthFirst(const Graph& g, EveryVertex every);
+    /// Either, from each root roots.next gives, moving to the copy once
+    /// copyAt vertices are reached.
+    template <typename NextRoots>
+    void searchQuietly(const Graph& g, NextRoots roots, std::size_t copyAt);
+    /// That search's walks, then the rest of its roots, over the copy.
+    template <typename Lists, typename NextRoots>
+    void searchOver(const Lists& lists, const DepthFirstWalks& walks, NextRoots& roots);
     template <typename Observer>
     void searchEveryVertex(const Graph& g, Observer& observer);
 
@@ -305,6 +317,9 @@ Paths::Paths(const Graph& g, EveryVertex, SearchKind kind, Observer&& observer)
 template <typename Observer>
 void Paths::searchFromRoots(const Graph& g, const int* first, const int* last, Observer& observer) {
     if (kind_ == SearchKind::depthFirst) {
+        if constexpr (std::is_same_v<Observer, SearchObserver>) {
+            return searchQuietlyDepthFirst(g, first, last);
+        }
         DepthFirstWalks walks;
         for (const int* root = first; root != last; ++root) {
             if (wasVisited[*root]) continue;
@@ -322,6 +337,9 @@ void Paths::searchFromRoots(const Graph& g, const int* first, const int* last, O
 
 template <typename Observer>
 void Paths::searchEveryVertex(const Graph& g, Observer& observer) {
+    if constexpr (std::is_same_v<Observer, SearchObserver>) {
+        if (kind_ == SearchKind::depthFirst) return searchQuietlyDepthFirst(g, everyVertex);
+    }
     DepthFirstWalks walks;
     std::vector<int> queue;
     for (int root = 0; root < N; ++root) {
@@ -396,7 +414,7 @@ bool Paths::searchDepthFirst(const Graph& g, int root, Observer& observer, Depth
         constexpr std::size_t walksAhead = 8;
         if (next.size() > walksAhead) {
             const Node* const ahead = next[next.size() - 1 - walksAhead];
-            if (ahead != nullptr) prefetchCell(ahead);
+            if (ahead != nullptr) detail::prefetchAddress(ahead);
         }
         vertices.pop_back();
         if constexpr (Asked::depthFirst) visited[v] = done;

@@ -9,6 +9,7 @@
 #include <iostream>
 #include <iterator>
 #include <limits>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -399,6 +400,79 @@ TEST(QuietPaths, AnObserverHearsEveryStepInOrder) {
         StepLog log;
         const Paths found(g, 0, c.kind, log);
         EXPECT_EQ(log.steps, c.steps);
+    }
+}
+
+// A graph of vertexCount vertices: pairs random among the ids from `from`
+// on, and, below it, a cycle of ten and a few edges from each id after it
+// into the rest; laid out at once or added pair by pair.
+Graph largeGraph(int vertexCount, int from, int pairCount, bool directed, bool pairByPair) {
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> above(from, vertexCount - 1);
+    std::vector<int> ids;
+    for (int i = 0; i < pairCount; ++i) {
+        ids.push_back(above(random));
+        ids.push_back(above(random));
+    }
+    for (int v = 0; v < std::min(from, 10); ++v) ids.insert(ids.end(), {v, (v + 1) % 10});
+    for (int v = 10; v < from; ++v) ids.insert(ids.end(), {v, above(random), v, above(random)});
+    const int pairs = static_cast<int>(ids.size() / 2);
+    if (!pairByPair) return Graph(quiet, vertexCount, pairs, ids.data(), directed);
+    Graph g(quiet, vertexCount, directed);
+    for (int i = 0; i < pairs; ++i) g.insertEdge(ids[2 * i], ids[2 * i + 1]);
+    return g;
+}
+
+// Vertex 0 with an edge to every other vertex, added one by one, so that its
+// list lies in many runs; and from each of those to 0.
+Graph star(int vertexCount) {
+    Graph g(quiet, vertexCount, true);
+    for (int v = 1; v < vertexCount; ++v) g.insertEdge(0, v);
+    for (int v = 1; v < vertexCount; ++v) g.insertEdge(v, 0);
+    return g;
+}
+
+// Graphs with more cells than the cache holds, so that a quiet depth-first
+// search goes on over a copy of the lists: it must reach what the observed
+// search reaches, each vertex from the same vertex, wherever it moves to
+// the copy (in the first root's tree, in a later root's, or at the start).
+TEST(QuietPaths, LargeGraphsAreSearchedDepthFirstAsAnObserverHearsThem) {
+    const struct {
+        const char* name;
+        Graph g;
+        std::vector<int> roots;
+    } cases[] = {
+        {"one root", largeGraph(40000, 0, 400000, true, false), {0}},
+        {"one root, pair by pair", largeGraph(40000, 0, 400000, true, true), {0}},
+        {"undirected", largeGraph(40000, 0, 200000, false, true), {17}},
+        {"a small tree, then a large one, then more",
+         largeGraph(40000, 1000, 400000, true, false),
+         {3, 1500, 20, 3, 21, 999}},
+        {"a star, pair by pair", star(300000), {0}},
+    };
+    for (const auto& c : cases) {
+        const Graph& g = c.g;
+        TreeEdges heard;
+        const Paths quietly(g, c.roots, SearchKind::depthFirst);
+        const Paths observed(g, c.roots, SearchKind::depthFirst, heard);
+        // An observer takes the search over the graph's own cells.
+        ASSERT_GT(heard.edges.size(), static_cast<std::size_t>(g.vertexCount() / 8)) << c.name;
+        for (int v = 0; v < g.vertexCount(); ++v) {
+            ASSERT_EQ(quietly.reaches(v), observed.reaches(v)) << c.name << ", vertex " << v;
+            ASSERT_EQ(quietly.predecessor(v), observed.predecessor(v))
+                << c.name << ", vertex " << v;
+            ASSERT_EQ(quietly.distance(v), -1) << c.name << ", vertex " << v;
+        }
+        EXPECT_FALSE(quietly.stopped()) << c.name;
+        EXPECT_EQ(quietly.getRoot(), c.roots.front()) << c.name;
+        TreeEdges heardAll;
+        const Paths forest(g, varnel::everyVertex, SearchKind::depthFirst);
+        const Paths observedForest(g, varnel::everyVertex, SearchKind::depthFirst, heardAll);
+        for (int v = 0; v < g.vertexCount(); ++v) {
+            ASSERT_TRUE(forest.reaches(v)) << c.name << ", every vertex, vertex " << v;
+            ASSERT_EQ(forest.predecessor(v), observedForest.predecessor(v))
+                << c.name << ", every vertex, vertex " << v;
+        }
     }
 }
 

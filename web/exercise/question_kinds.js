@@ -359,7 +359,7 @@ export function questionAt(model, { kind, step = null, about = null }) {
   const search = searchOf(model);
   if (!search || !KIND_IDS.includes(kind)) return null;
   const context = contextOf(search);
-  const named = about === null || about === undefined ? null : String(about).trim().split(/\s+/).join(" ");
+  const named = namedOf(about);
   let k = step === null || step === undefined ? null : Number(step) - 1;
   if (k === null) {
     const found = candidates(search, kind, context);
@@ -372,6 +372,19 @@ export function questionAt(model, { kind, step = null, about = null }) {
   if (named !== null && !allAbout(search, context, kind, k).includes(named)) return null;
   return build(model, search, context, kind, k, named ?? candidates(search, kind, context).find((c) => c.k === k).about);
 }
+
+// The steps (from 1) where questionAt gives a question of the kind, about
+// a vertex or an edge "a b" if named.
+export function stepsAsked(model, { kind, about = null }) {
+  const search = searchOf(model);
+  if (!search || !KIND_IDS.includes(kind)) return [];
+  const context = contextOf(search);
+  const named = namedOf(about);
+  return candidates(search, kind, context)
+    .filter((c) => named === null || allAbout(search, context, kind, c.k).includes(named)).map((c) => c.k + 1);
+}
+
+const namedOf = (about) => (about === null || about === undefined ? null : String(about).trim().split(/\s+/).join(" "));
 
 // What a question of the kind at step k may be about.
 function allAbout(search, context, kind, k) {
