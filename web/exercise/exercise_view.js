@@ -2,7 +2,8 @@
 // (checkboxes) and how many (a number field, empty for every one), then a
 // panel headed by what is asked, with the question, its choices as buttons
 // or a field to type the answer in, and under them the verdict, the steps
-// it then shows, and the count of right answers. The questions, right answers and reasons are question_kinds.js's.
+// it then shows, and the count of right answers. The questions, right
+// answers and reasons are question_kinds.js's.
 // The exercise holds the player's model at the step before each question's
 // step (player_model.js), and has the trace show no line after it. A link
 // with &exercise=1 opens the exercise at its start, &kinds= and
