@@ -91,7 +91,8 @@ TEST(KeptListing, WritesWhatPrintAdjWritesAfterEveryPair) {
             Graph g(varnel::quiet, c.vertices, c.directed);
             KeptListing listing(g, room);
             for (std::size_t i = 0; i < c.pairs.size(); ++i) {
-                const auto [va, vb] = c.pairs[i];
+                const int va = c.pairs[i].first;
+                const int vb = c.pairs[i].second;
                 const EdgeOutcome outcome = g.insertEdge(va, vb);
                 const std::size_t failAt = i % 3 == 2 ? i : neverFails;
                 const auto kept = flushedBy([&] { listing.writeAfter(va, vb, outcome); }, failAt);

@@ -16,16 +16,23 @@
 //   exactly as it stood (not reloaded, the same input, terminal, player
 //   step, mode and address); one opened by the field, and a link to one
 //   changed in the tab, refused the same way, the address put back;
-// - words and questions past the search's end left out, each named with
-//   its line; a lesson too long for a link kept in the history's state;
+// - words and questions a session's search cannot hold left out, every
+//   kind of them, each named with its line, why, and the nearest steps
+//   where it would fit, in a note for the lesson's author; a lesson too
+//   long for a link kept in the history's state, and one past the cap a
+//   browser sets on that state refused, the page as it stood;
 // - every lesson of the gallery, and the worked example of WEB_MD (the
-//   page's documents), walked to its end with nothing left out.
+//   page's documents), walked to its end with nothing left out;
+// - the gallery's lists on phones (390 and 320 px wide) and a laptop: in
+//   every item the link begins the item's first line, none of its words
+//   split over two lines, and its line follows it on the link's last line
+//   and then runs under it, from the link's left edge, within the screen.
 "use strict";
 
 const fs = require("fs");
 const os = require("os");
 const path = require("path");
-const { replayFragment, endOfSession, runPageTest, chromiumOnly, axeViolations } = require("./PageServer.cjs");
+const { replayFragment, endOfSession, runPageTest, chromiumOnly, axeViolations, engine } = require("./PageServer.cjs");
 
 const [site, docs] = process.argv.slice(2);
 const failures = [];
@@ -263,6 +270,7 @@ function walkState(page) {
       },
       focus: document.activeElement && document.activeElement.id,
       leftOut: Array.from($("lesson-left-out").children, (li) => li.textContent),
+      authorNote: !$("lesson-author").hidden,
       mode: document.documentElement.dataset.mode,
       trace: document.querySelectorAll("#player-trace li:not([hidden])").length,
       live: $("lesson-live").textContent,
@@ -347,7 +355,7 @@ async function walkLesson(page, at) {
     expect(`${at}, session ${part + 1}: the questions asked`, walked.asked.length, expected.asked.length);
     verdicts = verdicts.concat(walked.verdicts);
     offered = offered.concat(walked.offered);
-    expect(`${at}, session ${part + 1}: nothing left out`, walked.state.leftOut, []);
+    expect(`${at}, session ${part + 1}: nothing left out, no note`, [walked.state.leftOut, walked.state.authorNote], [[], false]);
     const last = part === SESSIONS.length - 1;
     expect(`${at}, session ${part + 1}: Next session`, walked.state.nextSession, !last);
     if (!last) {
@@ -470,32 +478,180 @@ async function checkLongLesson(browser, url) {
   await page.close();
 }
 
-// Words and questions a search cannot hold, named with their lines; the
-// rest walked as written. Leave the lesson lets the player go, Back to
-// the lesson takes it back at its step.
-async function checkLeftOut(browser, url) {
+// A lesson past what a browser keeps in a history entry's state (Firefox
+// caps it at 16 MiB; Chromium keeps more, and is given the same cap here),
+// dropped on a page holding a session typed (its link not yet in the
+// address): refused with the reason, the page exactly as it stood (not
+// reloaded, its address, its history entry and their count). Then a
+// history that refuses every entry, at Next session: refused the same way.
+async function checkLessonPastTheCap(browser, url) {
   const page = await browser.newPage();
-  const text = "session Short\ngraph 2\npairs 0 1\nroot 0\nat step 2: here\nat step 9: too late\n" +
-               "ask next at step 1\nask next at step 30\nask next at step 2\n";
-  await page.goto(url + "#lesson=" + encodeURIComponent(text));
-  await sessionOpen(page, "Short");
+  await page.setViewport({ width: 1280, height: 900 });
+  await page.goto(url);
+  await page.click("#terminal");
+  for (const line of ["3", "0 1", "-1 -1"]) {
+    await page.waitForFunction(() => varnelPage.waitsForInput());
+    await page.keyboard.type(line);
+    await page.keyboard.press("Enter");
+  }
+  // The dialogue asks for the root, its words all written.
+  await page.waitForFunction(() => varnelPage.waitsForInput() && /like to study \?\s*$/.test(varnelPage.screenText()));
+  const cap = 16 * 1048576;
+  await page.evaluate((most, stand) => {
+    window.notReloaded = true;
+    if (!stand) return;
+    const push = History.prototype.pushState;
+    History.prototype.pushState = function pushState(state, ...rest) {
+      if (JSON.stringify(state).length > most) throw new DOMException("The state is too large.", "DataCloneError");
+      return push.call(this, state, ...rest);
+    };
+  }, cap, engine === "chromium");
+  const entry = () => page.evaluate(() => [history.length, JSON.stringify(history.state)]);
+  const before = [await pageState(page), await entry()];
+  // Its comments take it past the cap; it is built in the page, as large
+  // a file as a test hands over whole.
+  const bytes = await page.evaluate((most) => {
+    const comment = `# ${"a comment past the cap ".repeat(40)}\n`;
+    const text = comment.repeat(Math.ceil((most + 1048576) / comment.length)) + "session Huge\ngraph 2\npairs 0 1\nroot 0\n";
+    const transfer = new DataTransfer();
+    transfer.items.add(new File([text], "huge.txt", { type: "text/plain" }));
+    const target = document.getElementById("player-drawing");
+    target.dispatchEvent(new DragEvent("dragover", { bubbles: true, cancelable: true, dataTransfer: transfer }));
+    target.dispatchEvent(new DragEvent("drop", { bubbles: true, cancelable: true, dataTransfer: transfer }));
+    return text.length;
+  }, cap);
+  const reason = (size) => `at ${size} MiB the lesson is too long for this browser to keep in the tab's history, ` +
+                           "where a lesson too long for a link (2 MiB) is kept; split it into shorter lessons.";
+  expect("a lesson past the history's cap: refused, with the reason", await refusalShown(page),
+         `The lesson was not opened: huge.txt: ${reason((bytes / 1048576).toFixed(1))}`);
+  expect("a lesson past the history's cap: the page as it stood", [await pageState(page), await entry()], before);
+  // Next session, in a history that takes no more entries.
+  await page.goto(url + "#lesson=" + encodeURIComponent("session One\ngraph 1\nroot 0\nsession Two\ngraph 1\nroot 0\n"));
+  await sessionOpen(page, "One");
+  await page.evaluate(() => {
+    window.notReloaded = true;
+    History.prototype.pushState = () => { throw new DOMException("The state is too large.", "DataCloneError"); };
+  });
+  const atEnd = [await pageState(page), await entry()];
+  await page.click("#lesson-next-session");
+  expect("Next session, the history full: refused, with the reason", await refusalShown(page),
+         `Session 2 was not opened: ${reason("0.0")}`);
+  expect("Next session, the history full: the page as it stood", [await pageState(page), await entry()], atEnd);
+  await page.close();
+}
+
+// A lesson whose every kind of left-out line stands beside a line kept:
+// its sessions, each with the lines it leaves out (by a line's start, the
+// words each must say), and what stays. A depth-first search of 7 steps
+// (an edge examined at steps 2 to 5 and 7; vertex 4 never reached), a
+// breadth-first one of 12 (vertices reached at steps 4, 5 and 8, lists
+// walked at 3, 7, 10 and 12), the whole graph's of 6 (a tree started at
+// step 4).
+const LEFT_OUT = [
+  { title: "Depth", steps: 7, lines: [
+    "graph 5", "pairs 0 1, 1 2, 2 3, 3 0, 0 2", "root 0",
+    ["at step 2: here"],
+    ["at step 9: too late", "the search has 7 steps; the last is step 7, or “at end”."],
+    ["ask next at step 2"],
+    ["ask next at step 1", "no question is about step 1: a question is asked at the step before its own; " +
+                           "it fits at steps 2, 3 and 4."],
+    ["ask next at step 30", "the search has 7 steps; it fits at steps 5, 6 and 7."],
+    ["ask edge-kind at step 6", "step 6 examines no edge; steps 4, 5 and 7 do."],
+    ["ask edge-kind at step 3 about 3 0", "step 3 does not examine 3 → 0; step 5 does."],
+    ["ask time at step 4 about 4", "step 4 neither discovers nor finishes 4; it fits at no step of this search."],
+    ["ask distance at step 3", "only a breadth-first search gives distances; this session's search is depth-first."],
+    ["ask order at end", "only a search of the whole graph asks the order, at its end; this session's search is " +
+                         "depth-first."]] },
+  { title: "Breadth", steps: 12, lines: [
+    "graph 4", "pairs 0 1, 0 2, 1 3, 2 3", "root 0", "search breadth-first",
+    ["ask next at step 3", "step 3 neither reaches a vertex nor takes one from the queue; steps 2, 4 and 5 do."],
+    ["ask waiting at step 7", "step 7 leaves the queue as it is; steps 5, 6 and 8 change it."],
+    ["ask distance at step 6", "step 6 gives no vertex its distance; steps 4, 5 and 8 do."],
+    ["ask distance at step 4 about 3", "step 4 does not give 3 its distance; step 8 does."],
+    ["ask distance at step 8 about 3"],
+    // Past the end too: no step of this search could hold it.
+    ["ask order at step 30", "only a search of the whole graph asks the order, at its end; this session's search is " +
+                             "breadth-first."]] },
+  { title: "Whole", steps: 6, lines: [
+    "graph 4", "pairs 0 1, 2 3, 3 0", "root 0", "search whole graph",
+    ["ask next at step 4", "step 4 starts a new tree at the next vertex by id, not a move the lists decide; " +
+                           "steps 2, 3 and 5 are."],
+    ["ask order at step 3", "step 3 is not the search's end; step 6 is."],
+    ["ask order at step 40", "the search has 6 steps; it fits at step 6."],
+    ["ask order at end"],
+    ["ask distance at end", "only a breadth-first search gives distances; this session's search is of the whole graph, " +
+                            "depth-first."],
+    // Listed in the lesson's order, words and questions together.
+    ["at step 9: after the questions", "the search has 6 steps; the last is step 6, or “at end”."]] },
+];
+
+// The lesson's text, and each session's left-out lines as the page must
+// list them, numbered.
+function leftOutLesson() {
+  const lines = [], expected = [];
+  for (const session of LEFT_OUT) {
+    lines.push(`session ${session.title}`);
+    const notes = [];
+    for (const line of session.lines) {
+      const [written, why] = Array.isArray(line) ? line : [line];
+      lines.push(written);
+      // Words are named by their step alone.
+      if (why) notes.push(`Line ${lines.length}: ${written.replace(/^(at [^:]*):.*$/, "$1")}: ${why}`);
+    }
+    expected.push(notes);
+  }
+  return { text: lines.join("\n") + "\n", expected };
+}
+
+// Each session's left-out lines, each saying why and where it would fit,
+// for the lesson's author: in a note closed under the walk, its count on
+// it, apart from the learner's words and never said to the learner; the
+// rest walked as written. Leave the lesson lets the player go, Back to the
+// lesson takes it back at its step.
+async function checkLeftOut(browser, url) {
+  const { text, expected } = leftOutLesson();
+  const page = await browser.newPage();
+  for (const [i, session] of LEFT_OUT.entries()) {
+    await page.goto("about:blank");
+    await page.goto(`${url}#lesson=${encodeURIComponent(text)}&part=${i + 1}`);
+    await sessionOpen(page, session.title);
+    const state = await walkState(page);
+    const where = `left out, session ${session.title}`;
+    expect(`${where}: the lines, why, and where they would fit`, state.leftOut, expected[i]);
+    expect(`${where}: for the author, closed, apart from the walk`, await page.evaluate(() => {
+      const note = document.getElementById("lesson-author");
+      return { shown: !note.hidden && note.getBoundingClientRect().height > 0, open: note.open,
+               list: note.contains(document.getElementById("lesson-left-out")),
+               inWalk: document.getElementById("lesson-walk").contains(note),
+               count: document.getElementById("lesson-left-out-count").textContent };
+    }), { shown: true, open: false, list: true, inWalk: false,
+          count: `For the lesson's author: ${expected[i].length} lines of this session left out` });
+    if (/Line \d+:|left out/.test(state.live)) failures.push(`${where}: said to the learner: ${state.live}`);
+    expect(`${where}: the player's steps`, state.player, `Step 1 of ${session.steps}`);
+  }
+  // The first session again: what it keeps, walked.
+  await page.goto("about:blank");
+  await page.goto(`${url}#lesson=${encodeURIComponent(text)}&part=1`);
+  await sessionOpen(page, "Depth");
   const state = await walkState(page);
-  expect("left out: the notes", state.leftOut, [
-    "Line 6: the words at step 9, past the search's end: it has 3 steps.",
-    "Line 7: no question of the kind next can be asked at step 1.",
-    "Line 8: the question at step 30, past the search's end: it has 3 steps."]);
-  expect("left out: the question kept, at the step before the one it asks about", state.question,
-         "Question 1 of 1. The search is at 0; 0's list is 1. Where does it go next?");
-  // For everyone: the lesson walking, and a refusal standing over it.
+  expect("left out: the question kept, at the step before the one it asks about",
+         [state.question.startsWith("Question 1 of 1. "), state.question.endsWith(" Where does it go next?")], [true, true]);
+  await page.click("#lesson-choices button");
+  await page.click("#lesson-next");
+  expect("left out: the words kept, at their step", (await walkState(page)).words, ["here"]);
+  await page.click("#lesson-back");
+  // For everyone: the lesson walking, its note for the author open, and a
+  // refusal standing over it.
+  await page.click("#lesson-left-out-count");
   await drop(page, "bad.txt", Buffer.from("colour red\n"));
   await page.waitForSelector("#lesson-refusal:not([hidden])");
   for (const width of [1200, 390]) {
     expect(`axe-core at ${width} px, the lesson walking and a refusal shown`,
            (await axeViolations(page, { width, height: 800 })).join("; "), "");
     expect(`targets under 24 px at ${width} px`, await page.$$eval(
-      "#lesson-panel button:not([hidden]), #lesson-open, #lesson-refusal-close, #gallery-lessons a", (targets) =>
-        targets.filter((t) => { const r = t.getBoundingClientRect(); return r.width > 0 && (r.width < 24 || r.height < 24); })
-          .map((t) => t.id || t.textContent)), []);
+      "#lesson-panel button:not([hidden]), #lesson-panel summary, #lesson-open, #lesson-refusal-close, #gallery-lessons a",
+      (targets) => targets.filter((t) => { const r = t.getBoundingClientRect(); return r.width > 0 && (r.width < 24 || r.height < 24); })
+        .map((t) => t.id || t.textContent)), []);
   }
   await page.click("#lesson-refusal-close");
   await page.click("#lesson-leave");
@@ -505,7 +661,7 @@ async function checkLeftOut(browser, url) {
   await page.click("#lesson-resume");
   const back = await walkState(page);
   expect("back to the lesson: where it stood", [back.player, back.question !== null, back.mode],
-         ["Step 1 of 3", true, "practise"]);
+         ["Step 1 of 7", true, "practise"]);
   await page.close();
 }
 
@@ -519,7 +675,7 @@ async function walkThrough(page, text, at) {
     await page.waitForFunction(() => !document.getElementById("lesson-panel").hidden);
     const where = `${at}, session ${part}`;
     let state = await walkState(page);
-    expect(`${where}: nothing left out`, state.leftOut, []);
+    expect(`${where}: nothing left out, no note`, [state.leftOut, state.authorNote], [[], false]);
     let asked = 0;
     for (;;) {
       if (state.pending) {
@@ -556,6 +712,57 @@ async function checkGallery(browser, url) {
   return lessons.length;
 }
 
+// Where each item of the gallery's lists stands: its title; the words of
+// its link split over two lines; whether the link begins the item's first
+// line; whether its line goes on right after the link, on the link's last
+// line, and each of its later lines starts under the link, from its left
+// edge, one under another; and whether anything runs past the screen.
+const galleryLayout = (page) => page.$$eval("#gallery li", (items) => items.map((item) => {
+  const link = item.querySelector("a");
+  const says = link.nextSibling;
+  const fragments = (node, from, to) => {
+    const range = document.createRange();
+    range.setStart(node, from);
+    range.setEnd(node, to);
+    return Array.from(range.getClientRects()).filter((r) => r.width > 0);
+  };
+  // A fragment per line, the first of each (a line's text may come in pieces).
+  const lines = (rects) => rects.filter((r, i) => i === 0 || r.top > rects[i - 1].bottom - 4);
+  const middle = (r) => (r.top + r.bottom) / 2;
+  const title = link.firstChild;
+  const split = Array.from(title.data.matchAll(/\S+/g)).filter((word) =>
+    lines(fragments(title, word.index, word.index + word[0].length)).length > 1).map((word) => word[0]);
+  const linkLines = lines(fragments(title, 0, title.data.length));
+  const saysLines = lines(fragments(says, 0, says.data.length));
+  const [first, last] = [linkLines[0], linkLines[linkLines.length - 1]];
+  const box = item.getBoundingClientRect();
+  return {
+    title: title.data,
+    split,
+    begins: Math.abs(first.left - box.left) < 1 && first.top - box.top < first.height / 2,
+    follows: Math.abs(middle(saysLines[0]) - middle(last)) < 4 && saysLines[0].left >= last.right - 1,
+    under: saysLines.slice(1).every((line, i) => Math.abs(line.left - first.left) < 1 && line.top >= saysLines[i].bottom - 1),
+    within: [...linkLines, ...fragments(says, 0, says.data.length)]
+      .every((r) => r.left >= 0 && r.right <= window.innerWidth + 0.5),
+  };
+}));
+
+async function checkGalleryLayout(browser, url) {
+  const page = await browser.newPage();
+  for (const [width, height] of [[390, 844], [320, 640], [1280, 800]]) {
+    await page.setViewport({ width, height });
+    await page.goto(url);
+    const items = await galleryLayout(page);
+    expect(`the gallery at ${width} px: its items`, items.length >= 7, true);
+    for (const item of items) {
+      expect(`the gallery at ${width} px, ${JSON.stringify(item.title)}: words split, the link first, its line after ` +
+             "it then under it, within the screen", [item.split, item.begins, item.follows, item.under, item.within],
+             [[], true, true, true, true]);
+    }
+  }
+  await page.close();
+}
+
 // The worked example of the page's documents, as printed there (the block
 // after "A worked example"): two graphs and five questions, walked through.
 async function checkWorkedExample(browser, url, docs) {
@@ -579,7 +786,9 @@ runPageTest(site, failures, async (browser, server) => {
     await checkRoundTrip(browser, server.url, folder);
     await checkLeftOut(browser, server.url);
     await checkLongLesson(browser, server.url);
+    await checkLessonPastTheCap(browser, server.url);
     const gallery = await checkGallery(browser, server.url);
+    await checkGalleryLayout(browser, server.url);
     await checkWorkedExample(browser, server.url, docs);
     console.log(`${refused} malformed lessons refused; a lesson of ${QUESTIONS} questions walked three ways; ` +
                 `${gallery} gallery lessons walked`);

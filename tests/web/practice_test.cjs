@@ -22,11 +22,14 @@
 //   nothing moves; a link without a seed is given one it keeps; a seed
 //   changed in the tab makes that graph.
 // - The result (summary.js): shown from answers made here (tried again,
-//   answers of several vertices), printed through the browser's PDF, its
-//   text read back, saved as a file through the browser's download, then
-//   opened again from the file field and dropped on its box in a new page:
-//   the same on screen each time; a file that is no result refused with
-//   why, the page as it stood.
+//   answers of several vertices); on a phone every cell within the screen,
+//   each under its column's name, and on a laptop the table as it was;
+//   printed through the browser's PDF, its text read back, with a line for
+//   the learner's name, blank and then with the name typed; saved as a file
+//   through the browser's download, the name in it, then opened again from
+//   the file field and dropped on its box in a new page: the same on screen
+//   each time, the name too; a file saved without a name opens with none;
+//   a file that is no result refused with why, the page as it stood.
 "use strict";
 
 const fs = require("fs");
@@ -34,7 +37,7 @@ const os = require("os");
 const path = require("path");
 const { execFileSync } = require("child_process");
 const { pathToFileURL } = require("url");
-const { endOfSession, runPageTest, engine, longestWait, axeViolations } = require("./PageServer.cjs");
+const { endOfSession, runPageTest, engine, longestWait, axeViolations, chromiumOnly } = require("./PageServer.cjs");
 
 const [site, python] = process.argv.slice(2);
 const failures = [];
@@ -346,9 +349,48 @@ const ROWS = [
   ["5", "11", "How far is vertex 3 from the root?", "2", "", "Right, not at the first try"],
 ];
 const SCORE = "2 of 5 questions right at the first try.";
+const HEADERS = ["Question", "Step", "Asked", "Answer given", "Right answer", "At the first try"];
+const NAME = "Ada Lovelace";
+
+// Where the result's cells stand at the viewport's size: those with words
+// that run past the screen's sides, whether the result or the table's box
+// scrolls sideways or runs past the screen, the rows' words, the header row's as shown, the column
+// each cell names, how many cells show their column's name before them of
+// how many shown (and how many of those are empty), and how many rows
+// stand side by side (every cell on its row's first line).
+const resultLayout = (page) => page.evaluate(() => {
+  const table = document.getElementById("summary-table");
+  const rows = Array.from(table.tBodies[0].rows);
+  const shownCells = (row) => Array.from(row.cells).filter((cell) => cell.getClientRects().length > 0);
+  const before = (cell) => getComputedStyle(cell, "::before").content;
+  const box = document.querySelector(".summary-table-box");
+  const head = table.tHead.rows[0];
+  return {
+    // A cell, or its words, which may run out of it.
+    outside: rows.flatMap((row) => shownCells(row)).filter((cell) => {
+      const words = document.createRange();
+      words.selectNodeContents(cell);
+      return cell.textContent !== "" && [cell.getBoundingClientRect(), ...words.getClientRects()]
+        .some((r) => r.left < 0 || r.right > window.innerWidth + 0.5);
+    }).map((cell) => cell.textContent),
+    resultScrolls: [document.getElementById("summary"), box].some((part) => part.scrollWidth > part.clientWidth ||
+      part.getBoundingClientRect().right > window.innerWidth + 0.5),
+    rows: rows.map((row) => Array.from(row.cells, (cell) => cell.textContent)),
+    header: head.getBoundingClientRect().height > 1 ? Array.from(head.cells, (cell) => cell.textContent) : [],
+    labels: Array.from(rows[0].cells, (cell) => cell.dataset.label),
+    labelled: rows.flatMap(shownCells).filter((cell) => !["none", "normal"].includes(before(cell))).length,
+    cells: rows.flatMap(shownCells).length,
+    emptyShown: rows.flatMap(shownCells).filter((cell) => cell.textContent === "").length,
+    sideBySide: rows.filter((row) => {
+      const tops = shownCells(row).map((cell) => Math.round(cell.getBoundingClientRect().top));
+      return tops.length > 1 && new Set(tops).size === 1;
+    }).length,
+  };
+});
 
 const resultShown = (page) => page.evaluate(() => ({
   hidden: document.getElementById("summary").hidden,
+  name: document.getElementById("summary-name").value,
   what: document.getElementById("summary-what").textContent,
   score: document.getElementById("summary-score").textContent,
   rows: Array.from(document.querySelectorAll("#summary-table tbody tr"), (row) => Array.from(row.cells, (c) => c.textContent)),
@@ -423,36 +465,69 @@ async function checkResult(browser, url) {
                                                   document.getElementById("summary-status").textContent])],
          [false, [false, "Your result stands under the player: print it, or save it to open again."]]);
 
-  // On a phone, axe-core finds nothing, and the result stands within the
-  // page, its table scrolling in its own box.
+  // On a phone, axe-core finds nothing, and the whole result reads within
+  // the screen: each question a block, every cell inside the viewport under
+  // its column's name, nothing to scroll to sideways.
   expect("the result on a phone: axe-core's violations", await axeViolations(page, { width: 390, height: 844 }), []);
-  expect("the result on a phone: within the page", await page.evaluate(() => {
-    const box = document.getElementById("summary");
-    return [box.getBoundingClientRect().right <= window.innerWidth, box.scrollWidth <= box.clientWidth];
-  }), [true, true]);
+  const phone = await resultLayout(page);
+  expect("the result on a phone: cells outside the screen", phone.outside, []);
+  expect("the result on a phone: scrolled sideways, or past the screen", phone.resultScrolls, false);
+  expect("the result on a phone: its rows, as on a laptop", phone.rows, ROWS);
+  expect("the result on a phone: each value under its column's name, a line each, none empty",
+         [phone.labels, phone.labelled, phone.sideBySide, phone.emptyShown], [HEADERS, phone.cells, 0, 0]);
+  // An answer typed with no space wraps within the screen too.
+  const typed = Array.from({ length: 30 }, (_, i) => i).join(",");
+  await page.evaluate((entries, title) => Module.varnel.result.show(entries, title),
+                      [{ ...ENTRIES[3], given: typed, right: false }], TITLE);
+  expect("the result on a phone: a long answer's cells outside the screen", (await resultLayout(page)).outside, []);
+  await page.evaluate((entries, title) => Module.varnel.result.show(entries, title), ENTRIES, TITLE);
+  shown.what = (await resultShown(page)).what;
+  // A laptop's table as it stood: the header row shown, each row's cells
+  // side by side, no column's name before a value.
+  await page.setViewport({ width: 1280, height: 800 });
+  const laptop = await resultLayout(page);
+  expect("the result on a laptop: its rows, its header, no cell labelled", [laptop.rows, laptop.header, laptop.labelled],
+         [ROWS, HEADERS, 0]);
+  expect("the result on a laptop: rows whose cells stand side by side", laptop.sideBySide, ROWS.length);
+  expect("the result on a laptop: cells outside the screen", laptop.outside, []);
   await page.setViewport({ width: 1280, height: 900 });
 
-  // Printed: print called once; the PDF holds the result alone.
+  // Printed: print called once; the PDF holds the result alone, with a
+  // line for the learner's name; a name typed is written on it.
   await page.evaluate(() => {
     window.printed = 0;
     window.print = () => { window.printed += 1; };
   });
+  const printedText = (name) => ["Your result", name ? `Name: ${name}` : "Name:", shown.what, SCORE,
+                                 "Each question, the answer given, and whether it was right at the first try",
+                                 "Question Step Asked Answer given Right answer At the first try",
+                                 ...ROWS.map((r) => r.filter((cell) => cell !== "").join(" "))].join(" ");
   await page.click("#summary-print");
   expect("the result printed: print called", await page.evaluate(() => window.printed), 1);
-  const printed = await pdfText(await page.pdf({ format: "A4", printBackground: true }));
-  const expected = ["Your result", shown.what, SCORE,
-                    "Each question, the answer given, and whether it was right at the first try",
-                    "Question Step Asked Answer given Right answer At the first try",
-                    ...ROWS.map((r) => r.filter((cell) => cell !== "").join(" "))].join(" ");
-  expect("the result printed: the PDF's text", printed, expected);
+  if (chromiumOnly("print media emulated")) {
+    await page.emulateMediaType("print");
+    // 60 mm is 227 CSS px: room for a name written by hand.
+    expect("the result printed: the name's line, 60 mm or longer, ruled", await page.$eval("#result-print .result-name-line",
+      (line) => [line.getBoundingClientRect().width >= 227, getComputedStyle(line).borderBottomStyle]), [true, "solid"]);
+    await page.emulateMediaType(null);
+  }
+  expect("the result printed: the PDF's text", await pdfText(await page.pdf({ format: "A4", printBackground: true })),
+         printedText(""));
   await page.evaluate(() => window.dispatchEvent(new Event("afterprint")));
   expect("the result printed: the print view gone after", await page.evaluate(() =>
     [document.getElementById("result-print") === null, document.documentElement.classList.contains("printing-result")]),
   [true, false]);
+  await page.type("#summary-name", NAME);
+  await page.click("#summary-print");
+  expect("the result printed with a name: the PDF's text",
+         await pdfText(await page.pdf({ format: "A4", printBackground: true })), printedText(NAME));
+  await page.evaluate(() => window.dispatchEvent(new Event("afterprint")));
+  shown.name = NAME;
 
   // Saved, then opened again from the file field and dropped, in a new page.
   const file = await saved(browser, page, folder, "#summary-save");
   expect("the result saved: its name", file.name, "varnel-result.json");
+  expect("the result saved: the learner's name in it", JSON.parse(file.text).name, NAME);
   await page.close();
   const fresh = await opener.newPage();
   await fresh.setViewport({ width: 1280, height: 900 });
@@ -477,6 +552,18 @@ async function checkResult(browser, url) {
   await drop(file.text, "dropped.json");
   await fresh.waitForFunction(() => !document.getElementById("summary").hidden);
   expect("the result dropped: as shown before", await resultShown(fresh), shown);
+  // The next result shown keeps the name typed.
+  await fresh.evaluate((entries, title) => Module.varnel.result.show(entries, title), ENTRIES, TITLE);
+  expect("the next result: the name kept", (await resultShown(fresh)).name, NAME);
+  // A file saved before names were kept opens with none.
+  await fresh.click("#summary-close");
+  const { name, ...unnamed } = JSON.parse(file.text);
+  await drop(JSON.stringify(unnamed), "unnamed.json");
+  await fresh.waitForFunction(() => !document.getElementById("summary").hidden);
+  expect("a result saved without a name: opened, no name", await resultShown(fresh), { ...shown, name: "" });
+  await fresh.click("#summary-close");
+  await drop(file.text, "dropped.json");
+  await fresh.waitForFunction(() => !document.getElementById("summary").hidden);
 
   // A file that is no result: refused, with why; the page as it stood.
   const refusedCases = [
@@ -487,6 +574,8 @@ async function checkResult(browser, url) {
      "no-step.json is not opened: Answer 1 of the result has no step."],
     ["odd-answer.json", file.text.replace(/"answer": "1"/, '"answer": {}'),
      "odd-answer.json is not opened: Answer 1 of the result has a right answer that is no answer."],
+    ["odd-name.json", JSON.stringify({ ...JSON.parse(file.text), name: ["Ada"] }),
+     "odd-name.json is not opened: The result's name is not a text of 2000 characters at most."],
   ];
   for (const [name, text, said] of refusedCases) {
     const before = await resultShown(fresh);

@@ -32,22 +32,28 @@ function expect(what, actual, expected) {
 // Runs in the page before its scripts: window.seen gets, at every change,
 // { status, shown, words, value, max }; window.painted, the words shown
 // when a task of the page's own came round (so that the page could paint
-// them), every 20 ms.
+// them), every 20 ms. The parser may hand the page over a part at a time,
+// the progress box standing before its bar and words do: nothing is read
+// until all four stand, which the insertion of the last is a change to
+// record, before any script of the page's can change them.
 function recordProgress() {
   window.seen = [];
   window.painted = [];
+  const shown = () => {
+    const [status, box, bar, words] = ["status", "replay-progress", "replay-bar", "replay-words"]
+      .map((id) => document.getElementById(id));
+    return status && box && bar && words ? { status, box, bar, words } : null;
+  };
   setInterval(() => {
-    const box = document.getElementById("replay-progress");
-    if (box && !box.hidden) window.painted.push(document.getElementById("replay-words").textContent);
+    const now = shown();
+    if (now && !now.box.hidden) window.painted.push(now.words.textContent);
   }, 20);
   let last = "";
   const record = () => {
-    const status = document.getElementById("status");
-    const box = document.getElementById("replay-progress");
-    if (!status || !box) return;
-    const bar = document.getElementById("replay-bar");
-    const now = { status: status.textContent, shown: !box.hidden, words: document.getElementById("replay-words").textContent,
-                  value: bar.value, max: bar.max };
+    const parts = shown();
+    if (!parts) return;
+    const { status, box, bar, words } = parts;
+    const now = { status: status.textContent, shown: !box.hidden, words: words.textContent, value: bar.value, max: bar.max };
     const text = JSON.stringify(now);
     if (text === last) return;
     last = text;

@@ -16,7 +16,9 @@
 // all. Then the link: the kinds and the count it names chosen, Share
 // giving them back, vertices clicked in the drawing typed into the field,
 // and the count and kinds changed and asked again; and an exercise started
-// away from the search's start begins at its start.
+// away from the search's start begins at its start. Each question is headed
+// by what it asks; chosen together, the questions stand at a step each,
+// and a count past the search's room is met as far as it goes, and said.
 "use strict";
 
 const fs = require("fs");
@@ -78,6 +80,8 @@ const seen = (page) => page.evaluate(() => {
   const text = (id) => document.getElementById(id).textContent;
   return {
     question: text("exercise-question"), verdict: text("exercise-verdict"), score: text("exercise-score"),
+    heading: text("exercise-title"),
+    room: document.getElementById("exercise-room")?.hidden === false ? text("exercise-room") : null,
     choices: [...document.querySelectorAll("#exercise-choices button")].map((b) => b.textContent),
     typed: !document.getElementById("exercise-typed").hidden,
     over: document.getElementById("exercise-choices").hidden && document.getElementById("exercise-typed").hidden,
@@ -138,6 +142,16 @@ function expected(prompt, line, reading, oracle, search) {
   throw new Error(`no answer known to "${prompt}" at "${line}"`);
 }
 
+// The heading of a question of the kind: what it asks, in a few words.
+function headingOf(kind, prompt, search) {
+  return {
+    next: "What comes next?", "edge-kind": "What kind of edge?", distance: "How far from the root?",
+    time: /finish time\?$/.test(prompt) ? "When is it done?" : "When is it reached?",
+    waiting: search === "breadth" ? "What does the queue hold?" : "What does the stack hold?",
+    order: "A topological order, or a cycle?",
+  }[kind];
+}
+
 async function give(page, question, text, byKeys) {
   if (question.typed) {
     if (byKeys) {
@@ -175,6 +189,7 @@ async function checkEveryKind(browser, url, name, lines, search) {
   }
   const count = Number(counted[1]);
   const given = [];
+  const steps = [];
   let rights = 0;
   for (let i = 0; i < count; ++i) {
     const before = await seen(page);
@@ -184,6 +199,10 @@ async function checkEveryKind(browser, url, name, lines, search) {
     const k = before.step - pairs;
     const answer = expected(prompt, trace[k][1], readings[k], oracle, search);
     kindsAnswered.set(answer.kind, (kindsAnswered.get(answer.kind) || 0) + 1);
+    expect(`${where}: headed by what it asks`, before.heading, headingOf(answer.kind, prompt, search));
+    const held = before.step - pairs;
+    if (i > 0) expect(`${where}: a step of its own, after the one before's`, held > steps[i - 1], true);
+    steps.push(held);
     expect(`${where}: answered by typing or by choosing`, before.typed, answer.typed !== undefined);
     // The order the finish times give, and the cycle, stand in the row by
     // finish time: hidden while the end's question stands.
@@ -206,7 +225,7 @@ async function checkEveryKind(browser, url, name, lines, search) {
     if (answer.kind === "order") expect(`${where}: answered, the row by finish time shown`, await foundShown(), true);
   }
   const end = await seen(page);
-  expect(`${name}: the end`, [end.over, end.score], [true, `${rights} of ${count} right.`]);
+  expect(`${name}: the end`, [end.over, end.score, end.heading], [true, `${rights} of ${count} right.`, "The exercise is over"]);
   const told = await page.evaluate(() => ({ answered: window.answered, finished: window.finished }));
   expect(`${name}: each answer told`, told.answered.map(({ kind, step, prompt, given, right, firstTry }) =>
     ({ kind, step, prompt, given, right, firstTry })), given.map((g) => ({ ...g, firstTry: true })));
@@ -277,6 +296,43 @@ async function checkLinkCarries(browser, url, bytes) {
   await page.close();
 }
 
+// Kinds and a count from the link: that many questions, each at a step of
+// its own; more than the search has room for: as many as it has, and said
+// so, on the panel and to the live region; as many as it has: nothing said.
+async function checkChosenTogether(browser, url, twelveBytes, exampleBytes) {
+  const run = async (bytes, tail) => {
+    const page = await open(browser, url, bytes, tail);
+    const first = await seen(page);
+    const live = await page.$eval("#exercise-live", (p) => p.textContent);
+    const steps = [];
+    while (!(await seen(page)).over) {
+      steps.push((await seen(page)).step);
+      await page.evaluate(() => {
+        if (!document.getElementById("exercise-typed").hidden) {
+          document.getElementById("exercise-answer").value = "1";
+          document.getElementById("exercise-typed").requestSubmit();
+        } else {
+          document.querySelector("#exercise-choices button").click();
+        }
+      });
+    }
+    const kinds = await page.evaluate(() => window.answered.map((a) => a.kind));
+    await page.close();
+    return { first, live, steps, kinds, count: Number(/^Question 1 of (\d+)\./.exec(first.question)?.[1]) };
+  };
+  const six = await run(twelveBytes, "&exercise=1&kinds=next,edge-kind&questions=6");
+  expect("next and edge-kind, 6 asked for: how many, each at a step of its own, both kinds, nothing said",
+         [six.count, six.steps.length, six.steps.every((k, i) => i === 0 || k > six.steps[i - 1]),
+          [...new Set(six.kinds)].sort(), six.first.room], [6, 6, true, ["edge-kind", "next"], null]);
+  const many = await run(exampleBytes, "&exercise=1&kinds=next,edge-kind,time,waiting&questions=50");
+  const said = `50 questions asked for: this search has room for ${many.count}, one a step, none right after one that tells its answer.`;
+  expect("50 asked for of the example: as many as it has room for, and said so",
+         [many.count < 50, many.steps.length, many.steps.every((k, i) => i === 0 || k > many.steps[i - 1]), many.first.room,
+          many.live.includes(said)], [true, many.count, true, said, true]);
+  const exact = await run(exampleBytes, `&exercise=1&kinds=next,edge-kind,time,waiting&questions=${many.count}`);
+  expect("as many asked for as the example has room for: nothing said", [exact.count, exact.first.room], [many.count, null]);
+}
+
 // Started from a step away from the search's start, the exercise begins at
 // the search's start.
 async function checkStartedAway(browser, url, bytes) {
@@ -312,6 +368,7 @@ runPageTest(site, failures, async (browser, server) => {
          ["distance", "edge-kind", "next", "order", "time", "waiting"]);
   await checkLinkCarries(browser, server.url, Buffer.from(twelve.join("\n") + "\n"));
   await checkStartedAway(browser, server.url, Buffer.from(twelve.join("\n") + "\n"));
+  await checkChosenTogether(browser, server.url, Buffer.from(twelve.join("\n") + "\n"), Buffer.from(example.join("\n") + "\n"));
   console.log(`every kind of question, ${sessions.length} sessions searched three ways: ` +
               [...kindsAnswered].map(([kind, n]) => `${n} ${kind}`).join(", "));
 }, { shown: 40 });

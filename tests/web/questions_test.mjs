@@ -309,29 +309,89 @@ function checkNext(name, model, shown) {
   expect(`${name}: the next step asked at`, questions.map((q) => q.step), asked);
 }
 
-// However many are asked for, the kinds share them, each spread over the
-// search.
-function checkCount(name, model) {
-  const ids = KINDS.map((k) => k.id);
-  const every = questionsFor(model, { kinds: ids });
-  const byKind = new Map(ids.map((id) => [id, every.filter((q) => q.kind === id)]));
-  for (const count of [1, 3, 10]) {
-    const picked = questionsFor(model, { kinds: ids, count });
-    const where = `${name}, ${count} asked for`;
-    expect(`${where}: how many`, picked.length, Math.min(count, every.length));
-    expect(`${where}: in the order of their steps`,
-           picked.every((q, i) => i === 0 || picked[i - 1].step <= q.step), true);
-    const kindsHaving = ids.filter((id) => byKind.get(id).length);
-    const fair = Math.min(Math.floor(count / Math.max(1, kindsHaving.length)), ...kindsHaving.map((id) => byKind.get(id).length));
-    for (const id of kindsHaving) {
-      const mine = picked.filter((q) => q.kind === id);
-      const all = byKind.get(id);
-      if (mine.length < Math.min(fair, all.length)) failures.push(`${where}: ${id} has ${mine.length}, fewer than its share ${fair}`);
-      ++checks;
-      // Spread: a kind asked twice or more, of four or more, is asked past
-      // its questions' middle.
-      if (mine.length >= 2 && all.length >= 4 && mine.length < all.length) {
-        expect(`${where}: ${id} spread over the search`, mine[mine.length - 1].step > all[Math.floor(all.length / 2)].step, true);
+// The questions chosen together, for a table of kinds and counts: no two
+// on one step, and none right after one whose answer tells its own (the
+// clock's next tick; breadth-first, the next vertex reached from the same
+// list, at the same distance); as many as asked for where the search has
+// room, which a walk of its own counts here; shared out among the kinds and
+// spread over the whole search.
+const CHAINED = ["time", "distance"];
+const KIND_SETS = [KINDS.map((k) => k.id), ["next", "edge-kind"], ["next", "edge-kind", "time"], ["time", "distance"],
+                   ["time"], ["waiting", "distance", "order"]];
+
+// The most questions that stand together, counted from the search's end:
+// at each step with questions, none or one of a kind that fits after the
+// one chosen at the step before.
+function roomOf(byKind, kinds) {
+  const at = new Map();
+  for (const id of kinds) for (const q of byKind.get(id)) at.set(q.step, [...(at.get(q.step) || []), id]);
+  const steps = [...at.keys()].sort((x, y) => x - y);
+  const memo = new Map();
+  const most = (i, before) => {
+    if (i === steps.length) return 0;
+    const key = `${i} ${before}`;
+    if (!memo.has(key)) {
+      const chainedBefore = i > 0 && steps[i - 1] === steps[i] - 1 && CHAINED.includes(before) ? before : null;
+      let best = most(i + 1, null);
+      for (const id of at.get(steps[i])) if (id !== chainedBefore) best = Math.max(best, 1 + most(i + 1, id));
+      memo.set(key, best);
+    }
+    return memo.get(key);
+  };
+  for (let i = steps.length - 1; i > 0; --i) most(i, null);
+  return most(0, null);
+}
+
+const spreads = { worst: 0, where: "" };
+function checkTogether(name, model) {
+  const byKind = new Map(KINDS.map(({ id }) => [id, questionsFor(model, { kinds: [id] })]));
+  for (const kinds of KIND_SETS) {
+    const having = kinds.filter((id) => byKind.get(id).length);
+    const room = roomOf(byKind, kinds);
+    const steps = [...new Set(having.flatMap((id) => byKind.get(id).map((q) => q.step)))].sort((x, y) => x - y);
+    for (const count of [1, 3, 10, 25, null]) {
+      const picked = questionsFor(model, { kinds, count });
+      const where = `${name}, ${kinds.join(",")}, ${count ?? "all"} asked for`;
+      const every = count === null && having.length <= 1;
+      const wanted = every ? (having.length ? byKind.get(having[0]).length : 0) : Math.min(count ?? Infinity, room);
+      expect(`${where}: how many (room for ${room})`, picked.length, wanted);
+      expect(`${where}: each one of its kind's, at its step`, picked.every((q) => byKind.get(q.kind)
+        .some((p) => p.step === q.step && p.about === q.about)), true);
+      if (every) continue;
+      expect(`${where}: one a step, in order`, picked.every((q, i) => i === 0 || picked[i - 1].step < q.step), true);
+      const told = picked.filter((q, i) => {
+        const p = picked[i - 1];
+        if (!p || p.step !== q.step - 1 || p.kind !== q.kind) return false;
+        return (q.kind === "time" && Number(q.answer) === Number(p.answer) + 1) || (q.kind === "distance" && q.answer === p.answer);
+      });
+      expect(`${where}: none told by the one before`, told.map((q) => `${q.kind} at ${q.step}`), []);
+      // Shared out: each kind that has questions has its share, or all
+      // that it can have beside the others'.
+      const fair = Math.floor(picked.length / having.length);
+      for (const id of having) {
+        const mine = picked.filter((q) => q.kind === id);
+        const own = roomOf(byKind, [id]);
+        ++checks;
+        if (mine.length < Math.min(fair, own)) failures.push(`${where}: ${id} has ${mine.length}, fewer than its share ${Math.min(fair, own)}`);
+        // A kind asked twice or more, of four or more, is asked on either
+        // side of its questions' middle, where the choice has room (no more
+        // than every other step).
+        const all = byKind.get(id);
+        if (mine.length >= 2 && all.length >= 4 && mine.length < all.length && 2 * picked.length <= steps.length) {
+          const middle = all[Math.floor(all.length / 2)].step;
+          expect(`${where}: ${id} spread over the search`, [mine[0].step <= middle, mine[mine.length - 1].step >= middle], [true, true]);
+        }
+      }
+      // Spread over the whole search: the longest run of steps with
+      // questions and none asked (before the first, between two, after the
+      // last), against the even share of the steps, steps / picked.
+      if (picked.length >= 2) {
+        const places = picked.map((q) => steps.indexOf(q.step));
+        const gaps = [places[0], ...places.slice(1).map((p, i) => p - places[i] - 1), steps.length - 1 - places[places.length - 1]];
+        const ratio = Math.max(...gaps) / (steps.length / picked.length);
+        if (ratio > spreads.worst) Object.assign(spreads, { worst: ratio, where });
+        ++checks;
+        if (ratio > 2) failures.push(`${where}: ${Math.max(...gaps)} steps with none asked, of ${steps.length} for ${picked.length}`);
       }
     }
   }
@@ -359,7 +419,7 @@ for (const graph of graphs) {
     checkDistances(name, model, shown, oracle);
     if (kind === 2) checkOrder(name, model, oracle, wholeOracle.hasCycle, graph.pairs.filter(([a, b]) => a !== b));
     else expect(`${name}: no order asked`, questionsFor(model, { kinds: ["order"] }), []);
-    checkCount(name, model);
+    checkTogether(name, model);
     // Nothing is asked before the search's first step, or past its last.
     for (const { id } of KINDS) {
       for (const step of [0, 1, model.count + 1]) {
@@ -376,7 +436,8 @@ expect("the reasons met", [...reasonsSeen].sort(), [
 expect("every kind's id", KINDS.map((k) => k.id), ["next", "edge-kind", "time", "waiting", "distance", "order"]);
 expect("an edge's kinds named as the model names them", EDGE_NAMES.slice(1), Object.keys(EDGE_VERDICT));
 
-console.log(`${graphs.length} graphs, ${checks} checks`);
+console.log(`${graphs.length} graphs, ${checks} checks; the longest run of steps with none asked, ` +
+            `${spreads.worst.toFixed(2)} times the even share (${spreads.where})`);
 if (failures.length) {
   console.log(failures.slice(0, 30).join("\n"));
   console.log(`${failures.length} failures`);

@@ -9,7 +9,9 @@
 // - the blank copy's pages and the key's pair up, each with two to four
 //   steps, the steps in order and every one asked for once;
 // - each page begins with its heading and every vertex's list as the
-//   player lists them, and ends with the player's legend;
+//   player lists them, and ends with the legend: the key's the player's,
+//   the blank copy's that of its plain drawing alone (a vertex, an edge, in
+//   the drawing's own strokes), no mark of the player's anywhere on it;
 // - each step of the key reads as the player shows it at that step: its
 //   heading and trace line, the drawing's vertices, the stack or the queue,
 //   the table of times, fromVertex and distance (each vertex's column as
@@ -167,6 +169,9 @@ function answersText(step, player, kind, answered) {
                   (answered ? ` ${step.words}` : ""));
 }
 
+// The legend of the blank copy's plain drawing.
+const PLAIN_LEGEND = ["a vertex, its id inside", "an edge, its arrow at the vertex it leads to"];
+
 const SEARCH_NAMES = { depth: "depth-first search", breadth: "breadth-first search",
                        whole: "depth-first search of the whole graph" };
 
@@ -177,8 +182,11 @@ function checkSheet(at, text, { player, kind, answered, first, last, page, pages
     `steps ${first} to ${last} Page ${page} of ${pages}${answered ? "" : ". Name: ____________________"} ` +
     `Each vertex's list, in the order the search walks it ${player.lists.join(" ")}`);
   expect(`${at}: begins with its heading and the lists`, text.slice(0, heading.length), heading);
-  const legend = squeezed(player.legend.join(" "));
+  const legend = squeezed((answered ? player.legend : PLAIN_LEGEND).join(" "));
   expect(`${at}: ends with the legend`, text.slice(-legend.length), legend);
+  if (!answered) {
+    expect(`${at}: the player's marks on the blank copy`, player.legend.filter((mark) => text.includes(mark)), []);
+  }
   let cursor = heading.length;
   for (const n of numbers) {
     const step = player.steps[n - 1];
@@ -222,7 +230,15 @@ function readView(page) {
       const looks = (selector) => new Set(Array.from(svg.querySelectorAll(selector), (e) => e.getAttribute("style"))).size;
       return [looks("g.v circle"), looks("g.v text"), looks("g.e path"), svg.querySelectorAll("circle.ring").length];
     });
-    return { pages, blank: cells("ws-blank-copy"), key: cells("ws-key"), plain };
+    // Each blank page's legend: its swatches' shapes whose strokes its
+    // drawings do not use, and how many swatches.
+    const shape = (s) => `${s.localName} ${s.getAttribute("style")}`;
+    const plainLegend = Array.from(document.querySelectorAll("#handouts .ws-blank-copy"), (sheet) => {
+      const drawn = new Set(Array.from(sheet.querySelectorAll(".ws-drawing svg g *"), shape));
+      return [Array.from(sheet.querySelectorAll(".ws-legend svg *"), shape).filter((s) => !drawn.has(s)),
+              sheet.querySelectorAll(".ws-legend svg").length];
+    });
+    return { pages, blank: cells("ws-blank-copy"), key: cells("ws-key"), plain, plainLegend };
   });
 }
 
@@ -287,6 +303,8 @@ async function checkWorksheets(browser, url) {
       await page.emulateMediaType(null);
     }
     expect(`${at}: the blank copy's drawings, plain`, view.plain, view.key.map(() => [1, 1, 1, 0]));
+    expect(`${at}: the blank copy's legend: its swatches, drawn as its drawings are`, view.plainLegend,
+           view.pages.slice(0, half).map(() => [[], PLAIN_LEGEND.length]));
     const pages = await pdfPages(await page.pdf({ format: "A4", printBackground: true }));
     expect(`${at}: the PDF's pages`, pages.length, view.pages.length);
     pages.forEach((text, i) => checkSheet(`${at}, PDF page ${i + 1}`, text, {

@@ -1,8 +1,9 @@
 // The player's exercise, its view: the kinds of question to practise
 // (checkboxes) and how many (a number field, empty for every one), then a
-// panel with the question, its choices as buttons or a field to type the
-// answer in, the verdict, the steps it then shows, and the count of right
-// answers. The questions, right answers and reasons are question_kinds.js's.
+// panel headed by what is asked, with the question, its choices as buttons
+// or a field to type the answer in, and under them the verdict, the steps
+// it then shows, and the count of right answers. The questions, right
+// answers and reasons are question_kinds.js's.
 // The exercise holds the player's model at the step before each question's
 // step (player_model.js), and has the trace show no line after it. A link
 // with &exercise=1 opens the exercise at its start, &kinds= and
@@ -81,6 +82,17 @@ export function exercise({ player, trace, words, $, changed = () => {} }) {
 
   function say(text) { $("exercise-live").textContent = text; }
 
+  // Practising, the panel shrinks no lower than its question and choices,
+  // its verdict and what follows scrolling under them (exercise.css): at
+  // once for each question, and as the window changes.
+  function keepAskingRoom() {
+    const box = $("exercise-panel").parentElement;
+    const panel = getComputedStyle($("exercise-panel"));
+    const below = parseFloat(panel.paddingBottom) + parseFloat(panel.borderBottomWidth);
+    const tall = $("exercise-asking").getBoundingClientRect().bottom - box.getBoundingClientRect().top + below;
+    box.style.setProperty("--exercise-asking", `${Math.ceil(Math.max(0, tall))}px`);
+  }
+
   // ---- Asking.
 
   function button(choice, focusedLabel) {
@@ -130,13 +142,22 @@ export function exercise({ player, trace, words, $, changed = () => {} }) {
     $("exercise-panel").hidden = false;
     for (const id of ["exercise-verdict", "exercise-happened", "exercise-score"]) $(id).textContent = "";
     $("exercise-verdict").className = "";
+    // Fewer than asked for: said plainly, for as long as the exercise runs.
+    const count = chosenCount();
+    const room = count !== null && questions.length > 0 && questions.length < count
+      ? `${plural(count, "question", "questions")} asked for: this search has room for ${questions.length}, ` +
+        "one a step, none right after one that tells its answer." : "";
+    $("exercise-room").textContent = room;
+    $("exercise-room").hidden = !room;
     // What the player last said (a step past the question, maybe) goes:
     // the exercise speaks now.
     words.say("");
+    document.documentElement.dataset.exercise = "running";
     changed(true);
     const name = searchName(search);
     if (questions.length === 0) {
       holdAt(search.count - 1);
+      $("exercise-title").textContent = "Nothing to ask";
       $("exercise-question").textContent = search.count < 2
         ? "This search has no step to predict: it ends where it starts."
         : "No question of the kinds chosen belongs to this search: distances are breadth-first's, " +
@@ -150,7 +171,7 @@ export function exercise({ player, trace, words, $, changed = () => {} }) {
     const asked = kinds.length ? kinds : DEFAULT_KINDS;
     const what = asked.length === 1 && asked[0] === "next" ? "What comes next? "
       : `Questions: ${KINDS.filter((k) => asked.includes(k.id)).map((k) => k.label.toLowerCase()).join("; ")}. `;
-    ask(`${what}${plural(questions.length, "question", "questions")} on the ${name}. `);
+    ask(`${what}${plural(questions.length, "question", "questions")} on the ${name}. ${room ? `${room} ` : ""}`);
     firstAnswer().focus();
   }
 
@@ -165,7 +186,11 @@ export function exercise({ player, trace, words, $, changed = () => {} }) {
     showAnswers(question);
     holdAt(question.step - 2);
     document.documentElement.dataset.asking = question.kind;
+    $("exercise-title").textContent = question.heading;
     $("exercise-question").textContent = text;
+    keepAskingRoom();
+    // The verdict before, and what follows it, from their top.
+    $("exercise-after").scrollTop = 0;
     say(`${said}${text}`);
   }
 
@@ -198,6 +223,7 @@ export function exercise({ player, trace, words, $, changed = () => {} }) {
       ask(said);
       return;
     }
+    $("exercise-title").textContent = "The exercise is over";
     $("exercise-question").textContent = "The search is over.";
     $("exercise-choices").hidden = true;
     $("exercise-typed").hidden = true;
@@ -214,6 +240,7 @@ export function exercise({ player, trace, words, $, changed = () => {} }) {
     run.questions = null;
     run.question = null;
     delete document.documentElement.dataset.asking;
+    delete document.documentElement.dataset.exercise;
     player.hold(null);
     trace.showUpTo(null);
     $("exercise-panel").hidden = true;
@@ -223,6 +250,8 @@ export function exercise({ player, trace, words, $, changed = () => {} }) {
     words.say("The exercise is closed: the player steps freely again.");
     changed(false);
   }
+
+  new ResizeObserver(keepAskingRoom).observe($("exercise-asking"));
 
   $("exercise-start").addEventListener("click", start);
   $("exercise-again").addEventListener("click", start);

@@ -7,7 +7,7 @@
 // shows the step, which tells the answer. So nothing the player shows while
 // the question stands gives it away, and no question is about the first
 // step. A question:
-//   { step, kind, about, prompt,
+//   { step, kind, about, heading (what is asked, in a few words), prompt,
 //     choices,  [{ label, value }] to choose from, or null when typed
 //     typed,    whether the answer is typed (a number, or ids with spaces)
 //     answer,   the right answer, as a value or as typed, canonical
@@ -126,14 +126,6 @@ function candidates(search, kind, context) {
   return found;
 }
 
-// n of the list, spread evenly over it.
-function spread(list, n) {
-  if (n >= list.length) return list.slice();
-  const picked = [];
-  for (let i = 0; i < n; ++i) picked.push(list[Math.floor(((i + 0.5) * list.length) / n)]);
-  return picked;
-}
-
 // The search as it ends: each edge's kind, each vertex's times and
 // distance, and which event took each time. Read once, so that a question
 // does not move the search to its end and back.
@@ -160,29 +152,203 @@ function contextOf(search) {
   };
 }
 
-// The questions of the kinds asked (ids of KINDS; by default "next"), at
-// most count of them (absent, or below 1: every one), shared out among the
-// kinds and each kind's spread over the search; in the order of their
-// steps, and at one step in the order of KINDS.
+// The questions of the kinds asked (ids of KINDS; by default "next"), in
+// the order of their steps. One kind and no count: every question of it.
+// Else they are chosen together (choose), count of them where the search
+// has room (absent, or below 1: as many as it has room for).
 export function questionsFor(model, { kinds = ["next"], count = null } = {}) {
   const search = searchOf(model);
   if (!search || search.count < 2) return [];
   const context = contextOf(search);
   const chosen = KIND_IDS.filter((id) => kinds.includes(id));
   const all = chosen.map((kind) => ({ kind, found: candidates(search, kind, context) })).filter((c) => c.found.length);
-  const total = all.reduce((sum, c) => sum + c.found.length, 0);
-  const wanted = count === null || count === undefined || !(count >= 1) ? total : Math.min(total, Math.floor(count));
-  // Round by round, one more to each kind that has one left.
-  const shares = all.map(() => 0);
-  for (let given = 0; given < wanted;) {
-    all.forEach((c, i) => {
-      if (given < wanted && shares[i] < c.found.length) { ++shares[i]; ++given; }
-    });
-  }
-  const picked = [];
-  all.forEach((c, i) => { for (const at of spread(c.found, shares[i])) picked.push({ kind: c.kind, ...at }); });
-  picked.sort((x, y) => x.k - y.k || KIND_IDS.indexOf(x.kind) - KIND_IDS.indexOf(y.kind));
+  const every = count === null || count === undefined || !(count >= 1);
+  const picked = every && all.length <= 1 ? all.flatMap((c) => c.found.map((at) => ({ kind: c.kind, ...at })))
+                                          : choose(all, every ? Infinity : Math.floor(count));
   return picked.map(({ kind, k, about }) => build(model, search, context, kind, k, about));
+}
+
+// ---- Choosing questions of several kinds, or fewer than all.
+//
+// At one step the questions tell each other's answers: the step makes one
+// move, which decides where the search goes, the edge it walks, the time it
+// gives and what the stack or the queue holds. So a choice asks one
+// question a step. Two in a row at neighbouring steps tell each other's
+// where the second answer follows from the first with nothing to work out:
+// two times (the one clock's next tick) and two distances (breadth-first,
+// two vertices reached one after the other from one list, at one distance).
+const CHAINED = new Set(["time", "distance"]);
+const tellEachOther = (a, b) => a.kind === b.kind && CHAINED.has(a.kind) && Math.abs(a.k - b.k) === 1;
+
+// The most questions of a kind alone that stand together: of a chained
+// kind, every other step of each run of neighbouring ones.
+function ownMost({ kind, found }) {
+  if (!CHAINED.has(kind)) return found;
+  let run = 0;
+  return found.filter((at, i) => {
+    run = i > 0 && found[i - 1].k === at.k - 1 ? run + 1 : 1;
+    return run % 2 === 1;
+  });
+}
+
+// The most questions of the kinds together that the rules let stand, one
+// set of them that many: each step, none or one of the kinds asked there,
+// the best of each choice given the step before's (dynamic programming).
+function mostTogether(all) {
+  const byStep = new Map();
+  for (const { kind, found } of all) {
+    for (const at of found) {
+      if (!byStep.has(at.k)) byStep.set(at.k, []);
+      byStep.get(at.k).push({ kind, ...at });
+    }
+  }
+  const steps = [...byStep.keys()].sort((x, y) => x - y);
+  // best[i][j]: the most up to step i, with option j there (0: none, else
+  // byStep's j-1); from[i][j], the option before that gives it.
+  const best = [], from = [];
+  steps.forEach((k, i) => {
+    const options = [null, ...byStep.get(k)];
+    best.push([]);
+    from.push([]);
+    options.forEach((option, j) => {
+      let most = -1, via = 0;
+      const before = i === 0 ? [null] : [null, ...byStep.get(steps[i - 1])];
+      before.forEach((prior, p) => {
+        const sum = i === 0 ? 0 : best[i - 1][p];
+        if (option && prior && tellEachOther(option, prior)) return;
+        if (sum > most) { most = sum; via = p; }
+      });
+      best[i].push(most + (option ? 1 : 0));
+      from[i].push(via);
+    });
+  });
+  const picked = [];
+  if (!steps.length) return picked;
+  const last = best[steps.length - 1];
+  let j = last.indexOf(Math.max(...last));
+  for (let i = steps.length - 1; i >= 0; --i) {
+    if (j > 0) picked.push(byStep.get(steps[i])[j - 1]);
+    j = from[i][j];
+  }
+  return picked.reverse();
+}
+
+// n of the list, spread evenly over it.
+function spread(list, n) {
+  if (n >= list.length) return list.slice();
+  const picked = [];
+  for (let i = 0; i < n; ++i) picked.push(list[Math.floor(((i + 0.5) * list.length) / n)]);
+  return picked;
+}
+
+// wanted questions of the kinds (Infinity: as many as there is room for),
+// one a step, none telling the next one's answer; shared out among the
+// kinds as evenly as each kind's room lets, and spread over the search:
+// the kinds' questions interleaved, each kind's evenly, and the steps aimed
+// at spread evenly over the steps that have questions. The kinds with the
+// least room go first, each question at the step aimed at or, taken, the
+// nearest free one of its kind. Where that falls short of the room, the
+// most that stand together, spread; then each kind short of its share, or
+// with two fewer than another, takes steps where it is asked too.
+function choose(all, wanted) {
+  const room = mostTogether(all);
+  const target = Math.min(wanted, room.length);
+  const own = all.map(ownMost);
+  const rooms = own.map((list) => list.length);
+  const shares = all.map(() => 0);
+  for (let given = 0; given < target;) {
+    let more = false;
+    all.forEach((c, i) => {
+      if (given < target && shares[i] < rooms[i]) { ++shares[i]; ++given; more = true; }
+    });
+    if (!more) break;
+  }
+  // Each question's place in the whole choice: the kinds' questions
+  // interleaved, each kind's evenly, and the places spread over the steps.
+  const steps = [...new Set(all.flatMap((c) => c.found.map((at) => at.k)))].sort((x, y) => x - y);
+  const places = all.flatMap((c, i) => Array.from({ length: shares[i] }, (_, n) => {
+    const key = (n + 0.5) / shares[i];
+    return { i, key, at: c.found[Math.floor(key * c.found.length)].k };
+  })).sort((x, y) => x.at - y.at || x.key - y.key || x.i - y.i);
+  const aims = all.map(() => []);
+  places.forEach(({ i }, rank) => aims[i].push(steps[Math.floor(((rank + 0.5) * steps.length) / target)]));
+  const taken = new Map();
+  const counts = all.map(() => 0);
+  const fits = (q) => !taken.has(q.k) && [q.k - 1, q.k + 1].every((j) => !taken.has(j) || !tellEachOther(taken.get(j), q));
+  const take = (q, i) => { taken.set(q.k, q); ++counts[i]; };
+  const order = all.map((_, i) => i).sort((x, y) => rooms[x] - rooms[y] || x - y);
+  // The free question of the list nearest the step, if any.
+  const nearest = (kind, list, step) => {
+    let low = 0, high = list.length;
+    while (low < high) {
+      const mid = (low + high) >> 1;
+      if (list[mid].k < step) low = mid + 1; else high = mid;
+    }
+    const near = (j) => (j >= 0 && j < list.length ? Math.abs(list[j].k - step) : Infinity);
+    for (let below = low - 1, above = low; below >= 0 || above < list.length;) {
+      const j = near(above) <= near(below) ? above++ : below--;
+      if (fits({ kind, ...list[j] })) return { kind, ...list[j] };
+    }
+    return null;
+  };
+  for (const i of order) {
+    // A chained kind's questions first among those that stand together.
+    const { kind, found } = all[i];
+    for (const step of aims[i]) {
+      const q = nearest(kind, own[i], step) || nearest(kind, found, step);
+      if (q) take(q, i);
+    }
+  }
+  // A kind short of its share takes a step of its own from a kind past its
+  // share, or from one that moves to a free step of its own.
+  all.forEach(({ kind, found }, i) => {
+    for (const at of found) {
+      if (counts[i] >= shares[i]) break;
+      const other = taken.get(at.k);
+      if (!other || other.kind === kind) continue;
+      const j = all.findIndex((c) => c.kind === other.kind);
+      taken.delete(at.k);
+      --counts[j];
+      const q = { kind, ...at };
+      if (!fits(q)) { take(other, j); continue; }
+      const moved = counts[j] >= shares[j] ? null : all[j].found.find((elsewhere) => fits({ kind: other.kind, ...elsewhere }) &&
+                                                                       elsewhere.k !== at.k);
+      if (counts[j] < shares[j] && !moved) { take(other, j); continue; }
+      take(q, i);
+      if (moved) take({ kind: other.kind, ...moved }, j);
+    }
+  });
+  if (taken.size < target) {
+    taken.clear();
+    counts.fill(0);
+    for (const q of spread(room, target)) take(q, all.findIndex((c) => c.kind === q.kind));
+  }
+  rebalance(all, taken, counts, fits);
+  return [...taken.values()].sort((x, y) => x.k - y.k);
+}
+
+// Questions given, at their steps, to the kinds with fewer where they are
+// asked too, until none has two fewer than another asked at its step.
+function rebalance(all, taken, counts, fits) {
+  const atStep = all.map((c) => new Map(c.found.map((at) => [at.k, at])));
+  for (let moved = true; moved;) {
+    moved = false;
+    for (const [k, q] of [...taken]) {
+      const i = all.findIndex((c) => c.kind === q.kind);
+      const j = all.findIndex((c, j) => counts[j] + 1 < counts[i] && atStep[j].has(k));
+      if (j === -1) continue;
+      taken.delete(k);
+      const other = { kind: all[j].kind, ...atStep[j].get(k) };
+      if (fits(other)) {
+        taken.set(k, other);
+        --counts[i];
+        ++counts[j];
+        moved = true;
+      } else {
+        taken.set(k, q);
+      }
+    }
+  }
 }
 
 // One question of the kind at the step (numbered from 1), about a vertex
@@ -193,7 +359,7 @@ export function questionAt(model, { kind, step = null, about = null }) {
   const search = searchOf(model);
   if (!search || !KIND_IDS.includes(kind)) return null;
   const context = contextOf(search);
-  const named = about === null || about === undefined ? null : String(about).trim().split(/\s+/).join(" ");
+  const named = namedOf(about);
   let k = step === null || step === undefined ? null : Number(step) - 1;
   if (k === null) {
     const found = candidates(search, kind, context);
@@ -206,6 +372,19 @@ export function questionAt(model, { kind, step = null, about = null }) {
   if (named !== null && !allAbout(search, context, kind, k).includes(named)) return null;
   return build(model, search, context, kind, k, named ?? candidates(search, kind, context).find((c) => c.k === k).about);
 }
+
+// The steps (from 1) where questionAt gives a question of the kind, about
+// a vertex or an edge "a b" if named.
+export function stepsAsked(model, { kind, about = null }) {
+  const search = searchOf(model);
+  if (!search || !KIND_IDS.includes(kind)) return [];
+  const context = contextOf(search);
+  const named = namedOf(about);
+  return candidates(search, kind, context)
+    .filter((c) => named === null || allAbout(search, context, kind, c.k).includes(named)).map((c) => c.k + 1);
+}
+
+const namedOf = (about) => (about === null || about === undefined ? null : String(about).trim().split(/\s+/).join(" "));
 
 // What a question of the kind at step k may be about.
 function allAbout(search, context, kind, k) {
@@ -233,6 +412,7 @@ function build(model, search, context, kind, k, about) {
   };
   const question = {
     step: k + 1, kind, about, typed: TYPED[kind],
+    get heading() { return made().heading; },
     get prompt() { return made().prompt; },
     get choices() { return made().choices; },
     get answer() { return made().answer; },
@@ -276,6 +456,7 @@ function nextQuestion(model, search, context, k) {
     return choice && offered.some((c) => c.kind === choice.kind && c.vertex === choice.vertex) ? choice : null;
   };
   return {
+    heading: "What comes next?",
     prompt: q.prompt,
     choices: offered.map((c) => ({ label: choiceLabel(c), value: choiceValue(c) })),
     answer: choiceValue(q.right),
@@ -330,6 +511,7 @@ function edgeKindQuestion(model, search, context, k, about) {
   const where = search.breadthFirst ? `The search walks ${a}'s list` : top === a ? `The search is at ${a}` : `At ${a}`;
   const offered = search.breadthFirst ? [EDGE.tree, EDGE.toQueued, EDGE.toDone] : [EDGE.tree, EDGE.back, EDGE.forward, EDGE.cross];
   return {
+    heading: "What kind of edge?",
     prompt: `${where}, next it examines ${walked}. What kind of edge is ${arrow(a, b)}?`,
     choices: offered.map((e) => ({ label: EDGE_LABELS[e], value: EDGE_NAMES[e] })),
     answer: EDGE_NAMES[kind],
@@ -361,6 +543,7 @@ function timeQuestion(model, search, context, k, about) {
   const reason = time === 1 ? `${v} is the first vertex discovered, at 1`
     : `the tick before, ${time - 1}, is ${before}, so ${v}'s ${event} is at ${time}`;
   return {
+    heading: finish ? "When is it done?" : "When is it reached?",
     prompt: `${happens} What is its ${event} time?`,
     choices: null,
     answer: String(time),
@@ -407,6 +590,7 @@ function waitingQuestion(model, search, context, k) {
   const change = waitingChange(search, context, k, before, after);
   const answer = after.length ? after.join(" ") : "empty";
   return {
+    heading: `What does the ${which} hold?`,
     prompt: `What does the ${which} hold after the next step? Type its ids, ${order} ("empty" if nothing).`,
     choices: null,
     answer,
@@ -427,6 +611,7 @@ function distanceQuestion(model, search, context, k) {
   const reason = `${v} is reached from ${a}, whose list the search walks, at distance ${context.final().distance[a]}; ` +
                  `one edge more: ${d}`;
   return {
+    heading: "How far from the root?",
     prompt: `Next the search reaches ${v}. What is its distance from the root, ${search.root}?`,
     choices: null,
     answer: String(d),
@@ -477,6 +662,7 @@ function orderQuestion(model, search, context, k) {
     : `the search met no back edge, so the graph has no cycle; the vertices by decreasing finish time, ` +
       `${order.join(" ")}, are a topological order`;
   return {
+    heading: "A topological order, or a cycle?",
     prompt: "The search of the whole graph ends at the next step. Type the vertices by decreasing finish time, " +
             "a topological order; or, if the search has met a back edge, the cycle the first one closes " +
             "(e.g. 0 1 2 0).",

@@ -4,18 +4,19 @@
 //   step's picture), its trace line and words, its stack or queue, and the
 //   legend's marks;
 // - a worksheet: two to four steps a page, each page with every vertex's
-//   list (their order decides the search) and the legend; each step with
+//   list (their order decides the search) and the legend of the plain
+//   drawing (a vertex, an edge); each step with
 //   the graph drawn plain, and blanks for the stack or
 //   queue, the table of times (breadth-first, of distances) and the kinds
 //   of the edges it examines;
 // - its answer key: the same pages, their blanks filled in as the player
-//   shows the step, with its trace line, drawing and words;
+//   shows the step, with its trace line, drawing, words and the legend;
 // - the worksheet, then its key.
 // Vertices done are drawn in outline on paper, never as black discs. Then
 // the browser's print, which saves a PDF too. While the view stands, print
 // shows it alone (lesson.css); it goes once printing is over, and the
 // player stands as it stood.
-import { StyleCache, drawingCopy, largerSwatch, legendMarks, plainDrawing, stepHeading } from "./step_picture.js";
+import { StyleCache, drawingCopy, largerSwatch, legendMarks, plainDrawing, plainMarks, stepHeading } from "./step_picture.js";
 
 function made(tag, className, text, parent) {
   const item = document.createElement(tag);
@@ -174,9 +175,12 @@ function listsPart(lists, parent) {
   lists.forEach((heads, v) => made("li", "", `${v}: ${heads.length ? heads.join(", ") : "(empty)"}`, list));
 }
 
-// The pages of one copy: blocks (each step's section) shared out in pages.
+// The pages of one copy: blocks (each step's section) shared out in pages;
+// marks: the legend's, the player's on the key (the blank draws the graph
+// plain, and names only what that shows).
 function worksheetPages({ blocks, answered, title, lists, marks, sizes }) {
   const pages = [];
+  const legend = answered ? marks : plainMarks();
   let next = 0;
   sizes.forEach((size, i) => {
     const page = made("article", `worksheet-page ${answered ? "ws-key" : "ws-blank-copy"}`);
@@ -189,7 +193,7 @@ function worksheetPages({ blocks, answered, title, lists, marks, sizes }) {
     const steps = made("div", "ws-steps", "", page);
     for (const block of blocks.slice(next, next + size)) steps.appendChild(block);
     next += size;
-    page.appendChild(legendList(marks, "ws-legend"));
+    page.appendChild(legendList(legend, "ws-legend"));
     pages.push(page);
   });
   return pages;

@@ -13,7 +13,7 @@
 // reloaded, and a link to it is put back to the address before.
 import { parseLesson, parseLessonBytes, sessionInput } from "./lesson_text.js";
 import { LessonWalk } from "./lesson_walk.js";
-import { questionAt } from "../exercise/question_kinds.js";
+import { questionAt, stepsAsked } from "../exercise/question_kinds.js";
 import { LONGEST_LINK, linkText } from "../address/links.js";
 
 const KEY = "varnelLesson";
@@ -67,21 +67,38 @@ export function lessonView({ dialogue, player, trace, words, $, asked, changed =
   // ---- Refusing, and opening.
 
   function refuse(error, name) {
-    $("lesson-refusal-words").textContent =
-      `The lesson was not opened: ${name ? `${name}, ` : ""}line ${error.line}: ${error.reason}`;
+    sayRefused(`The lesson was not opened: ${name ? `${name}, ` : ""}line ${error.line}: ${error.reason}`);
+  }
+  function sayRefused(words) {
+    $("lesson-refusal-words").textContent = words;
     $("lesson-refusal").hidden = false;
   }
   $("lesson-refusal-close").addEventListener("click", () => { $("lesson-refusal").hidden = true; });
 
   // Opens the lesson text at its session part: the session the dialogue
   // holds stays one Back away, as its link (as New session leaves it).
+  // A browser caps what a history entry keeps (Firefox at 16 MiB), and a
+  // lesson too long for a link is kept there: past the cap, the lesson is
+  // refused and the entry put back as it stood. False then.
   function go(text, part, entries) {
     const link = lessonLink(base(), text, part);
     const left = dialogue.sessionLink();
-    if (dialogue.input().length > 0 && left.length <= LONGEST_LINK && !here) history.replaceState(history.state, "", left);
-    history.pushState({ [KEY]: { text, part, entries } }, "", link || `${base()}#part=${part}`);
+    const before = { state: history.state, address: location.href };
+    const leaves = dialogue.input().length > 0 && left.length <= LONGEST_LINK && !here;
+    try {
+      if (leaves) history.replaceState(history.state, "", left);
+      history.pushState({ [KEY]: { text, part, entries } }, "", link || `${base()}#part=${part}`);
+    } catch (error) {
+      if (leaves) history.replaceState(before.state, "", before.address);
+      return false;
+    }
     location.reload();
+    return true;
   }
+
+  const tooLong = (text) => `at ${(encoder.encode(text).length / 1048576).toFixed(1)} MiB the lesson is too long for ` +
+    "this browser to keep in the tab's history, where a lesson too long for a link (2 MiB) is kept; split it into " +
+    "shorter lessons.";
 
   function openBytes(bytes, name) {
     const parsed = parseLessonBytes(bytes);
@@ -89,7 +106,8 @@ export function lessonView({ dialogue, player, trace, words, $, asked, changed =
       refuse(parsed.error, name);
       return;
     }
-    go(decoder.decode(bytes), 1, []);
+    const text = decoder.decode(bytes);
+    if (!go(text, 1, [])) sayRefused(`The lesson was not opened: ${name}: ${tooLong(text)}`);
   }
 
   async function openFile(file) {
@@ -228,7 +246,9 @@ export function lessonView({ dialogue, player, trace, words, $, asked, changed =
     run.walk.back();
     show();
   });
-  $("lesson-next-session").addEventListener("click", () => go(here.text, here.part + 1, run.entries));
+  $("lesson-next-session").addEventListener("click", () => {
+    if (!go(here.text, here.part + 1, run.entries)) sayRefused(`Session ${here.part + 1} was not opened: ${tooLong(here.text)}`);
+  });
 
   // The answers over the whole lesson: counted, and, the first time the
   // end is reached, handed to the learner's result (each question answered
@@ -244,15 +264,23 @@ export function lessonView({ dialogue, player, trace, words, $, asked, changed =
                                     right: e.right, firstTry: true, answer: e.answer })), here.lesson.title);
   }
 
-  function begin() {
-    const search = player.search;
-    run.walk = new LessonWalk(session, search.count, (q) => questionAt(player, q));
-    $("lesson-left-out").replaceChildren(...run.walk.leftOut.map(({ line, reason }) => {
+  // The lines this session's search cannot hold, for the lesson's author:
+  // a closed note under the walk, apart from the learner's words.
+  function showLeftOut(leftOut) {
+    $("lesson-left-out").replaceChildren(...leftOut.map(({ text }) => {
       const item = document.createElement("li");
-      item.textContent = `Line ${line}: ${reason}`;
+      item.textContent = text;
       return item;
     }));
-    $("lesson-left-out").hidden = run.walk.leftOut.length === 0;
+    $("lesson-left-out-count").textContent =
+      `For the lesson's author: ${plural(leftOut.length, "line", "lines")} of this session left out`;
+    $("lesson-author").hidden = leftOut.length === 0;
+  }
+
+  function begin() {
+    const search = player.search;
+    run.walk = new LessonWalk(session, search.count, (q) => questionAt(player, q), (q) => stepsAsked(player, q));
+    showLeftOut(run.walk.leftOut);
     resume(`${here.lesson.title}: session ${here.part} of ${here.lesson.sessions.length}, ${session.title}, ` +
            `${plural(search.count, "step", "steps")}.`);
   }

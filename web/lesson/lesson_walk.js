@@ -5,44 +5,41 @@
 // The session's words and questions name their steps as the teacher wrote
 // them (from 1, or "end", the search's last step); those that cannot stand
 // in this search (a step past its end, a question its kind cannot ask
-// there) are left out, each with its line and why (leftOut).
+// there) are left out, each with its line, why, and the nearest steps
+// where it would fit (leftOut, in the lesson's order).
+import { leftOutLine } from "./left_out.js";
 
 export class LessonWalk {
   // session: a parsed session (lesson_text.js); count: its search's steps;
   // ask({ kind, step, about }): the question as the exercise asks it
   // (question_kinds.js: { step, prompt, choices, typed, check }, about
   // its step, asked standing at the step before), or null when its kind
-  // has no question there.
-  constructor(session, count, ask) {
+  // has no question there; asked({ kind, about }): the steps (from 1)
+  // where ask gives one.
+  constructor(session, count, ask, asked) {
     this.count = count;
     this.step = 1;
     this.leftOut = [];
     this.words = new Map();
     this.questions = new Map();
-    const stepOf = (entry, what) => {
-      const step = entry.step === "end" ? count : entry.step;
-      if (step > count) {
-        this.leftOut.push({ line: entry.line, reason: `${what} at step ${step}, past the search's end: it has ` +
-                                                      `${count === 1 ? "1 step" : `${count} steps`}.` });
-        return null;
-      }
-      return step;
+    const leave = (entry, steps) => {
+      this.leftOut.push({ line: entry.line, text: leftOutLine(entry, { count, search: session.search, asked: steps }) });
     };
+    const stepOf = (entry) => (entry.step === "end" ? count : entry.step);
     for (const entry of session.words) {
-      const step = stepOf(entry, "the words");
-      if (step !== null) this.add(this.words, step, entry.text);
+      if (stepOf(entry) > count) leave(entry);
+      else this.add(this.words, stepOf(entry), entry.text);
     }
     for (const entry of session.questions) {
-      const step = stepOf(entry, "the question");
-      if (step === null) continue;
-      const question = ask({ kind: entry.kind, step, about: entry.about });
+      const question = stepOf(entry) > count ? null : ask({ kind: entry.kind, step: stepOf(entry), about: entry.about });
       if (!question) {
-        this.leftOut.push({ line: entry.line, reason: `no question of the kind ${entry.kind} can be asked at step ${step}.` });
+        leave(entry, asked({ kind: entry.kind, about: entry.about }));
         continue;
       }
       this.add(this.questions, question.step - 1,
                { ...question, line: entry.line, asked: entry, given: null, verdict: null });
     }
+    this.leftOut.sort((a, b) => a.line - b.line);
   }
 
   add(map, step, item) {

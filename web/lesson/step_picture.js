@@ -128,6 +128,19 @@ export function plainDrawing(svg) {
   return sized(svg, copy);
 }
 
+// The legend of the graph drawn plain: all its marks are a vertex and an
+// edge, in the same strokes.
+export function plainMarks() {
+  const swatch = (width, height) => element("svg", { width, height, "aria-hidden": "true" });
+  const vertex = swatch(20, 20);
+  element("circle", { cx: 10, cy: 10, r: 8, style: PLAIN.circle }, vertex);
+  const edge = swatch(28, 12);
+  element("path", { d: "M1 6H21", style: PLAIN.path }, edge);
+  element("polygon", { points: "20,2 27,6 20,10", style: PLAIN.polygon }, edge);
+  return [{ swatch: vertex, words: "a vertex, its id inside" },
+          { swatch: edge, words: "an edge, its arrow at the vertex it leads to" }];
+}
+
 // How wide text stands at font px, as a canvas measures it; style: a
 // font's weight and family, as CSS writes them.
 let measuring = null;

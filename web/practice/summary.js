@@ -7,7 +7,8 @@
 // the exercise tells it, answer, the right one. A question
 // answered more than once (tried again) has an entry per try, in order;
 // it was right at the first try when its first entry was right and is not
-// marked as a later try (firstTry false).
+// marked as a later try (firstTry false). The learner's name, typed beside
+// the result, goes into the file with it ("" when none is typed).
 
 export const FILE_NAME = "varnel-result.json";
 const FORMAT = "varnel-result";
@@ -23,9 +24,10 @@ export const givenText = (given) => (Array.isArray(given) ? given.map(String).jo
 
 export class Summary {
   // title: what was practised; entries: the answers, as above; when: the
-  // time it ended, as an ISO 8601 text.
-  constructor({ title, entries, when }) {
+  // time it ended, as an ISO 8601 text; name: the learner's.
+  constructor({ title, entries, when, name = "" }) {
     this.title = title;
+    this.name = name;
     this.entries = entries.map((entry) => ({ ...entry }));
     this.when = when;
     this.questions = questionsOf(this.entries);
@@ -79,10 +81,11 @@ function questionsOf(entries) {
   return questions;
 }
 
-// The file's text: the title, the time and every entry, as JSON.
+// The file's text: the title, the learner's name, the time and every
+// entry, as JSON.
 export function summaryFile(summary) {
-  return JSON.stringify({ format: FORMAT, version: VERSION, title: summary.title, when: summary.when,
-                          entries: summary.entries }, null, 1) + "\n";
+  return JSON.stringify({ format: FORMAT, version: VERSION, title: summary.title, name: summary.name,
+                          when: summary.when, entries: summary.entries }, null, 1) + "\n";
 }
 
 // The result in a file's text, or a SummaryRefused saying why it is none.
@@ -107,12 +110,14 @@ export function readSummaryFile(text) {
     return value;
   };
   checkedText(data.title, "title");
+  // A file saved before the name was asked for has none.
+  const name = data.name === undefined ? "" : checkedText(data.name, "name");
   checkedText(data.when, "time");
   if (!Array.isArray(data.entries) || data.entries.length > MOST_ENTRIES) {
     throw new SummaryRefused(`The result's answers are not a list of ${MOST_ENTRIES} at most.`);
   }
   const entries = data.entries.map((entry, i) => entryOf(entry, i + 1, checkedText));
-  return new Summary({ title: data.title, when: data.when, entries });
+  return new Summary({ title: data.title, when: data.when, entries, name });
 }
 
 function entryOf(entry, n, text) {

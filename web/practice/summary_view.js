@@ -1,11 +1,13 @@
 // The learner's result on the page, the view of summary.js: a section with
-// what was practised, when, the count right at the first try and a row per
-// question (its step, the question, the answer given, the right one, the
-// verdict); Print
-// the result, through the browser's print, which saves a PDF too; Save the
-// result, a small file; and a saved result opened again, from the file
-// field or dropped on its box, shown the same. Nothing leaves the learner's
-// machine: the file is made in the page and read in the page.
+// what was practised, when, the count right at the first try, a field for
+// the learner's name and a row per question (its step, the question, the
+// answer given, the right one, the verdict; on a phone, a block per
+// question, each value under its column's name: practice.css); Print the
+// result, through the browser's print, which saves a PDF too, a line for
+// the name on it; Save the result, a small file that keeps the name; and a
+// saved result opened again, from the file field or dropped on its box,
+// shown the same. Nothing leaves the learner's machine: the file is made in
+// the page and read in the page.
 //
 // Its entry point is show(entries, title), at the end of a practice or a
 // lesson, with the answers as the exercise hands them over (summary.js).
@@ -29,23 +31,39 @@ function made(tag, text, parent) {
 // $: the page's elements by id.
 export function summaryView({ $ }) {
   let fileLink = null;
+  let shown = null;
+
+  // The file behind Save the result, made again as the name changes.
+  function keepFile() {
+    if (fileLink) URL.revokeObjectURL(fileLink);
+    fileLink = URL.createObjectURL(new Blob([summaryFile(shown)], { type: "application/json" }));
+    Object.assign($("summary-save"), { href: fileLink, download: FILE_NAME });
+  }
 
   // The result shown; opened by the learner, it takes the focus and the
   // view (at an exercise's end the focus stays on its score).
   function render(summary, said, opened) {
+    shown = summary;
     $("summary-what").textContent = `${summary.title}, ended ${timeWords(summary.when)}.`;
     $("summary-score").textContent = summary.score;
+    $("summary-name").value = summary.name;
+    // Each cell carries its column's name, which a phone shows beside it.
+    const labels = Array.from($("summary-table").tHead.rows[0].cells, (cell) => cell.textContent);
     const body = $("summary-table").tBodies[0];
     body.replaceChildren();
     for (const row of summary.rows()) {
       const line = made("tr", undefined, body);
-      made("th", String(row.number), line).scope = "row";
-      for (const text of [String(row.step), row.prompt, row.given, row.answer, row.verdict]) made("td", text, line);
+      line.setAttribute("role", "row");
+      const texts = [String(row.number), String(row.step), row.prompt, row.given, row.answer, row.verdict];
+      texts.forEach((text, i) => {
+        const cell = made(i === 0 ? "th" : "td", text, line);
+        if (i === 0) cell.scope = "row";
+        cell.setAttribute("role", i === 0 ? "rowheader" : "cell");
+        cell.dataset.label = labels[i];
+      });
       line.className = row.verdict === "Right at the first try" ? "right" : "wrong";
     }
-    if (fileLink) URL.revokeObjectURL(fileLink);
-    fileLink = URL.createObjectURL(new Blob([summaryFile(summary)], { type: "application/json" }));
-    Object.assign($("summary-save"), { href: fileLink, download: FILE_NAME });
+    keepFile();
     $("summary-status").textContent = said;
     $("summary").hidden = false;
     if (!opened) return;
@@ -59,6 +77,10 @@ export function summaryView({ $ }) {
     const view = made("section");
     view.id = "result-print";
     made("h1", $("summary-title").textContent, view);
+    // A line to write the name on, or the name typed written on it.
+    const name = made("p", "Name: ", view);
+    name.className = "result-name";
+    made("span", shown.name, name).className = "result-name-line";
     for (const id of ["summary-what", "summary-score"]) made("p", $(id).textContent, view);
     const table = $("summary-table").cloneNode(true);
     table.removeAttribute("id");
@@ -85,6 +107,10 @@ export function summaryView({ $ }) {
     }
   }
 
+  $("summary-name").addEventListener("input", () => {
+    shown.name = $("summary-name").value;
+    keepFile();
+  });
   $("summary-print").addEventListener("click", printResult);
   $("summary-close").addEventListener("click", () => {
     $("summary").hidden = true;
@@ -108,8 +134,9 @@ export function summaryView({ $ }) {
 
   return {
     // The result of a practice or a lesson that has just ended.
+    // The name typed for a result before stays for the next.
     show(entries, title) {
-      render(new Summary({ title, entries, when: new Date().toISOString() }),
+      render(new Summary({ title, entries, when: new Date().toISOString(), name: $("summary-name").value }),
              "Your result stands under the player: print it, or save it to open again.", false);
     },
   };
