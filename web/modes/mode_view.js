@@ -17,12 +17,17 @@ export class ModeView {
     this.buttons = [...document.querySelectorAll("#modes [data-mode]")];
     for (const button of this.buttons) button.addEventListener("click", () => this.choose(button.dataset.mode));
     document.addEventListener("keydown", (event) => this.keyed(event));
-    // The player takes the window under the header, however tall it is.
+    // The player takes the window under the header, however tall it is;
+    // on a phone, its column under the drawing the rest of the first view
+    // under its controls.
     const header = document.querySelector("header"), modes = document.getElementById("page-modes");
-    const measure = () => root.style.setProperty("--header-height", `${modes.offsetTop + modes.offsetHeight}px`);
+    const controls = document.querySelector("#player > .player-controls");
+    const measure = () => {
+      root.style.setProperty("--header-height", `${modes.offsetTop + modes.offsetHeight}px`);
+      if (controls) root.style.setProperty("--player-controls-height", `${controls.offsetHeight}px`);
+    };
     const observer = new ResizeObserver(measure);
-    observer.observe(header);
-    observer.observe(modes);
+    for (const part of [header, modes, controls]) if (part) observer.observe(part);
     this.set("build");
   }
 
