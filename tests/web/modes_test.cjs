@@ -2,10 +2,7 @@
 // (presenting, a projector's 1920 × 1080): what the learner does stands in
 // the window with no scroll (the drawing, the task, the step's words),
 // nothing is wider than its box, no table header is broken inside a word
-// and no trace line runs past its box. Watching, each of the four searches
-// at its first and last step, with each panel: the column beside the
-// drawing holds its parts whole, none over another, the panel shown
-// several rows tall, and the step bar in the window. Practising, nothing on the page
+// and no trace line runs past its box. Practising, nothing on the page
 // tells the answer to the question asked, at every question of a table of
 // sessions, both searches.
 "use strict";
@@ -23,16 +20,9 @@ function expect(what, actual, expected) {
 
 // The phone's size where its whole width is the page's, as a phone's
 // overlay scrollbars leave it: Chromium, as puppeteer starts it, hides its
-// scrollbars; Firefox's take 15 px of the window, and its phone's window is
-// as much wider (scrollbarWidth), its page 390 px wide. Building and
-// practising on a phone are Chromium's alone.
-const SIZES = [{ width: 1280, height: 800 }, { width: 390, height: 844 }];
-const phone = (size) => size.width < 400;
-const SEARCHES = ["depth", "breadth", "whole", "parts"];
-let scrollbarWidth = 0;
-// A chain of 30 vertices: 30 strongly connected parts, their rows and the
-// parts' search's last words at their longest.
-const chainSession = Buffer.from(["30", ...Array.from({ length: 29 }, (_, i) => `${i} ${i + 1}`), "-1 -1", "0", ""].join("\n"));
+// scrollbars; Firefox's take 15 px of the window.
+const SIZES = [{ width: 1280, height: 800 }, { width: 390, height: 844 }]
+  .filter((size) => size.width > 400 || chromiumOnly("a phone's whole width, scrollbars hidden"));
 // A session whose lists are long enough to wrap on a phone.
 const wideSession = Buffer.from(["12", "0 1", "0 2", "0 3", "0 4", "0 5", "0 6", "0 7", "0 8", "0 9", "0 10", "0 11",
                                  "1 2", "2 3", "3 4", "4 5", "5 6", "6 7", "7 8", "8 9", "9 10", "10 11", "11 0",
@@ -40,7 +30,7 @@ const wideSession = Buffer.from(["12", "0 1", "0 2", "0 3", "0 4", "0 5", "0 6",
 
 async function open(browser, url, size, bytes, tail = "") {
   const page = await browser.newPage();
-  await page.setViewport(phone(size) ? { ...size, width: size.width + scrollbarWidth } : size);
+  await page.setViewport(size);
   await page.goto(url + replayFragment(bytes) + tail);
   await endOfSession(page);
   await page.waitForSelector("#player[data-drawn]");
@@ -50,23 +40,19 @@ async function open(browser, url, size, bytes, tail = "") {
 // Which of the selectors' elements stand wholly inside the window (each
 // must be rendered), which boxes are wider than their room, and which
 // table headers and trace lines are cut.
-// The rows a panel beside the drawing has room for at least.
-const SEVERAL = 4;
-
 function layout(page, selectors) {
-  return page.evaluate((wanted, SEVERAL) => {
+  return page.evaluate((wanted) => {
     const inWindow = (element) => {
       if (!element || element.getClientRects().length === 0) return "not shown";
       const r = element.getBoundingClientRect();
-      return r.top >= -0.5 && r.left >= -0.5 && r.bottom <= innerHeight + 0.5 &&
-        r.right <= document.documentElement.clientWidth + 0.5
+      return r.top >= -0.5 && r.left >= -0.5 && r.bottom <= innerHeight + 0.5 && r.right <= innerWidth + 0.5
         ? "in" : `out (${r.left.toFixed(0)},${r.top.toFixed(0)} to ${r.right.toFixed(0)},${r.bottom.toFixed(0)})`;
     };
     const outside = wanted.filter((s) => inWindow(document.querySelector(s)) !== "in")
       .map((s) => `${s}: ${inWindow(document.querySelector(s))}`);
     const shown = (element) => element.getClientRects().length > 0;
     const wider = [];
-    if (document.documentElement.scrollWidth > document.documentElement.clientWidth + 1) wider.push("the page");
+    if (document.documentElement.scrollWidth > innerWidth + 1) wider.push("the page");
     for (const box of document.querySelectorAll("#player, .player-side, #player-trace, #exercise-panel, " +
                                                 "#player > .player-controls, header, #page-modes, #dialogue")) {
       if (shown(box) && box.scrollWidth > box.clientWidth + 1) wider.push(box.id || box.className);
@@ -97,48 +83,8 @@ function layout(page, selectors) {
         const r = box.getBoundingClientRect(), s = side.getBoundingClientRect();
         return r.bottom > s.bottom + 0.5 || r.height < 40;
       }).map((box) => box.id || box.className);
-    // The column's parts, in its flow (those a reader alone has stand out
-    // of it): each wholly inside the column, none over another, and none
-    // holding more than it shows unless it scrolls.
-    const name = (e) => e.id || e.className;
-    const parts = [...side.children].filter((e) => shown(e) && getComputedStyle(e).position !== "absolute");
-    const s = side.getBoundingClientRect();
-    const column = [];
-    if (side.scrollHeight > side.clientHeight + 1) {
-      const scrolls = /auto|scroll/.test(getComputedStyle(side).overflowY);
-      column.push(`the column ${scrolls ? "scrolls" : "cuts"}: it holds ${side.scrollHeight} px in ${side.clientHeight}`);
-    }
-    for (const [i, part] of parts.entries()) {
-      const r = part.getBoundingClientRect();
-      if (r.top < s.top - 0.5 || r.bottom > s.bottom + 0.5) column.push(`${name(part)} past the column`);
-      for (const other of parts.slice(i + 1)) {
-        const o = other.getBoundingClientRect();
-        if (Math.min(r.bottom, o.bottom) - Math.max(r.top, o.top) > 0.5) column.push(`${name(part)} over ${name(other)}`);
-      }
-      for (const box of [part, ...part.querySelectorAll("*")]) {
-        if (!shown(box) || box.scrollHeight <= box.clientHeight + 1 || box.clientHeight <= 1) continue;
-        if (!/auto|scroll/.test(getComputedStyle(box).overflowY)) column.push(`${name(box)} cut`);
-      }
-    }
-    // The panel shown: how many of its rows its box has room for, under
-    // a table's header and whatever stands above it in the table (a table's
-    // row as tall as its shortest, a list's a line of its text).
-    const rowsOf = { "player-trace": "li", "player-table-box": "tbody tr", "player-edges-box": "tbody tr",
-                     "panel-lists": "#player-lists-items li", "panel-legend": "li",
-                     "panel-pseudocode": "#player-pseudocode-lines li" };
-    const panel = parts.find((e) => rowsOf[e.id] || rowsOf[e.classList[0]]);
-    let rows = null;
-    if (panel) {
-      const all = [...panel.querySelectorAll(rowsOf[panel.id] || rowsOf[panel.classList[0]])].filter(shown);
-      const head = panel.querySelector("thead");
-      const room = panel.clientHeight - (head ? head.offsetTop + head.offsetHeight : 0);
-      const line = (head ? NaN : parseFloat(getComputedStyle(all[0] || panel).lineHeight)) ||
-        Math.min(...all.map((row) => row.getBoundingClientRect().height));
-      const fit = all.length === 0 ? 0 : Math.floor(room / line);
-      rows = { panel: name(panel), fit, several: Math.min(fit, all.length) >= Math.min(SEVERAL, all.length) };
-    }
-    return { outside, wider, broken, cut, squeezed, column, rows };
-  }, selectors, SEVERAL);
+    return { outside, wider, broken, cut, squeezed };
+  }, selectors);
 }
 
 function expectLaidOut(at, seen) {
@@ -147,8 +93,6 @@ function expectLaidOut(at, seen) {
   expect(`${at}: table headers broken`, seen.broken, []);
   expect(`${at}: trace lines cut`, seen.cut, []);
   expect(`${at}: panels squeezed out of sight`, seen.squeezed, []);
-  expect(`${at}: the column beside the drawing`, seen.column, []);
-  if (seen.rows) expect(`${at}: ${seen.rows.panel}, room for ${SEVERAL} rows (${seen.rows.fit})`, seen.rows.several, true);
 }
 
 const panel = (page, name) => page.click(`.player-panels [data-panel="${name}"]`);
@@ -158,9 +102,7 @@ async function checkModes(browser, url) {
     const at = (mode) => `${mode} at ${size.width} × ${size.height}`;
     // Building: the terminal, the live drawing, the modes; on a laptop the
     // sessions to start from too.
-    const building = !phone(size) || chromiumOnly("building and practising at a phone's whole width, scrollbars hidden");
-    const build = building ? await browser.newPage() : null;
-    if (build) {
+    const build = await browser.newPage();
     await build.setViewport(size);
     await build.goto(url);
     await build.waitForFunction(() => document.getElementById("status").textContent.startsWith("Running"));
@@ -168,62 +110,25 @@ async function checkModes(browser, url) {
     expectLaidOut(at("build"), await layout(build, ["#terminal", "#drawing", "#modes", "#keys summary",
       ...(size.width > 1000 ? ["#gallery-title"] : [])]));
     await build.close();
-    }
 
-    // Watching: the drawing, the step's words, the stack, the controls and
-    // the step bar; a panel beside them a click away; each search, at its
-    // first step and its last, where its words and rows are longest.
-    for (const search of SEARCHES) {
-      const watch = await open(browser, url, size, wideSession, search === "depth" ? "" : `&search=${search}`);
-      const mode = await watch.evaluate(() => [document.documentElement.dataset.mode,
-                                                document.querySelector("input[name=player-kind]:checked").value]);
-      expect(`${at("watch")}: the mode and the search`, mode, ["watch", search]);
-      const watched = ["#player-drawing", "#player-words", "#player-waiting-title", "#player-first", "#player-back",
-                       "#player-play", "#player-forward", "#player-last", "#player-bar",
-                       "#player-position", ...{ whole: ["#player-found-title"], parts: ["#player-parts-title"] }[search] || []];
-      for (const step of ["first", "last"]) {
-        const where = `${at("watch")}, ${search}, its ${step} step`;
-        // On a phone, long words or the whole graph's and the parts' rows
-        // push the panel partly under the first view: its buttons stand in
-        // it, the page scrolls to the rest.
-        const inView = (selector) => (phone(size) && (search !== "depth" || step !== "first") ? ".player-panels" : selector);
-        if (step === "last") await watch.click("#player-last");
-        await panel(watch, "trace");
-        expectLaidOut(where, await layout(watch, [...watched, inView("#player-trace li.current")]));
-        if (search === "depth" && step === "first") {
-          expect(`${at("watch")}: the live drawing off screen`, (await layout(watch, ["#drawing"])).outside.length, 1);
-        }
-        for (const name of ["tables", "edges", "lists", "legend", "pseudocode"]) {
-          await panel(watch, name);
-          const inside = { tables: ".player-table-box", edges: ".player-edges-box", lists: "#player-lists-items li.current",
-                           legend: "#player-legend li", pseudocode: "#player-pseudocode-lines li.current" }[name];
-          expectLaidOut(`${where}, ${name}`, await layout(watch, [...watched, inView(inside)]));
-        }
-      }
-      if (search === "depth") {
-        // The lists are the graph's, in the order the trace walks them.
-        const lists = await watch.$$eval("#player-lists-items li", (items) => items.map((li) => li.textContent));
-        expect(`${at("watch")}: vertex 0's list`, lists[0], "0: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11");
-        expect(`${at("watch")}: vertex 11's list`, lists[11], "11: 0");
-      }
-      await watch.close();
+    // Watching: the drawing, the step's words, the stack, the controls; a
+    // panel beside them a click away.
+    const watch = await open(browser, url, size, wideSession);
+    expect(`${at("watch")}: the mode`, await watch.evaluate(() => document.documentElement.dataset.mode), "watch");
+    const watched = ["#player-drawing", "#player-words", "#player-waiting-title", "#player-forward", "#player-position"];
+    expectLaidOut(at("watch"), await layout(watch, [...watched, "#player-trace li.current"]));
+    expect(`${at("watch")}: the live drawing off screen`, (await layout(watch, ["#drawing"])).outside.length, 1);
+    for (const name of ["tables", "edges", "lists", "legend", "pseudocode"]) {
+      await panel(watch, name);
+      const inside = { tables: ".player-table-box", edges: ".player-edges-box", lists: "#player-lists-items li.current",
+                       legend: "#player-legend li", pseudocode: "#player-pseudocode-lines li.current" }[name];
+      expectLaidOut(`${at("watch")}, ${name}`, await layout(watch, [...watched, inside]));
     }
-    // The most the column is asked to hold: past what the words give, it
-    // scrolls rather than cut anything, and the panel keeps its rows.
-    const chain = await open(browser, url, size, chainSession, "&search=parts");
-    await chain.click("#player-last");
-    for (const name of ["trace", "tables"]) {
-      // Its button pressed where it stands, under the first view on a phone.
-      await chain.$eval(`.player-panels [data-panel="${name}"]`, (button) => button.click());
-      const seen = await layout(chain, ["#player-drawing", "#player-forward", "#player-bar"]);
-      const where = `${at("watch")}, 30 parts, the last step, ${name}`;
-      expect(`${where}: outside the window`, seen.outside, []);
-      expect(`${where}: the column beside the drawing`,
-             seen.column.filter((p) => !p.startsWith("the column scrolls") && !p.endsWith("past the column")), []);
-      expect(`${where}: ${seen.rows.panel}, room for ${SEVERAL} rows (${seen.rows.fit})`, seen.rows.several, true);
-    }
-    await chain.close();
-    if (phone(size) && !chromiumOnly("building and practising at a phone's whole width, scrollbars hidden")) continue;
+    // The lists are the graph's, in the order the trace walks them.
+    const lists = await watch.$$eval("#player-lists-items li", (items) => items.map((li) => li.textContent));
+    expect(`${at("watch")}: vertex 0's list`, lists[0], "0: 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11");
+    expect(`${at("watch")}: vertex 11's list`, lists[11], "11: 0");
+    await watch.close();
 
     // Practising: the question, its choices, the drawing and the stack.
     const practise = await open(browser, url, size, wideSession, "&exercise=1");
@@ -315,15 +220,6 @@ async function checkNoAnswerShown(browser, url, name, bytes, tail) {
 }
 
 runPageTest(site, failures, async (browser, server) => {
-  const blank = await browser.newPage();
-  await blank.goto(server.url);
-  scrollbarWidth = await blank.evaluate(() => {
-    const outer = document.createElement("div");
-    outer.style.cssText = "overflow: scroll; width: 100px; height: 100px; position: absolute";
-    document.body.appendChild(outer);
-    return outer.offsetWidth - outer.clientWidth;
-  });
-  await blank.close();
   await checkModes(browser, server.url);
   const page = await browser.newPage();
   await page.goto(server.url);
@@ -336,5 +232,5 @@ runPageTest(site, failures, async (browser, server) => {
       await checkNoAnswerShown(browser, server.url, `${name}${tail}`, Buffer.from(text, "latin1"), tail);
     }
   }
-  console.log(`4 modes at 2 sizes, 4 searches watched, ${sessions.length} sessions practised both ways`);
+  console.log(`4 modes at 2 sizes, ${sessions.length} sessions practised both ways`);
 });

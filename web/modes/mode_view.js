@@ -17,17 +17,12 @@ export class ModeView {
     this.buttons = [...document.querySelectorAll("#modes [data-mode]")];
     for (const button of this.buttons) button.addEventListener("click", () => this.choose(button.dataset.mode));
     document.addEventListener("keydown", (event) => this.keyed(event));
-    // The player takes the window under the header, however tall it is;
-    // on a phone, its column under the drawing the rest of the first view
-    // under its controls.
+    // The player takes the window under the header, however tall it is.
     const header = document.querySelector("header"), modes = document.getElementById("page-modes");
-    const controls = document.querySelector("#player > .player-controls");
-    const measure = () => {
-      root.style.setProperty("--header-height", `${modes.offsetTop + modes.offsetHeight}px`);
-      if (controls) root.style.setProperty("--player-controls-height", `${controls.offsetHeight}px`);
-    };
+    const measure = () => root.style.setProperty("--header-height", `${modes.offsetTop + modes.offsetHeight}px`);
     const observer = new ResizeObserver(measure);
-    for (const part of [header, modes, controls]) if (part) observer.observe(part);
+    observer.observe(header);
+    observer.observe(modes);
     this.set("build");
   }
 

@@ -3,10 +3,8 @@
 // sets, every mark a class and player.css ranking them. It follows the
 // current vertex until the user pans it; it pans by dragging or by the
 // arrows once focused, zooms with Ctrl and the wheel or + and −, and Fit
-// (or 0) fits it whole. Its box resized (the window, the mode), a drawing
-// fitted is fitted again, its layout kept; one zoomed keeps its scale. A
-// vertex clicked is handed to clicked(v): the exercise's answer, or the
-// vertex chosen (its trace lines marked).
+// (or 0) fits it whole. A vertex clicked is handed to clicked(v): the
+// exercise's answer, or the vertex chosen (its trace lines marked).
 import { LABEL_POINTS, dotOf, drawingOf } from "../drawing/graph_drawing.js";
 import { EDGE } from "./search_steps.js";
 import { standsAt } from "./player_model.js";
@@ -35,18 +33,11 @@ export class DrawingView {
     this.edgeShapes = new Map();
     this.scale = 1;
     this.panned = false;
-    // How the drawing was last fitted (readable or whole), null once zoomed;
-    // and the box's size it was fitted to.
-    this.fitted = null;
-    this.fittedTo = "";
-    this.followed = null; // the current vertex's group, followed while not panned
     $("player-zoom-in").addEventListener("click", () => this.zoom(1.25));
     $("player-zoom-out").addEventListener("click", () => this.zoom(1 / 1.25));
     $("player-fit").addEventListener("click", () => this.fit());
     this.dragToPan();
     this.box.addEventListener("keydown", (event) => this.keyed(event));
-    // The border box: scroll bars coming and going with the scale leave it.
-    new ResizeObserver(() => this.resized()).observe(this.box, { box: "border-box" });
   }
 
   // Once the player has opened: the whole graph laid out, then drawn at the
@@ -82,7 +73,6 @@ export class DrawingView {
                        `at ${step.position.replace(/^./, (c) => c.toLowerCase())}: ${step.words}`);
     }
     const vertex = step.kind === "search" ? this.nodes[step.current] : undefined;
-    this.followed = vertex || null;
     if (vertex && !this.panned) keepInView(this.box, vertex, true);
   }
 
@@ -180,47 +170,20 @@ export class DrawingView {
     if (!svg) return;
     this.scale = Math.max(0.2, Math.min(4, this.scale * factor));
     svg.style.width = `${Number(svg.dataset.width) * this.scale}px`;
-    this.fitted = null;
   }
 
   // The whole drawing in its box, at most twice its size; readable, at
   // least SMALLEST_LABEL_PX for its labels, when the player opens.
   fit(readable = false) {
-    if (!this.fitTo(readable)) return;
-    this.panned = false;
-  }
-
-  // The box's size inside its border, scroll bars or none, so that a
-  // drawing fitted again fits as one fitted first: "" while it is not shown.
-  room() {
-    const box = this.box;
-    const wide = box.offsetWidth - 2 * box.clientLeft, tall = box.offsetHeight - 2 * box.clientTop;
-    return wide > 0 ? `${wide} ${tall}` : "";
-  }
-
-  fitTo(readable) {
     const svg = this.svg();
-    if (!svg) return false;
+    if (!svg) return;
     const width = Number(svg.dataset.width), height = Number(svg.dataset.height);
-    const room = this.room();
-    const [wide, high] = room === "" ? [0, 0] : room.split(" ").map(Number);
     // The box's own height, which the page's layout gives it.
-    const tall = high || 0.8 * innerHeight;
-    const fitting = Math.min((wide - 2) / width, (tall - 2) / height);
+    const tall = this.box.clientHeight || 0.8 * innerHeight;
+    const fitting = Math.min((this.box.clientWidth - 2) / width, (tall - 2) / height);
     this.scale = Math.min(2, readable ? Math.max(fitting, SMALLEST_LABEL_PX / LABEL_POINTS) : fitting);
     svg.style.width = `${width * this.scale}px`;
-    this.fitted = readable ? "readable" : "whole";
-    this.fittedTo = room;
-    return true;
-  }
-
-  // The box took another size: fitted again as it last was, unless zoomed
-  // since, the current vertex kept in view unless panned.
-  resized() {
-    const room = this.room();
-    if (room === "" || room === this.fittedTo || this.fitted === null) return;
-    this.fitTo(this.fitted === "readable");
-    if (this.followed && !this.panned) keepInView(this.box, this.followed, true);
+    this.panned = false;
   }
 
   // Arrows pan the focused drawing, + and - zoom it, 0 fits it.
